@@ -1,0 +1,31 @@
+# kit_embed_resources(<target> [<KIND> <NAME> <file>]...)
+#
+# Builds the listed files into <target> as its resource table (see kit/core/Resources.h).
+# Every executable that links the library calls this once, with no entries if it has none.
+
+set(KIT_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed.cmake)
+
+function(kit_embed_resources target)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  set(args "")
+  set(deps "")
+  list(LENGTH ARGN n)
+  math(EXPR rest "${n} % 3")
+  if(NOT rest EQUAL 0)
+    message(FATAL_ERROR "kit_embed_resources(${target}): entries come as KIND NAME FILE")
+  endif()
+  while(ARGN)
+    list(POP_FRONT ARGN kind name file)
+    get_filename_component(file ${file} ABSOLUTE)
+    list(APPEND args "${kind}|${name}|${file}")
+    list(APPEND deps ${file})
+  endwhile()
+  string(REPLACE ";" "," entries "${args}")
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DENTRIES=${entries}" -P ${KIT_EMBED_SCRIPT}
+    DEPENDS ${deps} ${KIT_EMBED_SCRIPT}
+    COMMENT "Embedding resources of ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

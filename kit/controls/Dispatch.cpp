@@ -1,0 +1,17 @@
+#include "Dispatch.h"
+
+#include "TApplication.h"
+
+#include <cstdio>
+
+void Dispatch(const std::function<void()>& action) noexcept {
+  try {
+    action();
+  } catch (...) {
+    if (Application != nullptr) {
+      Application->HandleException();
+    } else {
+      std::fputs("unhandled exception with no application object to show it\n", stderr);
+    }
+  }
+}

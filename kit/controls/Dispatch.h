@@ -1,0 +1,8 @@
+#pragma once
+// Dispatch: runs our code from inside a Qt frame; no exception gets past it.
+
+#include <functional>
+
+// Calls `action`. Anything it throws goes to Application->HandleException, which shows it;
+// the caller (a Qt event, signal or filter) then carries on as if nothing had been thrown.
+void Dispatch(const std::function<void()>& action) noexcept;

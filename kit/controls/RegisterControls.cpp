@@ -1,0 +1,20 @@
+#include "RegisterControls.h"
+
+#include "ClassRegistry.h"
+#include "TEdit.h"
+#include "TFont.h"
+#include "TForm.h"
+#include "TMemo.h"
+#include "TPageControl.h"
+#include "TStrings.h"
+#include "TTabSheet.h"
+#include "TTreeNode.h"
+#include "TTreeView.h"
+
+void RegisterControlClasses() {
+  for (const TClass* cls : {&TControl::StaticClass(), &TWinControl::StaticClass(), &TForm::StaticClass(),
+                            &TPageControl::StaticClass(), &TTabSheet::StaticClass(),
+                            &TTreeView::StaticClass(), &TMemo::StaticClass(), &TEdit::StaticClass(),
+                            &TFont::StaticClass(), &TStrings::StaticClass(), &TTreeNode::StaticClass()})
+    RegisterClass(*cls);
+}

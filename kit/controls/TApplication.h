@@ -1,0 +1,64 @@
+#pragma once
+// TApplication: the application object: creates the forms, runs the event loop, shows exceptions.
+
+#include "Exception.h"
+#include "TComponent.h"
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+class TForm;
+
+class TApplication : public TComponent {
+ public:
+  explicit TApplication(TComponent* owner);
+  ~TApplication() override;
+
+  static const TClass& StaticClass();
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  // Runs InitProc when one is installed.
+  void Initialize();
+
+  // Allocates a form of `formClass`, stores its address in `*reference`, and constructs it
+  // with the application as owner. The first form created becomes the main form. If
+  // construction raises, `*reference` is null again and the exception goes on.
+  template <class F>
+  void CreateForm(const TClass& formClass, F** reference) {
+    static_assert(std::is_base_of_v<TForm, F>, "CreateForm makes forms");
+    DoCreateForm(formClass, F::StaticClass(),
+                 [reference](void* memory) { *reference = static_cast<F*>(memory); });
+  }
+
+  // Shows the main form and dispatches events until the main form closes.
+  void Run();
+  // Ends Run (now, or as soon as it starts).
+  void Terminate();
+  [[nodiscard]] bool Terminated() const noexcept { return terminated_; }
+
+  // Shows the exception's message in a modal error box captioned with Title; returns when
+  // the user dismisses it.
+  void ShowException(Exception* exception);
+  // Shows the exception being handled (call it inside a catch block); never raises.
+  void HandleException() noexcept;
+
+  [[nodiscard]] TForm* MainForm() const noexcept { return mainForm_; }
+  // The caption of error boxes; by default the executable's file name without extension.
+  [[nodiscard]] const std::string& Title() const noexcept { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+
+  // The optional initialisation hook Initialize runs.
+  std::function<void()> InitProc;
+
+ private:
+  void DoCreateForm(const TClass& formClass, const TClass& referenceClass,
+                    const std::function<void(void*)>& store);
+
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  std::string title_;
+};
+
+// The one application object, created and destroyed by the library's start-up.
+extern TApplication* Application;

@@ -1,0 +1,89 @@
+#include "TControl.h"
+
+#include "Exception.h"
+#include "QtBridge.h"
+#include "TClass.h"
+#include "TClassBuilder.h"
+#include "TWinControl.h"
+
+#include <QWidget>
+
+const TClass& TControl::StaticClass() {
+  static const TClass cls =
+      TClassBuilder<TControl>("TControl", &TComponent::StaticClass())
+          .Integer("Left", &TControl::SetLeft, -32768, 32767)
+          .Integer("Top", &TControl::SetTop, -32768, 32767)
+          .Integer("Width", &TControl::SetWidth, 0, 32767)
+          .Integer("Height", &TControl::SetHeight, 0, 32767)
+          .Enum("Align", AlignType(), [](TControl& c, int a) { c.SetAlign(static_cast<TAlign>(a)); })
+          .Boolean("Visible", &TControl::SetVisible)
+          .NoChildren()
+          .Build();
+  return cls;
+}
+
+TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
+    : TComponent(owner), widget_(std::move(widget)) {}
+
+TControl::~TControl() {
+  // The widget goes with the control; Qt takes it out of its parent widget by itself.
+  if (parent_ != nullptr) parent_->RemoveControl(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  StoreBounds(left, top, width, height);
+  ApplyBounds();
+  if (parent_ != nullptr && align_ != TAlign::alNone) parent_->AlignControls();
+}
+
+void TControl::StoreBounds(int left, int top, int width, int height) noexcept {
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+}
+
+void TControl::ApplyBounds() { widget_->setGeometry(left_, top_, width_, height_); }
+
+void TControl::TakeBoundsFromWidget() {
+  const QRect r = widget_->geometry();
+  StoreBounds(r.x(), r.y(), r.width(), r.height());
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  if (parent_ != nullptr) parent_->AlignControls();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  for (const TWinControl* p = parent; p != nullptr; p = p->parent_)
+    if (p == this) throw Exception("a control cannot be its own parent");
+  if (parent != nullptr) parent->CheckChild(*this);
+  if (parent_ != nullptr) parent_->RemoveControl(this);
+  parent_ = parent;
+  if (parent != nullptr) {
+    parent->InsertControl(this);
+  } else {
+    widget_->setParent(nullptr);
+  }
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  auto* control = dynamic_cast<TWinControl*>(parent);
+  if (control == nullptr) throw Exception("the parent of a control must be a control");
+  SetParent(control);
+}
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (parent_ != nullptr) widget_->setVisible(visible);
+}
+
+bool TControl::Showing() const { return widget_->isVisible(); }
+
+void TControl::ScaleBy(int multiplier, int divisor) {
+  StoreBounds(MulDiv(left_, multiplier, divisor), MulDiv(top_, multiplier, divisor),
+              MulDiv(width_, multiplier, divisor), MulDiv(height_, multiplier, divisor));
+  ApplyBounds();
+}

@@ -1,0 +1,136 @@
+#include "TForm.h"
+
+#include "FormReader.h"
+#include "QtBridge.h"
+#include "TApplication.h"
+#include "TClass.h"
+#include "TClassBuilder.h"
+#include "TFont.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QWidget>
+#include <limits>
+
+const TClass& TForm::StaticClass() {
+  static const TClass cls = TClassBuilder<TForm>("TForm", &TWinControl::StaticClass())
+                                .Creatable()
+                                .Children(TControl::StaticClass())
+                                .String("Caption", &TForm::SetCaption)
+                                .Integer("Color", &TForm::SetColor, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max(), &ColorConstants())
+                                .Object<TFont>("Font", [](TForm& f) -> TFont& { return *f.Font(); })
+                                .Integer("ClientWidth", &TForm::SetClientWidth, 0, 32767)
+                                .Integer("ClientHeight", &TForm::SetClientHeight, 0, 32767)
+                                .Integer("PixelsPerInch", &TForm::SetPixelsPerInch, 1, 10000)
+                                .Integer("TextHeight", &TForm::SetTextHeight, 0, 1000)
+                                .Boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
+                                .Build();
+  return cls;
+}
+
+TForm::TForm(TComponent* owner) : TForm(owner, CreateNew{}) { readsDescription_ = true; }
+
+TForm::TForm(TComponent* owner, CreateNew)
+    : TWinControl(owner, std::make_unique<QWidget>(nullptr, Qt::Window)),
+      readsDescription_(false),
+      font_(std::make_unique<TFont>()) {
+  TControl::SetVisible(false);
+  font_->OnChange = [this] { ApplyFont(); };
+  windowHook_ = std::make_unique<EventHook>([this](QEvent& e) {
+    if (e.type() == QEvent::Close && Application != nullptr && Application->MainForm() == this)
+      Application->Terminate();
+    return false;
+  });
+  Widget()->installEventFilter(windowHook_.get());
+  StoreBounds(0, 0, 320 + kFrameWidth, 240 + kFrameHeight);
+  ApplyBounds();
+}
+
+TForm::~TForm() = default;
+
+void TForm::AfterConstruction() {
+  if (readsDescription_) ReadComponentResource(*this);
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Widget()->setWindowTitle(ToQString(caption));
+}
+
+void TForm::SetColor(TColor color) {
+  color_ = color;
+  ApplyColors();
+}
+
+void TForm::SetPixelsPerInch(int ppi) {
+  pixelsPerInch_ = ppi;
+  ApplyFont();
+}
+
+void TForm::SetTextHeight(int height) { textHeight_ = height; }
+
+int TForm::ScreenDpi() const { return Widget()->logicalDpiY(); }
+
+void TForm::ApplyFont() {
+  Widget()->setFont(ToQFont(*font_, pixelsPerInch_, ScreenDpi()));
+  ApplyColors();
+}
+
+void TForm::ApplyColors() {
+  QPalette palette = Widget()->palette();
+  palette.setColor(QPalette::Window, ToQColor(color_, palette));
+  const QColor text = ToQColor(font_->Color(), palette);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  Widget()->setPalette(palette);
+}
+
+// Text-height scaling: a description records the text height of its font on the screen it
+// was laid out on. Where this screen draws that font taller or shorter (another density, or
+// a stand-in face), places and sizes grow or shrink by the same ratio, so that every text
+// still fits its control. Qt's own device-pixel scaling leaves the logical density at 96
+// and the measured height unchanged, so the two never both act.
+void TForm::Loaded() {
+  TWinControl::Loaded();
+  ApplyFont();
+  const int measured = QFontMetrics(Widget()->font()).height();
+  if (textHeight_ > 0 && measured != textHeight_) ScaleBy(measured, textHeight_);
+
+  std::vector<QWidget*> chain;
+  CollectTabOrder(chain);
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm::ScaleBy(int multiplier, int divisor) {
+  const int left = Left();
+  const int top = Top();
+  const int clientWidth = ClientWidth();
+  const int clientHeight = ClientHeight();
+  TWinControl::ScaleBy(multiplier, divisor);
+  // The window keeps its place on the screen; its client area scales.
+  StoreBounds(left, top, MulDiv(clientWidth, multiplier, divisor) + kFrameWidth,
+              MulDiv(clientHeight, multiplier, divisor) + kFrameHeight);
+  ApplyBounds();
+  AlignControls();
+}
+
+void TForm::ApplyBounds() {
+  Widget()->move(Left(), Top());
+  Widget()->resize(ClientWidth(), ClientHeight());
+}
+
+void TForm::TakeBoundsFromWidget() {
+  const QPoint frame = Widget()->pos();
+  StoreBounds(frame.x(), frame.y(), Widget()->width() + kFrameWidth, Widget()->height() + kFrameHeight);
+}
+
+void TForm::SetVisible(bool visible) {
+  TControl::SetVisible(visible);
+  Widget()->setVisible(visible);
+}
+
+void TForm::Show() { SetVisible(true); }
+void TForm::Hide() { SetVisible(false); }
+void TForm::Close() { Widget()->close(); }

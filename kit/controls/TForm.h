@@ -1,0 +1,79 @@
+#pragma once
+// TForm: a top-level window whose components, layout and contents come from its form description.
+
+#include "ControlTypes.h"
+#include "TWinControl.h"
+
+#include <memory>
+#include <string>
+
+class EventHook;
+class TFont;
+
+class TForm : public TWinControl {
+ public:
+  // Creates the form; once the most derived constructor has run, the form reads the
+  // description named after its class (see AfterConstruction). Forms are created through
+  // their class: Application->CreateForm, or TClass::Create.
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  static const TClass& StaticClass();
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  [[nodiscard]] const std::string& Caption() const noexcept { return caption_; }
+  void SetCaption(const std::string& caption);
+  [[nodiscard]] TColor Color() const noexcept { return color_; }
+  void SetColor(TColor color);
+  [[nodiscard]] TFont* Font() const noexcept { return font_.get(); }
+
+  // The screen density and the font's text height the description was laid out with.
+  [[nodiscard]] int PixelsPerInch() const noexcept { return pixelsPerInch_; }
+  void SetPixelsPerInch(int ppi);
+  [[nodiscard]] int TextHeight() const noexcept { return textHeight_; }
+  void SetTextHeight(int height);
+  [[nodiscard]] bool OldCreateOrder() const noexcept { return oldCreateOrder_; }
+  void SetOldCreateOrder(bool old) { oldCreateOrder_ = old; }
+
+  // Left and Top place the window's frame on the screen; Width and Height are the outer size
+  // on the desktop descriptions are laid out on, whose frame adds kFrameWidth x kFrameHeight
+  // to the client area. The window keeps the client area that implies.
+  static constexpr int kFrameWidth = 8;
+  static constexpr int kFrameHeight = 34;
+  [[nodiscard]] int ClientWidth() const noexcept { return Width() - kFrameWidth; }
+  [[nodiscard]] int ClientHeight() const noexcept { return Height() - kFrameHeight; }
+  void SetClientWidth(int width) { SetWidth(width + kFrameWidth); }
+  void SetClientHeight(int height) { SetHeight(height + kFrameHeight); }
+
+  void Show();
+  void Hide();
+  // Asks the window to close, as its close button does.
+  void Close();
+  void SetVisible(bool visible) override;
+
+  void AfterConstruction() override;
+  void Loaded() override;
+  void ScaleBy(int multiplier, int divisor) override;
+
+ protected:
+  // A form without a description, filled in by code or by ReadComponent.
+  struct CreateNew {};
+  TForm(TComponent* owner, CreateNew);
+
+  void ApplyBounds() override;
+  void TakeBoundsFromWidget() override;
+
+ private:
+  void ApplyFont();
+  void ApplyColors();
+  [[nodiscard]] int ScreenDpi() const;
+
+  bool readsDescription_ = true;
+  std::string caption_;
+  TColor color_ = clBtnFace;
+  std::unique_ptr<TFont> font_;
+  int pixelsPerInch_ = 96;
+  int textHeight_ = 0;
+  bool oldCreateOrder_ = false;
+  std::unique_ptr<EventHook> windowHook_;
+};

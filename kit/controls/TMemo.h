@@ -1,0 +1,28 @@
+#pragma once
+// TMemo: a multi-line text box; its text is a list of lines.
+
+#include "TWinControl.h"
+
+#include <memory>
+
+class QPlainTextEdit;
+class TStrings;
+
+class TMemo : public TWinControl {
+ public:
+  explicit TMemo(TComponent* owner);
+  ~TMemo() override;
+
+  static const TClass& StaticClass();
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  // The text, line by line; reads and writes go to the box itself.
+  [[nodiscard]] TStrings* Lines() const noexcept { return lines_.get(); }
+  [[nodiscard]] bool WordWrap() const;
+  void SetWordWrap(bool wrap);
+
+ private:
+  QPlainTextEdit& View() const;
+
+  std::unique_ptr<TStrings> lines_;
+};

@@ -1,0 +1,144 @@
+#include "TPageControl.h"
+
+#include "Dispatch.h"
+#include "Exception.h"
+#include "QtBridge.h"
+#include "TClass.h"
+#include "TClassBuilder.h"
+#include "TTabSheet.h"
+
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+// The widget: a tab strip over a framed stack of pages. The strip holds a tab for each page
+// whose tab is visible, and is hidden when there is none; the stack shows the active page.
+// The stack's first widget is an empty placeholder that shows while there is no page.
+class PageControlWidget : public QWidget {
+ public:
+  PageControlWidget() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tabs = new QTabBar(this);
+    tabs->setDrawBase(false);
+    tabs->hide();
+    stack = new QStackedWidget(this);
+    stack->setFrameShape(QFrame::StyledPanel);
+    stack->addWidget(new QWidget(stack));
+    layout->addWidget(tabs);
+    layout->addWidget(stack, 1);
+  }
+  QTabBar* tabs;
+  QStackedWidget* stack;
+  std::vector<TTabSheet*> tabPages;  // the page of each tab
+};
+
+const TClass& TPageControl::StaticClass() {
+  static const TClass cls = TClassBuilder<TPageControl>("TPageControl", &TWinControl::StaticClass())
+                                .Creatable()
+                                .Children(TTabSheet::StaticClass())
+                                .Reference<TTabSheet>("ActivePage", &TPageControl::SetActivePage)
+                                .Build();
+  return cls;
+}
+
+TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, std::make_unique<PageControlWidget>()) {
+  QObject::connect(View().tabs, &QTabBar::currentChanged, View().tabs, [this](int index) {
+    Dispatch([this, index] {
+      const auto& tabPages = View().tabPages;
+      if (index >= 0 && static_cast<std::size_t>(index) < tabPages.size())
+        SetActivePage(tabPages[static_cast<std::size_t>(index)]);
+    });
+  });
+  keyHook_ = std::make_unique<EventHook>([this](QEvent& e) {
+    if (e.type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<QKeyEvent&>(e);
+    if ((key.modifiers() & Qt::ControlModifier) == 0) return false;
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
+    SelectNextPage(key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier) == 0);
+    return true;
+  });
+  Widget()->installEventFilter(keyHook_.get());
+}
+
+TPageControl::~TPageControl() {
+  QObject::disconnect(View().tabs, nullptr, View().tabs, nullptr);
+  DetachControls();
+}
+
+PageControlWidget& TPageControl::View() const { return static_cast<PageControlWidget&>(*Widget()); }
+
+QWidget* TPageControl::ClientWidget() const { return View().stack; }
+
+TTabSheet* TPageControl::Pages(int index) const {
+  if (index < 0 || index >= PageCount())
+    throw Exception("page index " + std::to_string(index) + " out of range");
+  return pages_[static_cast<std::size_t>(index)];
+}
+
+int TPageControl::IndexOfPage(const TTabSheet* page) const {
+  const auto it = std::find(pages_.begin(), pages_.end(), page);
+  return it == pages_.end() ? -1 : static_cast<int>(it - pages_.begin());
+}
+
+void TPageControl::AttachWidget(TControl* control) {
+  auto* page = static_cast<TTabSheet*>(control);  // CheckChild let only pages in
+  pages_.push_back(page);
+  View().stack->addWidget(page->Widget());
+  if (activePage_ == nullptr) SetActivePage(page);
+  UpdateTabs();
+}
+
+void TPageControl::DetachWidget(TControl* control) {
+  auto* page = static_cast<TTabSheet*>(control);
+  const auto it = std::find(pages_.begin(), pages_.end(), page);
+  if (it == pages_.end()) return;
+  const auto index = it - pages_.begin();
+  pages_.erase(it);
+  View().stack->removeWidget(page->Widget());
+  if (activePage_ == page) {
+    activePage_ = nullptr;
+    if (!pages_.empty())
+      SetActivePage(pages_[static_cast<std::size_t>(std::min<std::ptrdiff_t>(index, PageCount() - 1))]);
+  }
+  UpdateTabs();
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+  if (page != nullptr && page->PageControl() != this)
+    throw Exception("'" + page->Name() + "' is not a page of '" + Name() + "'");
+  activePage_ = page;
+  View().stack->setCurrentWidget(page != nullptr ? page->Widget() : View().stack->widget(0));
+  UpdateTabs();
+}
+
+void TPageControl::SelectNextPage(bool forward) {
+  const int count = PageCount();
+  if (count == 0) return;
+  const int start = std::max(0, IndexOfPage(activePage_));
+  for (int step = 1; step < count; ++step) {
+    const int i = ((forward ? start + step : start - step) % count + count) % count;
+    TTabSheet* page = pages_[static_cast<std::size_t>(i)];
+    if (page->TabVisible()) {
+      SetActivePage(page);
+      return;
+    }
+  }
+}
+
+void TPageControl::UpdateTabs() {
+  PageControlWidget& view = View();
+  const QSignalBlocker blocker(view.tabs);
+  while (view.tabs->count() > 0) view.tabs->removeTab(view.tabs->count() - 1);
+  view.tabPages.clear();
+  for (TTabSheet* page : pages_) {
+    if (!page->TabVisible()) continue;
+    view.tabs->addTab(ToQString(page->Caption()));
+    view.tabPages.push_back(page);
+    if (page == activePage_) view.tabs->setCurrentIndex(view.tabs->count() - 1);
+  }
+  view.tabs->setVisible(!view.tabPages.empty());
+}

@@ -1,0 +1,48 @@
+#pragma once
+// TPageControl: a stack of pages (TTabSheet) of which exactly one shows, with a tab per visible tab.
+
+#include "TWinControl.h"
+
+#include <memory>
+#include <vector>
+
+class EventHook;
+class TTabSheet;
+class PageControlWidget;
+
+class TPageControl : public TWinControl {
+ public:
+  explicit TPageControl(TComponent* owner);
+  ~TPageControl() override;
+
+  static const TClass& StaticClass();
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  [[nodiscard]] int PageCount() const noexcept { return static_cast<int>(pages_.size()); }
+  [[nodiscard]] TTabSheet* Pages(int index) const;
+  [[nodiscard]] int IndexOfPage(const TTabSheet* page) const;
+
+  // The page showing; null only when there are no pages. Setting a page of another page
+  // control raises Exception.
+  [[nodiscard]] TTabSheet* ActivePage() const noexcept { return activePage_; }
+  void SetActivePage(TTabSheet* page);
+
+  // Shows the next (or previous) page that has a visible tab, as Ctrl+Tab does; does nothing
+  // when no other page has one.
+  void SelectNextPage(bool forward);
+
+  // Brings the tab strip up to date with the pages' captions and tab visibility.
+  void UpdateTabs();
+
+ protected:
+  [[nodiscard]] QWidget* ClientWidget() const override;
+  void AttachWidget(TControl* control) override;
+  void DetachWidget(TControl* control) override;
+
+ private:
+  PageControlWidget& View() const;
+
+  std::vector<TTabSheet*> pages_;  // non-owning, in page order
+  TTabSheet* activePage_ = nullptr;
+  std::unique_ptr<EventHook> keyHook_;
+};

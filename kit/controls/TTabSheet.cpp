@@ -1,0 +1,53 @@
+#include "TTabSheet.h"
+
+#include "TClass.h"
+#include "TClassBuilder.h"
+#include "TPageControl.h"
+
+#include <QWidget>
+
+const TClass& TTabSheet::StaticClass() {
+  static const TClass cls = TClassBuilder<TTabSheet>("TTabSheet", &TWinControl::StaticClass())
+                                .Creatable()
+                                .Children(TControl::StaticClass())
+                                .String("Caption", &TTabSheet::SetCaption)
+                                .Boolean("TabVisible", &TTabSheet::SetTabVisible)
+                                .Integer("ImageIndex", &TTabSheet::SetImageIndex, -1, 32767)
+                                .Build();
+  return cls;
+}
+
+TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, std::make_unique<QWidget>()) {
+  Widget()->setAutoFillBackground(false);
+}
+
+TTabSheet::~TTabSheet() = default;
+
+TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
+
+int TTabSheet::PageIndex() const {
+  const TPageControl* pages = PageControl();
+  return pages != nullptr ? pages->IndexOfPage(this) : -1;
+}
+
+void TTabSheet::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Changed();
+}
+
+void TTabSheet::SetTabVisible(bool visible) {
+  tabVisible_ = visible;
+  Changed();
+}
+
+void TTabSheet::SetImageIndex(int index) {
+  imageIndex_ = index;
+  Changed();
+}
+
+void TTabSheet::Changed() {
+  if (TPageControl* pages = PageControl()) pages->UpdateTabs();
+}
+
+// A page fills its page control's page area, which the page control lays out.
+void TTabSheet::ApplyBounds() {}

@@ -1,0 +1,39 @@
+#pragma once
+// TTabSheet: one page of a TPageControl, filling the page control's page area.
+
+#include "TWinControl.h"
+
+#include <string>
+
+class TPageControl;
+
+class TTabSheet : public TWinControl {
+ public:
+  explicit TTabSheet(TComponent* owner);
+  ~TTabSheet() override;
+
+  static const TClass& StaticClass();
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  [[nodiscard]] const std::string& Caption() const noexcept { return caption_; }
+  void SetCaption(const std::string& caption);
+  // Whether the page has a tab; pages without one are reached only through ActivePage.
+  [[nodiscard]] bool TabVisible() const noexcept { return tabVisible_; }
+  void SetTabVisible(bool visible);
+  [[nodiscard]] int ImageIndex() const noexcept { return imageIndex_; }
+  void SetImageIndex(int index);
+
+  [[nodiscard]] TPageControl* PageControl() const;
+  // Position among the page control's pages, or -1 outside one.
+  [[nodiscard]] int PageIndex() const;
+
+ protected:
+  void ApplyBounds() override;
+
+ private:
+  void Changed();
+
+  std::string caption_;
+  bool tabVisible_ = true;
+  int imageIndex_ = -1;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// TTreeView: a tree list of entries; reports every change of its selection through OnChange.
+
+#include "TWinControl.h"
+
+#include <functional>
+#include <memory>
+
+class QObject;
+class QTreeWidget;
+class TTreeNode;
+class TTreeNodes;
+
+// The handler type of OnChange: (the tree view, the newly selected entry or null).
+using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
+
+class TTreeView : public TWinControl {
+ public:
+  explicit TTreeView(TComponent* owner);
+  ~TTreeView() override;
+
+  static const TClass& StaticClass();
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  [[nodiscard]] TTreeNodes* Items() const noexcept { return items_.get(); }
+  // The selected entry, or null when nothing is selected.
+  [[nodiscard]] TTreeNode* Selected() const;
+  void SetSelected(TTreeNode* node);
+  // Pixels each level is indented by.
+  [[nodiscard]] int Indent() const;
+  void SetIndent(int indent);
+
+  // Raised after every change of the selection, by the user or by code.
+  TTVChangedEvent OnChange;
+
+ private:
+  QTreeWidget& View() const;
+  void SelectionChanged();
+
+  std::unique_ptr<TTreeNodes> items_;
+  TTreeNode* lastSelected_ = nullptr;
+  std::unique_ptr<QObject> adapter_;  // receives the widget's signals; goes first
+};

@@ -1,0 +1,129 @@
+#include "TWinControl.h"
+
+#include "Exception.h"
+#include "QtBridge.h"
+#include "TClass.h"
+#include "TClassBuilder.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+
+const TClass& TWinControl::StaticClass() {
+  static const TClass cls = TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass())
+                                .Integer("TabOrder", &TWinControl::SetTabOrder, -1, 32767)
+                                .Build();
+  return cls;
+}
+
+TWinControl::TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget)
+    : TControl(owner, std::move(widget)) {
+  resizeHook_ = std::make_unique<EventHook>([this](QEvent& e) {
+    if (e.type() == QEvent::Resize) Resized();
+    return false;
+  });
+  Widget()->installEventFilter(resizeHook_.get());
+}
+
+TWinControl::~TWinControl() { DetachControls(); }
+
+void TWinControl::DetachControls() noexcept {
+  while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount())
+    throw Exception("control index " + std::to_string(index) + " out of range");
+  return controls_[static_cast<std::size_t>(index)];
+}
+
+QWidget* TWinControl::ClientWidget() const { return Widget(); }
+
+void TWinControl::CheckChild(const TControl& control) const {
+  const TClass* base = ClassType().ChildBase();
+  if (base == nullptr || !control.InheritsFrom(*base))
+    throw Exception("a " + ClassType().Name() + " cannot hold a " + control.ClassType().Name());
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  AttachWidget(control);
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  const auto it = std::find(controls_.begin(), controls_.end(), control);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  DetachWidget(control);
+}
+
+void TWinControl::AttachWidget(TControl* control) {
+  control->Widget()->setParent(ClientWidget());
+  control->ApplyBounds();
+  control->Widget()->setVisible(control->Visible());
+  if (control->Align() != TAlign::alNone) AlignControls();
+}
+
+void TWinControl::DetachWidget(TControl* /*control*/) {}
+
+void TWinControl::SetTabOrder(int order) { tabOrder_ = order; }
+
+bool TWinControl::Focused() const { return Widget()->hasFocus(); }
+
+void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
+
+void TWinControl::Resized() {
+  TakeBoundsFromWidget();
+  AlignControls();
+}
+
+// The usual docking order: top and bottom bands take the full width first, then left and
+// right take what height is left, and a client-aligned control fills the rest.
+void TWinControl::AlignControls() {
+  QRect rest = ClientWidget()->contentsRect();
+  for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
+    for (TControl* c : controls_) {
+      if (c->Align() != pass) continue;
+      QRect r;
+      switch (pass) {
+      case TAlign::alTop:
+        r = QRect(rest.left(), rest.top(), rest.width(), c->Height());
+        rest.setTop(rest.top() + c->Height());
+        break;
+      case TAlign::alBottom:
+        r = QRect(rest.left(), rest.bottom() + 1 - c->Height(), rest.width(), c->Height());
+        rest.setBottom(rest.bottom() - c->Height());
+        break;
+      case TAlign::alLeft:
+        r = QRect(rest.left(), rest.top(), c->Width(), rest.height());
+        rest.setLeft(rest.left() + c->Width());
+        break;
+      case TAlign::alRight:
+        r = QRect(rest.right() + 1 - c->Width(), rest.top(), c->Width(), rest.height());
+        rest.setRight(rest.right() - c->Width());
+        break;
+      default: r = rest; break;
+      }
+      c->StoreBounds(r.x(), r.y(), r.width(), r.height());
+      c->ApplyBounds();
+    }
+  }
+}
+
+void TWinControl::ScaleBy(int multiplier, int divisor) {
+  TControl::ScaleBy(multiplier, divisor);
+  for (TControl* c : controls_) c->ScaleBy(multiplier, divisor);
+  AlignControls();
+}
+
+void TWinControl::CollectTabOrder(std::vector<QWidget*>& chain) const {
+  std::vector<TWinControl*> children;
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) children.push_back(w);
+  std::stable_sort(children.begin(), children.end(),
+                   [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+  for (TWinControl* child : children) {
+    if (child->Widget()->focusPolicy() != Qt::NoFocus) chain.push_back(child->Widget());
+    child->CollectTabOrder(chain);
+  }
+}

@@ -1,0 +1,128 @@
+#include "Applier.h"
+
+#include "EReadError.h"
+#include "TClass.h"
+#include "TComponent.h"
+
+#include <utility>
+
+namespace {
+template <class... Fs>
+struct Overloaded : Fs... {
+  using Fs::operator()...;
+};
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
+const std::string& IdentOf(const Value& value) { return std::get<Value::Identifier>(value.data).name; }
+}  // namespace
+
+Applier::Applier(std::string source, TComponent& root) : source_(std::move(source)), root_(root) {}
+
+void Applier::Apply(const ObjectNode& tree) {
+  try {
+    Build(tree);
+  } catch (...) {
+    Rollback();
+    throw;
+  }
+}
+
+void Applier::Build(const ObjectNode& tree) {
+  root_.SetName(tree.name);
+  Assign(root_, tree.properties);
+  CreateChildren(tree, root_);
+  for (TComponent* c : created_) root_.ClassType().FindMember(c->Name())->set(root_, c);
+  ResolveFixups();
+  for (TComponent* c : created_) c->Loaded();
+  root_.Loaded();
+}
+
+void Applier::CreateChildren(const ObjectNode& node, TComponent& parent) {
+  for (const ObjectNode& child : node.children) {
+    TComponent* component = child.cls->Create(&root_);
+    created_.push_back(component);
+    component->SetName(child.name);
+    try {
+      component->SetParentComponent(&parent);
+    } catch (const EReadError&) {
+      throw;
+    } catch (const Exception& e) {
+      throw EReadError(source_, child.pos, e.Message());
+    }
+    Assign(*component, child.properties);
+    CreateChildren(child, *component);
+  }
+}
+
+void Applier::Assign(TObject& target, const std::vector<Assignment>& assignments) {
+  for (const Assignment& a : assignments) {
+    try {
+      AssignOne(target, a);
+    } catch (const EReadError&) {
+      throw;
+    } catch (const Exception& e) {
+      throw EReadError(source_, a.pos, a.name + ": " + e.Message());
+    }
+  }
+}
+
+void Applier::AssignOne(TObject& target, const Assignment& a) {
+  const Value& value = a.value;
+  std::visit(Overloaded{
+                 [&](const IntegerProperty& p) {
+                   if (const auto* n = std::get_if<std::int32_t>(&value.data))
+                     p.set(target, *n);
+                   else
+                     p.set(target, *p.constants->Find(IdentOf(value)));
+                 },
+                 [&](const StringProperty& p) { p.set(target, std::get<Value::String>(value.data).text); },
+                 [&](const BooleanProperty& p) { p.set(target, IdentOf(value) == "true"); },
+                 [&](const EnumProperty& p) { p.set(target, *p.type->Ordinal(IdentOf(value))); },
+                 [&](const SetProperty& p) {
+                   std::uint32_t bits = 0;
+                   for (const Value& e : std::get<Value::List>(value.data))
+                     bits |= 1u << static_cast<unsigned>(*p.elementType->Ordinal(IdentOf(e)));
+                   p.set(target, bits);
+                 },
+                 [&](const StringsProperty& p) {
+                   std::vector<std::string> lines;
+                   for (const Value& line : std::get<Value::List>(value.data))
+                     lines.push_back(std::get<Value::String>(line.data).text);
+                   p.set(target, lines);
+                 },
+                 [&](const ReferenceProperty& p) {
+                   fixups_.push_back(Fixup{&target, &p, IdentOf(value), value.pos});
+                 },
+                 [&](const ObjectProperty& p) { Assign(p.get(target), std::get<Value::Record>(value.data)); },
+                 [&](const CollectionProperty& p) {
+                   for (const Value& item : std::get<Value::List>(value.data))
+                     Assign(p.add(target), std::get<Value::Record>(item.data));
+                 },
+                 [&](const EventProperty& p) {
+                   p.set(target, root_.ClassType().FindHandler(IdentOf(value))->bind(root_));
+                 },
+             },
+             a.property->type);
+}
+
+// References are resolved once every object exists, so a description may name an object
+// before the object itself appears.
+void Applier::ResolveFixups() {
+  for (const Fixup& f : fixups_) {
+    TComponent* target = f.name == root_.Name() ? &root_ : root_.FindComponent(f.name);
+    try {
+      f.property->set(*f.target, target);
+    } catch (const Exception& e) {
+      throw EReadError(source_, f.pos, e.Message());
+    }
+  }
+}
+
+void Applier::Rollback() noexcept {
+  for (const MemberInfo* member : root_.ClassType().Members()) member->set(root_, nullptr);
+  while (!created_.empty()) {
+    delete created_.back();  // leaves the root's component list on its way out
+    created_.pop_back();
+  }
+}

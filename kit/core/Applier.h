@@ -1,0 +1,42 @@
+#pragma once
+// Applier: builds the components of a validated description into a root component.
+
+#include "Syntax.h"
+
+#include <string>
+#include <vector>
+
+class TComponent;
+class TObject;
+struct ReferenceProperty;
+
+class Applier {
+ public:
+  Applier(std::string source, TComponent& root);
+
+  // Creates every child object, assigns the stored values, fills the root's published members,
+  // binds events and resolves references, then tells each new component it is loaded. If any
+  // step raises, every component created here is destroyed and every member it filled is reset
+  // before the exception goes on: a failed load leaves nothing behind.
+  void Apply(const ObjectNode& tree);
+
+ private:
+  struct Fixup {
+    TObject* target;
+    const ReferenceProperty* property;
+    std::string name;
+    SourcePos pos;
+  };
+
+  void Build(const ObjectNode& tree);
+  void CreateChildren(const ObjectNode& node, TComponent& parent);
+  void Assign(TObject& target, const std::vector<Assignment>& assignments);
+  void AssignOne(TObject& target, const Assignment& assignment);
+  void ResolveFixups();
+  void Rollback() noexcept;
+
+  std::string source_;
+  TComponent& root_;
+  std::vector<TComponent*> created_;  // in order of creation
+  std::vector<Fixup> fixups_;
+};

@@ -1,0 +1,24 @@
+#include "ClassRegistry.h"
+
+#include "Exception.h"
+#include "TClass.h"
+
+#include <map>
+#include <string>
+
+namespace {
+std::map<std::string, const TClass*, std::less<>>& Registry() {
+  static std::map<std::string, const TClass*, std::less<>> registry;
+  return registry;
+}
+}  // namespace
+
+void RegisterClass(const TClass& cls) {
+  auto [it, inserted] = Registry().emplace(cls.Name(), &cls);
+  if (!inserted && it->second != &cls) throw Exception("another class is registered as '" + cls.Name() + "'");
+}
+
+const TClass* FindClass(std::string_view name) {
+  const auto it = Registry().find(name);
+  return it == Registry().end() ? nullptr : it->second;
+}

@@ -1,0 +1,5 @@
+#include "EReadError.h"
+
+EReadError::EReadError(const std::string& source, SourcePos pos, const std::string& what)
+    : Exception(source + ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column) + ": " + what),
+      pos_(pos) {}

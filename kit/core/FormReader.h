@@ -1,0 +1,24 @@
+#pragma once
+// FormReader: loads a component's form description: resource look-up, lexer, parser, validation, applier.
+
+#include "Syntax.h"
+
+#include <string>
+#include <string_view>
+
+class TClass;
+class TComponent;
+
+// The resource name of a class's description: its name in upper case ("TFORM1").
+[[nodiscard]] std::string DescriptionResourceName(const TClass& cls);
+
+// Reads the embedded description of `root`'s class into `root`. Raises Exception when there
+// is no such description, EReadError when it is faulty.
+void ReadComponentResource(TComponent& root);
+
+// Reads `text` into `root`; `source` names the text in error messages.
+void ReadComponent(TComponent& root, std::string_view text, const std::string& source);
+
+// The first three stages alone: a checked syntax tree for `formClass`.
+[[nodiscard]] ObjectNode ParseAndValidate(std::string_view text, const std::string& source,
+                                          const TClass& formClass);

@@ -1,0 +1,56 @@
+#pragma once
+// Lexer: splits a form description into tokens, each with its line and column.
+
+#include "SourcePos.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class TokenKind {
+  Identifier,  // text in `text`
+  Integer,     // value in `integer`
+  String,      // decoded text in `text`
+  Colon,
+  Equals,
+  Comma,
+  LeftBrace,
+  RightBrace,
+  LeftBracket,
+  RightBracket,
+  End,
+};
+
+struct Token {
+  TokenKind kind = TokenKind::End;
+  SourcePos pos;
+  std::string text;
+  std::int32_t integer = 0;
+};
+
+[[nodiscard]] std::string_view Describe(TokenKind kind);
+
+class Lexer {
+ public:
+  // `source` names the description in error messages; `text` must outlive the lexer.
+  Lexer(std::string source, std::string_view text);
+
+  // The next token; End for ever once the text is used up. Raises EReadError on bad input.
+  Token Next();
+  [[nodiscard]] const std::string& Source() const noexcept { return source_; }
+
+ private:
+  [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
+  void SkipSpaceAndComments();
+  void Advance(std::size_t count = 1);
+  [[nodiscard]] char Peek(std::size_t ahead = 0) const;
+  Token ReadIdentifier();
+  Token ReadInteger();
+  Token ReadString();
+  void ReadUtf8Sequence(std::string& out);
+
+  std::string source_;
+  std::string_view text_;
+  std::size_t offset_ = 0;
+  SourcePos pos_;
+};

@@ -1,0 +1,132 @@
+#include "Parser.h"
+
+#include "EReadError.h"
+
+#include <utility>
+
+// Grammar (whitespace and `#` comments between tokens are free):
+//
+//   description = object
+//   object      = NAME ':' CLASS '{' { NAME '=' value } { object } '}'
+//   value       = INTEGER | STRING | IDENTIFIER | list | record
+//   list        = '[' [ value { ',' value } [ ',' ] ] ']'
+//   record      = '{' { NAME '=' value [ ',' ] } '}'
+//
+// Inside an object a name followed by ':' starts a child, a name followed by '=' a property;
+// the parser reads one name ahead to tell them apart.
+
+Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) { Shift(); }
+
+void Parser::Fail(SourcePos pos, const std::string& what) const {
+  throw EReadError(lexer_.Source(), pos, what);
+}
+
+void Parser::Unexpected(const std::string& expected) const {
+  std::string found(Describe(current_.kind));
+  if (current_.kind == TokenKind::Identifier) found += " '" + current_.text + "'";
+  Fail(current_.pos, "expected " + expected + ", found " + found);
+}
+
+void Parser::Shift() { current_ = lexer_.Next(); }
+
+Token Parser::Expect(TokenKind kind, const std::string& expected) {
+  if (current_.kind != kind) Unexpected(expected);
+  Token token = std::move(current_);
+  Shift();
+  return token;
+}
+
+void Parser::Enter(SourcePos pos) {
+  if (++depth_ > kMaxDepth) Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+}
+
+ObjectNode Parser::ParseDescription() {
+  Token name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
+  ObjectNode root = ParseObject(std::move(name));
+  if (current_.kind != TokenKind::End) Unexpected("end of text after the root object");
+  return root;
+}
+
+ObjectNode Parser::ParseObject(Token name) {
+  Enter(name.pos);
+  ObjectNode node;
+  node.name = std::move(name.text);
+  node.pos = name.pos;
+  Expect(TokenKind::Colon, "':' after object name '" + node.name + "'");
+  Token cls = Expect(TokenKind::Identifier, "a class name");
+  node.className = std::move(cls.text);
+  node.classPos = cls.pos;
+  Expect(TokenKind::LeftBrace, "'{'");
+  while (current_.kind == TokenKind::Identifier) {
+    Token item = Expect(TokenKind::Identifier, "a name");
+    if (current_.kind == TokenKind::Colon) {
+      node.children.push_back(ParseObject(std::move(item)));
+    } else if (current_.kind == TokenKind::Equals) {
+      if (!node.children.empty())
+        Fail(item.pos, "property '" + item.text + "' after child objects; properties come first");
+      node.properties.push_back(ParseAssignment(std::move(item)));
+    } else {
+      Unexpected("'=' or ':' after '" + item.text + "'");
+    }
+  }
+  Expect(TokenKind::RightBrace, "a property, a child object or '}'");
+  --depth_;
+  return node;
+}
+
+Assignment Parser::ParseAssignment(Token name) {
+  Expect(TokenKind::Equals, "'='");
+  Assignment assignment;
+  assignment.name = std::move(name.text);
+  assignment.pos = name.pos;
+  assignment.value = ParseValue();
+  return assignment;
+}
+
+Value Parser::ParseValue() {
+  Value value;
+  value.pos = current_.pos;
+  switch (current_.kind) {
+  case TokenKind::Integer:
+    value.data = current_.integer;
+    Shift();
+    return value;
+  case TokenKind::String:
+    value.data = Value::String{std::move(current_.text)};
+    Shift();
+    return value;
+  case TokenKind::Identifier:
+    value.data = Value::Identifier{std::move(current_.text)};
+    Shift();
+    return value;
+  case TokenKind::LeftBracket: {
+    Enter(value.pos);
+    Shift();
+    Value::List list;
+    while (current_.kind != TokenKind::RightBracket) {
+      list.push_back(ParseValue());
+      if (current_.kind != TokenKind::Comma) break;
+      Shift();
+    }
+    Expect(TokenKind::RightBracket, "',' or ']'");
+    --depth_;
+    value.data = std::move(list);
+    return value;
+  }
+  case TokenKind::LeftBrace: {
+    Enter(value.pos);
+    Shift();
+    Value::Record record;
+    while (current_.kind == TokenKind::Identifier) {
+      Token name = Expect(TokenKind::Identifier, "a name");
+      record.push_back(ParseAssignment(std::move(name)));
+      if (current_.kind == TokenKind::Comma) Shift();
+    }
+    Expect(TokenKind::RightBrace, "a property or '}'");
+    --depth_;
+    value.data = std::move(record);
+    return value;
+  }
+  default: Unexpected("a value");
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Parser: builds the syntax tree of a form description from the lexer's tokens.
+
+#include "Lexer.h"
+#include "Syntax.h"
+
+#include <string>
+#include <string_view>
+
+class Parser {
+ public:
+  // Objects and values may nest this deep, counted from the root object as level 1.
+  static constexpr int kMaxDepth = 64;
+
+  Parser(std::string source, std::string_view text);
+
+  // Parses the whole text: exactly one root object. Raises EReadError.
+  ObjectNode ParseDescription();
+
+ private:
+  [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
+  [[noreturn]] void Unexpected(const std::string& expected) const;
+  void Shift();
+  Token Expect(TokenKind kind, const std::string& expected);
+  void Enter(SourcePos pos);
+
+  ObjectNode ParseObject(Token name);
+  Assignment ParseAssignment(Token name);
+  Value ParseValue();
+
+  Lexer lexer_;
+  Token current_;
+  int depth_ = 0;
+};

@@ -1,0 +1,7 @@
+#include "Resources.h"
+
+const ResourceEntry* FindResource(std::string_view kind, std::string_view name) {
+  for (const ResourceEntry& entry : ApplicationResources())
+    if (entry.kind == kind && entry.name == name) return &entry;
+  return nullptr;
+}

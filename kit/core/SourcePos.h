@@ -1,0 +1,9 @@
+#pragma once
+// SourcePos: a line and column (both counted from 1) in a form description.
+
+#include <cstdint>
+
+struct SourcePos {
+  std::uint32_t line = 1;
+  std::uint32_t column = 1;
+};

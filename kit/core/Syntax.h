@@ -1,0 +1,45 @@
+#pragma once
+// Syntax: the tree a form description parses into; every node keeps its line and column.
+
+#include "SourcePos.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+class TClass;
+struct PropertyInfo;
+
+struct Assignment;
+
+struct Value {
+  struct Identifier {
+    std::string name;
+  };
+  struct String {
+    std::string text;
+  };
+  using List = std::vector<Value>;
+  using Record = std::vector<Assignment>;  // `{ Name = value ... }`
+
+  SourcePos pos;
+  std::variant<std::int32_t, String, Identifier, List, Record> data;
+};
+
+struct Assignment {
+  std::string name;
+  SourcePos pos;
+  Value value;
+  const PropertyInfo* property = nullptr;  // filled in by validation
+};
+
+struct ObjectNode {
+  std::string name;
+  SourcePos pos;  // of the name
+  std::string className;
+  SourcePos classPos;
+  std::vector<Assignment> properties;
+  std::vector<ObjectNode> children;
+  const TClass* cls = nullptr;  // filled in by validation
+};

@@ -1,0 +1,72 @@
+#include "TClass.h"
+
+#include "TComponent.h"
+
+#include <new>
+
+bool TClass::InheritsFrom(const TClass& other) const noexcept {
+  for (const TClass* c = this; c != nullptr; c = c->parent_)
+    if (c == &other) return true;
+  return false;
+}
+
+bool TClass::IsComponent() const noexcept { return InheritsFrom(TComponent::StaticClass()); }
+
+// Two-phase construction: a C++ base class constructor cannot see the class it is building a
+// part of, so work that needs the most derived class (a form reading the description named
+// after its class, and filling that class's members) runs in AfterConstruction, once the
+// constructors of every class in the chain have finished.
+TComponent* TClass::ConstructAt(void* memory, TComponent* owner) const {
+  TComponent* component = construct_(memory, owner);
+  try {
+    component->AfterConstruction();
+  } catch (...) {
+    component->~TComponent();  // virtual: ends the whole object, which leaves its owner
+    throw;
+  }
+  return component;
+}
+
+TComponent* TClass::Create(TComponent* owner) const {
+  void* memory = ::operator new(size_);
+  try {
+    return ConstructAt(memory, owner);
+  } catch (...) {
+    ::operator delete(memory);
+    throw;
+  }
+}
+
+const TClass* TClass::ChildBase() const noexcept {
+  for (const TClass* c = this; c != nullptr; c = c->parent_)
+    if (c->childRuleSet_) return c->childBase_;
+  return nullptr;
+}
+
+const PropertyInfo* TClass::FindProperty(std::string_view name) const {
+  for (const TClass* c = this; c != nullptr; c = c->parent_)
+    for (const auto& p : c->properties_)
+      if (p.name == name) return &p;
+  return nullptr;
+}
+
+const MemberInfo* TClass::FindMember(std::string_view name) const {
+  for (const TClass* c = this; c != nullptr; c = c->parent_)
+    for (const auto& m : c->members_)
+      if (m.name == name) return &m;
+  return nullptr;
+}
+
+const HandlerInfo* TClass::FindHandler(std::string_view name) const {
+  for (const TClass* c = this; c != nullptr; c = c->parent_)
+    for (const auto& h : c->handlers_)
+      if (h.name == name) return &h;
+  return nullptr;
+}
+
+std::vector<const MemberInfo*> TClass::Members() const {
+  std::vector<const MemberInfo*> all;
+  if (parent_ != nullptr) all = parent_->Members();
+  for (const auto& m : members_) all.push_back(&m);
+  return all;
+}

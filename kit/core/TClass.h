@@ -1,0 +1,56 @@
+#pragma once
+// TClass: run-time description of a class: name, ancestor, how to create one, and its tables.
+
+#include "TypeInfo.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TComponent;
+
+class TClass {
+ public:
+  using Constructor = TComponent* (*)(void* memory, TComponent* owner);
+
+  [[nodiscard]] const std::string& Name() const noexcept { return name_; }
+  [[nodiscard]] const TClass* Parent() const noexcept { return parent_; }
+  [[nodiscard]] bool InheritsFrom(const TClass& other) const noexcept;
+  [[nodiscard]] bool IsComponent() const noexcept;
+
+  // Creation. A class that cannot be created has no constructor.
+  [[nodiscard]] bool IsCreatable() const noexcept { return construct_ != nullptr; }
+  [[nodiscard]] std::size_t InstanceSize() const noexcept { return size_; }
+  // Constructs an instance in `memory` (InstanceSize bytes from ::operator new), then lets it
+  // finish with AfterConstruction. If either raises, nothing is left in `memory`, which the
+  // caller still frees.
+  TComponent* ConstructAt(void* memory, TComponent* owner) const;
+  // Allocates and constructs an instance owned by `owner`.
+  TComponent* Create(TComponent* owner) const;
+
+  // The class every child object must derive from, or null when it holds no children.
+  [[nodiscard]] const TClass* ChildBase() const noexcept;
+
+  // Look-ups walk the ancestors; null when absent.
+  [[nodiscard]] const PropertyInfo* FindProperty(std::string_view name) const;
+  [[nodiscard]] const MemberInfo* FindMember(std::string_view name) const;
+  [[nodiscard]] const HandlerInfo* FindHandler(std::string_view name) const;
+  // Every published member, ancestors' first.
+  [[nodiscard]] std::vector<const MemberInfo*> Members() const;
+
+ private:
+  template <class T>
+  friend class TClassBuilder;
+  TClass() = default;
+
+  std::string name_;
+  const TClass* parent_ = nullptr;
+  std::size_t size_ = 0;
+  Constructor construct_ = nullptr;
+  bool childRuleSet_ = false;
+  const TClass* childBase_ = nullptr;
+  std::vector<PropertyInfo> properties_;
+  std::vector<MemberInfo> members_;
+  std::vector<HandlerInfo> handlers_;
+};

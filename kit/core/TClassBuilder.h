@@ -1,0 +1,133 @@
+#pragma once
+// TClassBuilder: fills in a class's run-time description, its published properties and members.
+
+#include "TClass.h"
+#include "TComponent.h"
+
+#include <any>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <new>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+template <class T>
+class TClassBuilder {
+ public:
+  TClassBuilder(std::string name, const TClass* parent) {
+    cls_.name_ = std::move(name);
+    cls_.parent_ = parent;
+  }
+
+  // Lets the reader and CreateForm create instances with `T(TComponent* owner)`.
+  TClassBuilder& Creatable() {
+    static_assert(std::is_base_of_v<TComponent, T>);
+    cls_.size_ = sizeof(T);
+    cls_.construct_ = [](void* memory, TComponent* owner) -> TComponent* { return new (memory) T(owner); };
+    return *this;
+  }
+  TClassBuilder& Children(const TClass& base) {
+    cls_.childRuleSet_ = true;
+    cls_.childBase_ = &base;
+    return *this;
+  }
+  TClassBuilder& NoChildren() {
+    cls_.childRuleSet_ = true;
+    cls_.childBase_ = nullptr;
+    return *this;
+  }
+
+  // Properties. Each setter is a member function of T or a callable taking (T&, value).
+  template <class F>
+  TClassBuilder& Integer(std::string name, F set, std::int32_t min = kMinInt, std::int32_t max = kMaxInt,
+                         const TIdentMap* constants = nullptr) {
+    return Add(std::move(name), IntegerProperty{min, max, constants, Setter<std::int32_t>(set)});
+  }
+  template <class F>
+  TClassBuilder& String(std::string name, F set) {
+    return Add(std::move(name), StringProperty{Setter<const std::string&>(set)});
+  }
+  template <class F>
+  TClassBuilder& Boolean(std::string name, F set) {
+    return Add(std::move(name), BooleanProperty{Setter<bool>(set)});
+  }
+  template <class F>
+  TClassBuilder& Enum(std::string name, const TEnumType& type, F set) {
+    return Add(std::move(name), EnumProperty{&type, Setter<int>(set)});
+  }
+  template <class F>
+  TClassBuilder& Set(std::string name, const TEnumType& elementType, F set) {
+    return Add(std::move(name), SetProperty{&elementType, Setter<std::uint32_t>(set)});
+  }
+  template <class F>
+  TClassBuilder& Strings(std::string name, F set) {
+    return Add(std::move(name), StringsProperty{Setter<const std::vector<std::string>&>(set)});
+  }
+  template <class V, class F>
+  TClassBuilder& Reference(std::string name, F set) {
+    return Add(std::move(name), ReferenceProperty{&V::StaticClass(), [set](TObject& o, TComponent* c) {
+                                                    std::invoke(set, static_cast<T&>(o), static_cast<V*>(c));
+                                                  }});
+  }
+  template <class V, class F>
+  TClassBuilder& Object(std::string name, F get) {
+    return Add(std::move(name), ObjectProperty{&V::StaticClass(), [get](TObject& o) -> TObject& {
+                                                 return std::invoke(get, static_cast<T&>(o));
+                                               }});
+  }
+  template <class V, class F>
+  TClassBuilder& Collection(std::string name, F add) {
+    return Add(std::move(name), CollectionProperty{&V::StaticClass, [add](TObject& o) -> TObject& {
+                                                     return std::invoke(add, static_cast<T&>(o));
+                                                   }});
+  }
+  // An event whose handler type is the std::function `E`, member `field` of T.
+  template <class E>
+  TClassBuilder& Event(std::string name, std::string typeName, E T::*field) {
+    return Add(std::move(name),
+               EventProperty{typeid(E), std::move(typeName), [field](TObject& o, const std::any& h) {
+                               static_cast<T&>(o).*field = std::any_cast<const E&>(h);
+                             }});
+  }
+
+  // Published members and handlers of a form class.
+  template <class V>
+  TClassBuilder& Member(std::string name, V* T::*field) {
+    cls_.members_.push_back(MemberInfo{
+        std::move(name), &V::StaticClass(),
+        [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); }});
+    return *this;
+  }
+  template <class... Args>
+  TClassBuilder& Handler(std::string name, void (T::*method)(Args...)) {
+    using Signature = std::function<void(Args...)>;
+    cls_.handlers_.push_back(HandlerInfo{
+        std::move(name), typeid(Signature), [method](TObject& form) -> std::any {
+          T* self = &static_cast<T&>(form);
+          return Signature([self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
+        }});
+    return *this;
+  }
+
+  [[nodiscard]] TClass Build() { return std::move(cls_); }
+
+ private:
+  static constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
+  static constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+
+  template <class V, class F>
+  static std::function<void(TObject&, V)> Setter(F set) {
+    return [set](TObject& o, V v) { std::invoke(set, static_cast<T&>(o), v); };
+  }
+  TClassBuilder& Add(std::string name, PropertyType type) {
+    cls_.properties_.push_back(PropertyInfo{std::move(name), std::move(type)});
+    return *this;
+  }
+
+  TClass cls_;
+};

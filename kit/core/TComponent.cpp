@@ -1,0 +1,83 @@
+#include "TComponent.h"
+
+#include "Exception.h"
+#include "TClass.h"
+#include "TClassBuilder.h"
+
+#include <algorithm>
+#include <cctype>
+
+// Ownership: an owner holds what it owns by unique_ptr, in order of creation. A component
+// that is destroyed while its owner lives (by its owner, or by anyone else first) takes
+// itself out of that list in its destructor, releasing the pointer that would otherwise
+// destroy it twice. An owner that is being destroyed pops each component off the list
+// before destroying it, so the component finds no owner to leave.
+
+const TClass& TComponent::StaticClass() {
+  static const TClass cls = TClassBuilder<TComponent>("TComponent", &TObject::StaticClass())
+                                .String("Name", &TComponent::SetName)
+                                .Build();
+  return cls;
+}
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner != nullptr) owner->Insert(this);
+}
+
+TComponent::~TComponent() {
+  DestroyComponents();
+  if (owner_ != nullptr) owner_->Remove(this);
+}
+
+void TComponent::Insert(TComponent* component) {
+  components_.emplace_back(component);
+  component->owner_ = this;
+}
+
+void TComponent::Remove(TComponent* component) noexcept {
+  const auto it = std::find_if(components_.rbegin(), components_.rend(),
+                               [component](const auto& c) { return c.get() == component; });
+  if (it == components_.rend()) return;
+  (void)it->release();  // the component is being destroyed already
+  components_.erase(std::next(it).base());
+  component->owner_ = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) {
+    std::unique_ptr<TComponent> last = std::move(components_.back());
+    components_.pop_back();
+    last->owner_ = nullptr;
+    last.reset();
+  }
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount())
+    throw Exception("component index " + std::to_string(index) + " out of range");
+  return components_[static_cast<std::size_t>(index)].get();
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (const auto& c : components_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+bool TComponent::IsValidName(std::string_view name) {
+  if (name.empty()) return false;
+  const auto identStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+  const auto identChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  return identStart(name.front()) && std::all_of(name.begin(), name.end(), identChar);
+}
+
+void TComponent::SetName(std::string name) {
+  if (name == name_) return;
+  if (!name.empty() && !IsValidName(name)) throw Exception("'" + name + "' is not a valid component name");
+  if (owner_ != nullptr && owner_->FindComponent(name) != nullptr)
+    throw Exception("a component named '" + name + "' already exists");
+  name_ = std::move(name);
+}
+
+void TComponent::SetParentComponent(TComponent* /*parent*/) {}

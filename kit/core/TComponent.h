@@ -1,0 +1,48 @@
+#pragma once
+// TComponent: an object with a name and an owner; an owner destroys what it owns.
+
+#include "TObject.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TComponent : public TObject {
+ public:
+  // Joins `owner`'s components when it is not null; the owner destroys it from then on.
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+
+  static const TClass& StaticClass();
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  [[nodiscard]] TComponent* Owner() const noexcept { return owner_; }
+  [[nodiscard]] const std::string& Name() const noexcept { return name_; }
+  // Names are identifiers, unique among the components of one owner; empty means unnamed.
+  void SetName(std::string name);
+
+  [[nodiscard]] int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
+  [[nodiscard]] TComponent* Components(int index) const;
+  [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
+  // Destroys every owned component, newest first.
+  void DestroyComponents();
+
+  // Runs once the most derived constructor has finished, when the component is created
+  // through its class (TClass::Create, CreateForm).
+  virtual void AfterConstruction() {}
+
+  // Called by the form reader.
+  virtual void SetParentComponent(TComponent* parent);
+  virtual void Loaded() {}
+
+  [[nodiscard]] static bool IsValidName(std::string_view name);
+
+ private:
+  void Insert(TComponent* component);
+  void Remove(TComponent* component) noexcept;
+
+  TComponent* owner_ = nullptr;
+  std::string name_;
+  std::vector<std::unique_ptr<TComponent>> components_;
+};

@@ -1,0 +1,11 @@
+#include "TObject.h"
+
+#include "TClass.h"
+#include "TClassBuilder.h"
+
+const TClass& TObject::StaticClass() {
+  static const TClass cls = TClassBuilder<TObject>("TObject", nullptr).Build();
+  return cls;
+}
+
+bool TObject::InheritsFrom(const TClass& cls) const { return ClassType().InheritsFrom(cls); }

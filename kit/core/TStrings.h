@@ -1,0 +1,22 @@
+#pragma once
+// TStrings: an ordered list of text lines, stored wherever the concrete class keeps them.
+
+#include "TObject.h"
+
+#include <string>
+#include <vector>
+
+class TStrings : public TObject {
+ public:
+  static const TClass& StaticClass();
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  [[nodiscard]] virtual int Count() const = 0;
+  [[nodiscard]] virtual std::string Strings(int index) const = 0;
+  virtual void Add(const std::string& line) = 0;
+  virtual void Clear() = 0;
+
+  void Assign(const std::vector<std::string>& lines);
+  // The lines joined by "\n".
+  [[nodiscard]] std::string Text() const;
+};

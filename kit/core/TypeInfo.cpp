@@ -1,0 +1,15 @@
+#include "TypeInfo.h"
+
+#include <algorithm>
+
+std::optional<int> TEnumType::Ordinal(std::string_view ident) const {
+  const auto it = std::find(values.begin(), values.end(), ident);
+  if (it == values.end()) return std::nullopt;
+  return static_cast<int>(it - values.begin());
+}
+
+std::optional<std::int32_t> TIdentMap::Find(std::string_view ident) const {
+  for (const auto& [name, value] : entries)
+    if (name == ident) return value;
+  return std::nullopt;
+}

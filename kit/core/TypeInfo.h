@@ -1,0 +1,96 @@
+#pragma once
+// TypeInfo: descriptions of the value types a published property can have.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class TObject;
+class TComponent;
+class TClass;
+
+// An enumerated type: its identifiers, whose ordinals are their positions.
+struct TEnumType {
+  std::string name;
+  std::vector<std::string> values;
+
+  [[nodiscard]] std::optional<int> Ordinal(std::string_view ident) const;
+};
+
+// Named constants an integer property also accepts (colours, character sets).
+struct TIdentMap {
+  std::vector<std::pair<std::string, std::int32_t>> entries;
+
+  [[nodiscard]] std::optional<std::int32_t> Find(std::string_view ident) const;
+};
+
+struct IntegerProperty {
+  std::int32_t min;
+  std::int32_t max;
+  const TIdentMap* constants;  // may be null
+  std::function<void(TObject&, std::int32_t)> set;
+};
+struct StringProperty {
+  std::function<void(TObject&, const std::string&)> set;
+};
+struct BooleanProperty {
+  std::function<void(TObject&, bool)> set;
+};
+struct EnumProperty {
+  const TEnumType* type;
+  std::function<void(TObject&, int)> set;
+};
+struct SetProperty {
+  const TEnumType* elementType;  // at most 32 elements; bit n stands for ordinal n
+  std::function<void(TObject&, std::uint32_t)> set;
+};
+struct StringsProperty {
+  std::function<void(TObject&, const std::vector<std::string>&)> set;
+};
+struct ReferenceProperty {
+  const TClass* type;
+  std::function<void(TObject&, TComponent*)> set;
+};
+struct ObjectProperty {  // a sub-object the owner keeps, such as a font
+  const TClass* type;
+  std::function<TObject&(TObject&)> get;
+};
+struct CollectionProperty {     // a list of items the owner creates on request
+  const TClass& (*itemType)();  // a function, since an item may hold items of its own class
+  std::function<TObject&(TObject&)> add;
+};
+struct EventProperty {
+  std::type_index signature;  // the std::function type of the handler
+  std::string typeName;
+  std::function<void(TObject&, const std::any&)> set;  // the any holds that std::function
+};
+
+using PropertyType =
+    std::variant<IntegerProperty, StringProperty, BooleanProperty, EnumProperty, SetProperty, StringsProperty,
+                 ReferenceProperty, ObjectProperty, CollectionProperty, EventProperty>;
+
+struct PropertyInfo {
+  std::string name;
+  PropertyType type;
+};
+
+// A published member of a form class: a component pointer the reader fills by name.
+struct MemberInfo {
+  std::string name;
+  const TClass* type;
+  std::function<void(TObject& form, TComponent*)> set;
+};
+
+// A published handler of a form class: a method the reader binds to an event by name.
+struct HandlerInfo {
+  std::string name;
+  std::type_index signature;
+  std::function<std::any(TObject& form)> bind;
+};

@@ -1,0 +1,189 @@
+#include "Validator.h"
+
+#include "ClassRegistry.h"
+#include "EReadError.h"
+#include "TClass.h"
+
+#include <set>
+#include <type_traits>
+
+namespace {
+std::string At(SourcePos pos) { return std::to_string(pos.line) + ":" + std::to_string(pos.column); }
+
+std::string KindOf(const Value& value) {
+  switch (value.data.index()) {
+  case 0: return "an integer";
+  case 1: return "a string";
+  case 2: return "identifier '" + std::get<Value::Identifier>(value.data).name + "'";
+  case 3: return "a list";
+  default: return "a record";
+  }
+}
+
+template <class... Fs>
+struct Overloaded : Fs... {
+  using Fs::operator()...;
+};
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+}  // namespace
+
+Validator::Validator(std::string source, const TClass& formClass)
+    : source_(std::move(source)), formClass_(formClass) {}
+
+void Validator::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
+
+void Validator::Validate(ObjectNode& root) {
+  if (root.className != formClass_.Name())
+    Fail(root.classPos, "the root object is a '" + root.className + "', expected " + formClass_.Name());
+  CollectNames(root);
+  CheckObject(root, nullptr);
+  for (const MemberInfo* member : formClass_.Members())
+    if (!objects_.contains(member->name) || objects_.find(member->name)->second == &root)
+      Fail(root.pos, "published member '" + member->name + "' of " + formClass_.Name() +
+                         " has no object in the description");
+}
+
+void Validator::CollectNames(const ObjectNode& node) {
+  const auto [it, inserted] = objects_.emplace(node.name, &node);
+  if (!inserted) Fail(node.pos, "duplicate name '" + node.name + "' (first at " + At(it->second->pos) + ")");
+  for (const ObjectNode& child : node.children) CollectNames(child);
+}
+
+void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
+  if (parent == nullptr) {
+    node.cls = &formClass_;
+  } else {
+    node.cls = FindClass(node.className);
+    if (node.cls == nullptr) Fail(node.classPos, "unknown class '" + node.className + "'");
+    if (!node.cls->IsComponent()) Fail(node.classPos, "class '" + node.className + "' is not a component");
+    if (!node.cls->IsCreatable()) Fail(node.classPos, "class '" + node.className + "' cannot be created");
+    CheckChildClass(node, *parent);
+    CheckMember(node);
+  }
+  CheckAssignments(node.properties, *node.cls);
+  for (ObjectNode& child : node.children) CheckObject(child, &node);
+}
+
+void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const {
+  const TClass* base = parent.cls->ChildBase();
+  if (base == nullptr)
+    Fail(node.pos, parent.cls->Name() + " '" + parent.name + "' cannot hold child objects");
+  if (!node.cls->InheritsFrom(*base))
+    Fail(node.classPos, parent.cls->Name() + " '" + parent.name + "' holds only " + base->Name() +
+                            " objects, not " + node.cls->Name());
+}
+
+void Validator::CheckMember(const ObjectNode& node) const {
+  const MemberInfo* member = formClass_.FindMember(node.name);
+  if (member == nullptr) Fail(node.pos, "no published member '" + node.name + "' in " + formClass_.Name());
+  if (!node.cls->InheritsFrom(*member->type))
+    Fail(node.classPos, "published member '" + node.name + "' of " + formClass_.Name() + " is a " +
+                            member->type->Name() + ", not a " + node.cls->Name());
+}
+
+void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls) {
+  std::map<std::string_view, SourcePos> seen;
+  for (Assignment& a : assignments) {
+    a.property = cls.FindProperty(a.name);
+    if (a.property == nullptr) Fail(a.pos, "unknown property '" + a.name + "' of " + cls.Name());
+    const auto [it, inserted] = seen.emplace(a.name, a.pos);
+    if (!inserted) Fail(a.pos, "property '" + a.name + "' assigned twice (first at " + At(it->second) + ")");
+    CheckValue(a, a.value);
+  }
+}
+
+void Validator::CheckValue(const Assignment& a, Value& value) {
+  const auto wrongKind = [&](const std::string& wanted) {
+    Fail(value.pos, a.name + " needs " + wanted + ", found " + KindOf(value));
+  };
+  const auto* ident = std::get_if<Value::Identifier>(&value.data);
+  std::visit(Overloaded{
+                 [&](const IntegerProperty& p) {
+                   std::int32_t n = 0;
+                   if (const auto* i = std::get_if<std::int32_t>(&value.data)) {
+                     n = *i;
+                   } else if (ident != nullptr && p.constants != nullptr) {
+                     const auto c = p.constants->Find(ident->name);
+                     if (!c) Fail(value.pos, "unknown constant '" + ident->name + "' for " + a.name);
+                     return;
+                   } else {
+                     wrongKind("an integer");
+                   }
+                   if (n < p.min || n > p.max)
+                     Fail(value.pos, a.name + " must lie in " + std::to_string(p.min) + ".." +
+                                         std::to_string(p.max) + ", found " + std::to_string(n));
+                 },
+                 [&](const StringProperty&) {
+                   if (!std::holds_alternative<Value::String>(value.data)) wrongKind("a string");
+                 },
+                 [&](const BooleanProperty&) {
+                   if (ident == nullptr || (ident->name != "true" && ident->name != "false"))
+                     wrongKind("true or false");
+                 },
+                 [&](const EnumProperty& p) {
+                   if (ident == nullptr) wrongKind("a " + p.type->name + " identifier");
+                   if (!p.type->Ordinal(ident->name))
+                     Fail(value.pos, "'" + ident->name + "' is not a " + p.type->name + " value");
+                 },
+                 [&](const SetProperty& p) {
+                   const auto* list = std::get_if<Value::List>(&value.data);
+                   if (list == nullptr) wrongKind("a list of " + p.elementType->name + " identifiers");
+                   std::set<std::string_view> elements;
+                   for (const Value& element : *list) {
+                     const auto* e = std::get_if<Value::Identifier>(&element.data);
+                     if (e == nullptr || !p.elementType->Ordinal(e->name))
+                       Fail(element.pos,
+                            "set element of " + a.name + " must be a " + p.elementType->name + " value");
+                     if (!elements.insert(e->name).second)
+                       Fail(element.pos, "'" + e->name + "' appears twice in " + a.name);
+                   }
+                 },
+                 [&](const StringsProperty&) {
+                   const auto* list = std::get_if<Value::List>(&value.data);
+                   if (list == nullptr) wrongKind("a list of strings");
+                   for (const Value& line : *list)
+                     if (!std::holds_alternative<Value::String>(line.data))
+                       Fail(line.pos, a.name + " holds only strings, found " + KindOf(line));
+                 },
+                 [&](const ReferenceProperty& p) {
+                   if (ident == nullptr) wrongKind("the name of a " + p.type->Name());
+                   const auto it = objects_.find(ident->name);
+                   if (it == objects_.end())
+                     Fail(value.pos, "no object named '" + ident->name + "' in the description");
+                   const ObjectNode& target = *it->second;
+                   const TClass* targetClass =
+                       target.cls != nullptr ? target.cls : FindClass(target.className);
+                   if (targetClass == nullptr || !targetClass->InheritsFrom(*p.type))
+                     Fail(value.pos, a.name + " needs a " + p.type->Name() + ", '" + ident->name + "' is a " +
+                                         target.className);
+                 },
+                 [&](const ObjectProperty& p) {
+                   auto* record = std::get_if<Value::Record>(&value.data);
+                   if (record == nullptr)
+                     wrongKind("a record '{ ... }' of " + p.type->Name() + " properties");
+                   CheckAssignments(*record, *p.type);
+                 },
+                 [&](const CollectionProperty& p) {
+                   auto* list = std::get_if<Value::List>(&value.data);
+                   if (list == nullptr) wrongKind("a list of " + p.itemType().Name() + " records");
+                   for (Value& item : *list) {
+                     auto* record = std::get_if<Value::Record>(&item.data);
+                     if (record == nullptr)
+                       Fail(item.pos, a.name + " holds only " + p.itemType().Name() + " records, found " +
+                                          KindOf(item));
+                     CheckAssignments(*record, p.itemType());
+                   }
+                 },
+                 [&](const EventProperty& p) {
+                   if (ident == nullptr) wrongKind("the name of a handler");
+                   const HandlerInfo* handler = formClass_.FindHandler(ident->name);
+                   if (handler == nullptr)
+                     Fail(value.pos, "no published handler '" + ident->name + "' in " + formClass_.Name());
+                   if (handler->signature != p.signature)
+                     Fail(value.pos, "handler '" + ident->name + "' of " + formClass_.Name() +
+                                         " does not fit " + a.name + " (" + p.typeName + ")");
+                 },
+             },
+             a.property->type);
+}
