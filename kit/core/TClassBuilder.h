@@ -70,13 +70,13 @@ class TClassBuilder {
   }
   template <class V, class F>
   TClassBuilder& Reference(std::string name, F set) {
-    return Add(std::move(name), ReferenceProperty{&V::StaticClass(), [set](TObject& o, TComponent* c) {
+    return Add(std::move(name), ReferenceProperty{&V::StaticClass, [set](TObject& o, TComponent* c) {
                                                     std::invoke(set, static_cast<T&>(o), static_cast<V*>(c));
                                                   }});
   }
   template <class V, class F>
   TClassBuilder& Object(std::string name, F get) {
-    return Add(std::move(name), ObjectProperty{&V::StaticClass(), [get](TObject& o) -> TObject& {
+    return Add(std::move(name), ObjectProperty{&V::StaticClass, [get](TObject& o) -> TObject& {
                                                  return std::invoke(get, static_cast<T&>(o));
                                                }});
   }
@@ -99,7 +99,7 @@ class TClassBuilder {
   template <class V>
   TClassBuilder& Member(std::string name, V* T::*field) {
     cls_.members_.push_back(MemberInfo{
-        std::move(name), &V::StaticClass(),
+        std::move(name), &V::StaticClass,
         [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); }});
     return *this;
   }

@@ -16,6 +16,10 @@ class TObject;
 class TComponent;
 class TClass;
 
+// A class, named by the function that returns it: a class's tables may name the class itself
+// (an entry holding entries, a link to another of its kind) before it is complete.
+using TClassRef = const TClass& (*)();
+
 // An enumerated type: its identifiers, whose ordinals are their positions.
 struct TEnumType {
   std::string name;
@@ -55,15 +59,15 @@ struct StringsProperty {
   std::function<void(TObject&, const std::vector<std::string>&)> set;
 };
 struct ReferenceProperty {
-  const TClass* type;
+  TClassRef type;
   std::function<void(TObject&, TComponent*)> set;
 };
 struct ObjectProperty {  // a sub-object the owner keeps, such as a font
-  const TClass* type;
+  TClassRef type;
   std::function<TObject&(TObject&)> get;
 };
-struct CollectionProperty {     // a list of items the owner creates on request
-  const TClass& (*itemType)();  // a function, since an item may hold items of its own class
+struct CollectionProperty {  // a list of items the owner creates on request
+  TClassRef itemType;
   std::function<TObject&(TObject&)> add;
 };
 struct EventProperty {
@@ -84,7 +88,7 @@ struct PropertyInfo {
 // A published member of a form class: a component pointer the reader fills by name.
 struct MemberInfo {
   std::string name;
-  const TClass* type;
+  TClassRef type;
   std::function<void(TObject& form, TComponent*)> set;
 };
 

@@ -77,9 +77,9 @@ void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent
 void Validator::CheckMember(const ObjectNode& node) const {
   const MemberInfo* member = formClass_.FindMember(node.name);
   if (member == nullptr) Fail(node.pos, "no published member '" + node.name + "' in " + formClass_.Name());
-  if (!node.cls->InheritsFrom(*member->type))
+  if (!node.cls->InheritsFrom(member->type()))
     Fail(node.classPos, "published member '" + node.name + "' of " + formClass_.Name() + " is a " +
-                            member->type->Name() + ", not a " + node.cls->Name());
+                            member->type().Name() + ", not a " + node.cls->Name());
 }
 
 void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls) {
@@ -147,22 +147,22 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
                        Fail(line.pos, a.name + " holds only strings, found " + KindOf(line));
                  },
                  [&](const ReferenceProperty& p) {
-                   if (ident == nullptr) wrongKind("the name of a " + p.type->Name());
+                   if (ident == nullptr) wrongKind("the name of a " + p.type().Name());
                    const auto it = objects_.find(ident->name);
                    if (it == objects_.end())
                      Fail(value.pos, "no object named '" + ident->name + "' in the description");
                    const ObjectNode& target = *it->second;
                    const TClass* targetClass =
                        target.cls != nullptr ? target.cls : FindClass(target.className);
-                   if (targetClass == nullptr || !targetClass->InheritsFrom(*p.type))
-                     Fail(value.pos, a.name + " needs a " + p.type->Name() + ", '" + ident->name + "' is a " +
-                                         target.className);
+                   if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
+                     Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name +
+                                         "' is a " + target.className);
                  },
                  [&](const ObjectProperty& p) {
                    auto* record = std::get_if<Value::Record>(&value.data);
                    if (record == nullptr)
-                     wrongKind("a record '{ ... }' of " + p.type->Name() + " properties");
-                   CheckAssignments(*record, *p.type);
+                     wrongKind("a record '{ ... }' of " + p.type().Name() + " properties");
+                   CheckAssignments(*record, p.type());
                  },
                  [&](const CollectionProperty& p) {
                    auto* list = std::get_if<Value::List>(&value.data);

@@ -1,0 +1,126 @@
+// Lexer and parser: tokens with their places, the syntax tree, and faults with line:column.
+
+#include "EReadError.h"
+#include "Lexer.h"
+#include "Parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<Token> Lex(std::string_view text) {
+  Lexer lexer("T", text);
+  std::vector<Token> tokens;
+  for (Token t = lexer.Next(); t.kind != TokenKind::End; t = lexer.Next()) tokens.push_back(t);
+  return tokens;
+}
+
+std::string ErrorOf(std::string_view text) {
+  try {
+    (void)Parser("T", text).ParseDescription();
+  } catch (const EReadError& e) {
+    return e.Message();
+  }
+  return "no error";
+}
+
+TEST(Lexer, TokensCarryLineAndColumn) {
+  const auto tokens = Lex("A: B {\n  # comment\n  X = -12 Y = \"h\\\"i\\n\"\n  Z = [0x1F, q]\n}");
+  ASSERT_EQ(tokens.size(), 18u);
+  EXPECT_EQ(tokens[0].text, "A");
+  EXPECT_EQ(tokens[4].pos.line, 3u);
+  EXPECT_EQ(tokens[4].pos.column, 3u);
+  EXPECT_EQ(tokens[6].kind, TokenKind::Integer);
+  EXPECT_EQ(tokens[6].integer, -12);
+  EXPECT_EQ(tokens[9].text, "h\"i\n");
+  EXPECT_EQ(tokens[13].integer, 31);
+  EXPECT_EQ(tokens[15].text, "q");
+  EXPECT_EQ(tokens[17].pos.line, 5u);
+}
+
+TEST(Lexer, ColumnsCountCharactersNotBytes) {
+  const auto tokens = Lex("X = \"\xC3\xA9\xE2\x82\xAC\" Y");
+  ASSERT_EQ(tokens.size(), 4u);
+  EXPECT_EQ(tokens[2].text, "\xC3\xA9\xE2\x82\xAC");
+  EXPECT_EQ(tokens[3].pos.column, 10u);
+}
+
+TEST(Lexer, IntegersAtTheEdgesOf32Bits) {
+  EXPECT_EQ(Lex("2147483647")[0].integer, 2147483647);
+  EXPECT_EQ(Lex("-2147483648")[0].integer, -2147483647 - 1);
+  EXPECT_EQ(Lex("0xFFFFFFF")[0].integer, 0xFFFFFFF);
+}
+
+struct BadCase {
+  const char* text;
+  const char* error;
+};
+
+class ParserErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ParserErrors, SayWhatAndWhere) { EXPECT_EQ(ErrorOf(GetParam().text), GetParam().error); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParserErrors,
+    ::testing::Values(
+        BadCase{"", "T:1:1: expected an object ('Name: Class {'), found end of text"},
+        BadCase{"A: B {", "T:1:7: expected a property, a child object or '}', found end of text"},
+        BadCase{"A B {}", "T:1:3: expected ':' after object name 'A', found identifier 'B'"},
+        BadCase{"A: B {}\nC: D {}",
+                "T:2:1: expected end of text after the root object, found identifier 'C'"},
+        BadCase{"A: B { X 1 }", "T:1:10: expected '=' or ':' after 'X', found integer"},
+        BadCase{"A: B { X = }", "T:1:12: expected a value, found '}'"},
+        BadCase{"A: B { C: D {} X = 1 }", "T:1:16: property 'X' after child objects; properties come first"},
+        BadCase{"A: B { X = [1 2] }", "T:1:15: expected ',' or ']', found integer"},
+        BadCase{"A: B { X = \"abc }", "T:1:12: unterminated string"},
+        BadCase{"A: B { X = \"ab\nc\" }", "T:1:12: unterminated string (a string ends on its line; use \\n)"},
+        BadCase{"A: B { X = \"a\\qb\" }", "T:1:14: unknown escape sequence \\q"},
+        BadCase{"A: B { X = \"\xC3\x28\" }", "T:1:13: invalid UTF-8 in string"},
+        BadCase{"A: B { X = \"\xE0\x80\xAF\" }", "T:1:13: invalid UTF-8 in string"},
+        BadCase{"A: B { X = \"\xED\xA0\x80\" }", "T:1:13: invalid UTF-8 in string"},
+        BadCase{"A: B { X = \"a\tb\" }", "T:1:14: control character 0x09 in string"},
+        BadCase{"A: B { X = 2147483648 }", "T:1:12: integer out of range (32 bits)"},
+        BadCase{"A: B { X = -2147483649 }", "T:1:12: integer out of range (32 bits)"},
+        BadCase{"A: B { X = 99999999999999999999999 }", "T:1:12: integer out of range (32 bits)"},
+        BadCase{"A: B { X = 0x }", "T:1:12: hexadecimal number without digits"},
+        BadCase{"A: B { X = 12ab }", "T:1:14: unexpected character 'a' in number"},
+        BadCase{"A: B { X = @ }", "T:1:12: unexpected character '@'"},
+        BadCase{"A: B { X = \x01 }", "T:1:12: unexpected character 0x01"}));
+
+TEST(Parser, BuildsTheTreeWithPlaces) {
+  const ObjectNode root = Parser("T",
+                                 "Root: TRoot {\n  N = 1\n  L = [\"a\", \"b\",]\n  R = { P = x, Q = 2 }\n"
+                                 "  Child: TChild {\n    S = \"s\"\n  }\n}\n")
+                              .ParseDescription();
+  EXPECT_EQ(root.name, "Root");
+  EXPECT_EQ(root.className, "TRoot");
+  ASSERT_EQ(root.properties.size(), 3u);
+  EXPECT_EQ(std::get<std::int32_t>(root.properties[0].value.data), 1);
+  const auto& list = std::get<Value::List>(root.properties[1].value.data);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(std::get<Value::String>(list[1].data).text, "b");
+  EXPECT_EQ(list[1].pos.column, 13u);
+  const auto& record = std::get<Value::Record>(root.properties[2].value.data);
+  ASSERT_EQ(record.size(), 2u);
+  EXPECT_EQ(std::get<Value::Identifier>(record[0].value.data).name, "x");
+  ASSERT_EQ(root.children.size(), 1u);
+  EXPECT_EQ(root.children[0].pos.line, 5u);
+  EXPECT_EQ(root.children[0].classPos.column, 10u);
+  EXPECT_EQ(root.children[0].properties[0].pos.line, 6u);
+}
+
+TEST(Parser, RefusesNestingDeeperThanItsLimit) {
+  std::string deep;
+  for (int i = 0; i < Parser::kMaxDepth; ++i) deep += "A" + std::to_string(i) + ": B {\n";
+  for (int i = 0; i < Parser::kMaxDepth; ++i) deep += "}\n";
+  EXPECT_NO_THROW((void)Parser("T", deep).ParseDescription());
+
+  const std::string tooDeep = "A: B {\n" + deep + "}\n";
+  EXPECT_EQ(ErrorOf(tooDeep), "T:65:1: nesting deeper than 64 levels");
+
+  const std::string lists = "A: B { X = " + std::string(100000, '[') + " }";
+  EXPECT_EQ(ErrorOf(lists), "T:1:75: nesting deeper than 64 levels");
+}
+}  // namespace

@@ -1,0 +1,335 @@
+// The form reader on toolkit-free test classes: what a description builds, and every fault it
+// can hold, each with its message and place. A failed read leaves nothing behind.
+
+#include "ClassRegistry.h"
+#include "EReadError.h"
+#include "FormReader.h"
+#include "TClass.h"
+#include "TClassBuilder.h"
+#include "TComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+int liveThings = 0;
+
+const TEnumType& ModeType() {
+  static const TEnumType type{"TMode", {"mdOff", "mdOn", "mdAuto"}};
+  return type;
+}
+const TIdentMap& SizeConstants() {
+  static const TIdentMap map{{{"szSmall", 1}, {"szLarge", 100}}};
+  return map;
+}
+
+class TSub : public TObject {
+ public:
+  static const TClass& StaticClass() {
+    static const TClass cls = TClassBuilder<TSub>("TSub", &TObject::StaticClass())
+                                  .Integer("X", [](TSub& s, int v) { s.x = v; })
+                                  .String("Tag", [](TSub& s, const std::string& v) { s.tag = v; })
+                                  .Build();
+    return cls;
+  }
+  const TClass& ClassType() const override { return StaticClass(); }
+  int x = 0;
+  std::string tag;
+};
+
+class TItem : public TObject {
+ public:
+  static const TClass& StaticClass() {
+    static const TClass cls =
+        TClassBuilder<TItem>("TItem", &TObject::StaticClass())
+            .String("Text", [](TItem& i, const std::string& v) { i.text = v; })
+            .Collection<TItem>("Items", [](TItem& i) -> TItem& { return i.children.emplace_back(); })
+            .Build();
+    return cls;
+  }
+  const TClass& ClassType() const override { return StaticClass(); }
+  TItem() = default;
+  TItem(TItem&& other) noexcept : text(std::move(other.text)), children(std::move(other.children)) {}
+  std::string text;
+  std::vector<TItem> children;
+};
+
+using TPokeEvent = std::function<void(TObject* Sender)>;
+
+// A component with a property of every kind.
+class TThing : public TComponent {
+ public:
+  explicit TThing(TComponent* owner) : TComponent(owner) { ++liveThings; }
+  ~TThing() override { --liveThings; }
+  static const TClass& StaticClass() {
+    static const TClass cls =
+        TClassBuilder<TThing>("TThing", &TComponent::StaticClass())
+            .Creatable()
+            .Children(TComponent::StaticClass())
+            .Integer(
+                "Size", [](TThing& t, int v) { t.size = v; }, -5, 1000, &SizeConstants())
+            .String("Label", [](TThing& t, const std::string& v) { t.label = v; })
+            .Boolean("Enabled", [](TThing& t, bool v) { t.enabled = v; })
+            .Enum("Mode", ModeType(), [](TThing& t, int v) { t.mode = v; })
+            .Set("Flags", ModeType(), [](TThing& t, std::uint32_t v) { t.flags = v; })
+            .Strings("Notes", [](TThing& t, const std::vector<std::string>& v) { t.notes = v; })
+            .Reference<TThing>("Link", [](TThing& t, TThing* v) { t.link = v; })
+            .Object<TSub>("Sub", [](TThing& t) -> TSub& { return t.sub; })
+            .Collection<TItem>("Items", [](TThing& t) -> TItem& { return t.items.emplace_back(); })
+            .Event("OnPoke", "TPokeEvent", &TThing::OnPoke)
+            .Integer("Fragile",
+                     [](TThing&, int v) {
+                       if (v < 0) throw Exception("cannot be negative");
+                     })
+            .Build();
+    return cls;
+  }
+  const TClass& ClassType() const override { return StaticClass(); }
+  void SetParentComponent(TComponent* parent) override { parentComponent = parent; }
+  void Loaded() override { loaded = true; }
+
+  int size = 0;
+  std::string label;
+  bool enabled = false;
+  int mode = 0;
+  std::uint32_t flags = 0;
+  std::vector<std::string> notes;
+  TThing* link = nullptr;
+  TSub sub;
+  std::vector<TItem> items;
+  TPokeEvent OnPoke;
+  TComponent* parentComponent = nullptr;
+  bool loaded = false;
+};
+
+// A component that takes no children.
+class TLeaf : public TComponent {
+ public:
+  explicit TLeaf(TComponent* owner) : TComponent(owner) {}
+  static const TClass& StaticClass() {
+    static const TClass cls =
+        TClassBuilder<TLeaf>("TLeaf", &TComponent::StaticClass()).Creatable().NoChildren().Build();
+    return cls;
+  }
+  const TClass& ClassType() const override { return StaticClass(); }
+};
+
+// A component class that cannot be created from a description.
+class TAbstractThing : public TComponent {
+ public:
+  static const TClass& StaticClass() {
+    static const TClass cls =
+        TClassBuilder<TAbstractThing>("TAbstractThing", &TComponent::StaticClass()).Build();
+    return cls;
+  }
+};
+
+// The root, like a form: published members and handlers.
+class TRoot : public TThing {
+ public:
+  explicit TRoot(TComponent* owner) : TThing(owner) {}
+  static const TClass& StaticClass() {
+    static const TClass cls = TClassBuilder<TRoot>("TRoot", &TThing::StaticClass())
+                                  .Member("Thing1", &TRoot::Thing1)
+                                  .Member("Thing2", &TRoot::Thing2)
+                                  .Member("Leaf1", &TRoot::Leaf1)
+                                  .Handler("Poke", &TRoot::Poke)
+                                  .Handler("Other", &TRoot::Other)
+                                  .Build();
+    return cls;
+  }
+  const TClass& ClassType() const override { return StaticClass(); }
+  void Poke(TObject* sender) { pokedBy = sender; }
+  void Other(TObject*, int) {}
+
+  TThing* Thing1 = nullptr;
+  TThing* Thing2 = nullptr;
+  TLeaf* Leaf1 = nullptr;
+  TObject* pokedBy = nullptr;
+};
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterClass(TThing::StaticClass());
+    RegisterClass(TLeaf::StaticClass());
+    RegisterClass(TSub::StaticClass());
+    RegisterClass(TAbstractThing::StaticClass());
+  }
+  void SetUp() override { liveThings = 0; }
+};
+
+// The smallest description that binds every member.
+const char* const kMinimal = R"(Root1: TRoot {
+  Thing1: TThing {}
+  Thing2: TThing {}
+  Leaf1: TLeaf {}
+}
+)";
+
+TEST_F(ReaderTest, BuildsEveryKindOfValue) {
+  TRoot root(nullptr);
+  ReadComponent(root, R"(Root1: TRoot {
+  Size = szLarge
+  Label = "café"
+  Thing1: TThing {
+    Size = -5
+    Label = "Sub \"one\""
+    Enabled = true
+    Mode = mdAuto
+    Flags = [mdOff, mdAuto]
+    Notes = ["first", "", "third"]
+    Link = Thing2
+    Sub = { X = 7, Tag = "t" }
+    Items = [
+      { Text = "a", Items = [{ Text = "a.1" }] },
+      { Text = "b" },
+    ]
+    OnPoke = Poke
+    Thing2: TThing { Link = Root1 }
+  }
+  Leaf1: TLeaf {}
+}
+)",
+                "TEST");
+  ASSERT_EQ(root.ComponentCount(), 3);
+  EXPECT_EQ(root.Name(), "Root1");
+  EXPECT_EQ(root.size, 100);
+  TThing& t = *root.Thing1;
+  EXPECT_EQ(t.Name(), "Thing1");
+  EXPECT_EQ(t.Owner(), &root);
+  EXPECT_EQ(t.parentComponent, &root);
+  EXPECT_EQ(t.size, -5);
+  EXPECT_EQ(t.label, "Sub \"one\"");
+  EXPECT_TRUE(t.enabled);
+  EXPECT_EQ(t.mode, 2);
+  EXPECT_EQ(t.flags, 0b101u);
+  EXPECT_EQ(t.notes, (std::vector<std::string>{"first", "", "third"}));
+  EXPECT_EQ(t.link, root.Thing2);  // a reference to an object that comes later
+  EXPECT_EQ(t.sub.x, 7);
+  EXPECT_EQ(t.sub.tag, "t");
+  ASSERT_EQ(t.items.size(), 2u);
+  EXPECT_EQ(t.items[0].children.at(0).text, "a.1");
+  EXPECT_EQ(t.items[1].text, "b");
+  ASSERT_TRUE(t.OnPoke);
+  t.OnPoke(&t);
+  EXPECT_EQ(root.pokedBy, &t);
+  EXPECT_EQ(root.Thing2->Owner(), &root);       // the root owns every component...
+  EXPECT_EQ(root.Thing2->parentComponent, &t);  // ...whose parent is the enclosing object
+  EXPECT_EQ(root.Thing2->link, &root);
+  EXPECT_TRUE(t.loaded);
+  EXPECT_TRUE(root.loaded);
+}
+
+TEST_F(ReaderTest, MissingResourceSaysWhichDescription) {
+  TRoot root(nullptr);
+  try {
+    ReadComponentResource(root);
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "form description TROOT of TRoot not found in the executable");
+  }
+}
+
+struct BadCase {
+  const char* what;
+  std::string text;
+  std::string error;
+};
+
+std::string Wrap(const std::string& body) {
+  return "Root1: TRoot {\n" + body + "\n  Thing1: TThing {}\n  Thing2: TThing {}\n  Leaf1: TLeaf {}\n}\n";
+}
+
+class ReaderErrors : public ReaderTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(ReaderErrors, RaiseWithPlaceAndLeaveNothingBehind) {
+  TRoot root(nullptr);
+  try {
+    ReadComponent(root, GetParam().text, "TROOT");
+    FAIL() << "no exception";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), GetParam().error);
+  }
+  EXPECT_EQ(root.ComponentCount(), 0);
+  EXPECT_EQ(liveThings, 1);  // the root alone
+  EXPECT_EQ(root.Thing1, nullptr);
+  EXPECT_EQ(root.Thing2, nullptr);
+  EXPECT_EQ(root.Leaf1, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReaderErrors,
+    ::testing::Values(
+        BadCase{"root class", "Root1: TThing {}", "TROOT:1:8: the root object is a 'TThing', expected TRoot"},
+        BadCase{"unknown class", Wrap("  X1: TNothing {}"), "TROOT:2:7: unknown class 'TNothing'"},
+        BadCase{"not a component", Wrap("  X1: TSub {}"), "TROOT:2:7: class 'TSub' is not a component"},
+        BadCase{"not creatable", Wrap("  X1: TAbstractThing {}"),
+                "TROOT:2:7: class 'TAbstractThing' cannot be created"},
+        BadCase{"unknown property", Wrap("  Colour = 1"), "TROOT:2:3: unknown property 'Colour' of TRoot"},
+        BadCase{"unknown sub-property", Wrap("  Sub = { Y = 1 }"),
+                "TROOT:2:11: unknown property 'Y' of TSub"},
+        BadCase{"assigned twice", Wrap("  Size = 1\n  Size = 2"),
+                "TROOT:3:3: property 'Size' assigned twice (first at 2:3)"},
+        BadCase{"integer wanted", Wrap("  Size = \"big\""),
+                "TROOT:2:10: Size needs an integer, found a string"},
+        BadCase{"integer range", Wrap("  Size = 1001"), "TROOT:2:10: Size must lie in -5..1000, found 1001"},
+        BadCase{"unknown constant", Wrap("  Size = szHuge"),
+                "TROOT:2:10: unknown constant 'szHuge' for Size"},
+        BadCase{"string wanted", Wrap("  Label = 1"), "TROOT:2:11: Label needs a string, found an integer"},
+        BadCase{"boolean wanted", Wrap("  Enabled = yes"),
+                "TROOT:2:13: Enabled needs true or false, found identifier 'yes'"},
+        BadCase{"enum value", Wrap("  Mode = mdFast"), "TROOT:2:10: 'mdFast' is not a TMode value"},
+        BadCase{"set element", Wrap("  Flags = [mdOn, 3]"),
+                "TROOT:2:18: set element of Flags must be a TMode value"},
+        BadCase{"set twice", Wrap("  Flags = [mdOn, mdOn]"), "TROOT:2:18: 'mdOn' appears twice in Flags"},
+        BadCase{"strings", Wrap("  Notes = [\"a\", 2]"),
+                "TROOT:2:17: Notes holds only strings, found an integer"},
+        BadCase{"record wanted", Wrap("  Sub = 3"),
+                "TROOT:2:9: Sub needs a record '{ ... }' of TSub properties, found an integer"},
+        BadCase{"items", Wrap("  Items = [{ Text = \"a\" }, 1]"),
+                "TROOT:2:28: Items holds only TItem records, found an integer"},
+        BadCase{"missing reference", Wrap("  Link = Thing9"),
+                "TROOT:2:10: no object named 'Thing9' in the description"},
+        BadCase{"reference type", Wrap("  Link = Leaf1"),
+                "TROOT:2:10: Link needs a TThing, 'Leaf1' is a TLeaf"},
+        BadCase{"missing handler", Wrap("  OnPoke = Prod"),
+                "TROOT:2:12: no published handler 'Prod' in TRoot"},
+        BadCase{"handler type", Wrap("  OnPoke = Other"),
+                "TROOT:2:12: handler 'Other' of TRoot does not fit OnPoke (TPokeEvent)"},
+        BadCase{"handler wanted", Wrap("  OnPoke = \"Poke\""),
+                "TROOT:2:12: OnPoke needs the name of a handler, found a string"},
+        BadCase{"unknown member", Wrap("  Thing3: TThing {}"),
+                "TROOT:2:3: no published member 'Thing3' in TRoot"},
+        BadCase{"member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}",
+                "TROOT:2:11: published member 'Thing1' of TRoot is a TThing, not a TLeaf"},
+        BadCase{"member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}",
+                "TROOT:1:1: published member 'Thing2' of TRoot has no object in the description"},
+        BadCase{"duplicate name", "Root1: TRoot {\n  Thing1: TThing {\n    Thing1: TThing {}\n  }\n}",
+                "TROOT:3:5: duplicate name 'Thing1' (first at 2:3)"},
+        BadCase{"leaf holds no children", "Root1: TRoot {\n  Leaf1: TLeaf {\n    Thing1: TThing {}\n  }\n}",
+                "TROOT:3:5: TLeaf 'Leaf1' cannot hold child objects"},
+        BadCase{"setter raises on a child",
+                "Root1: TRoot {\n  Thing1: TThing {}\n  Thing2: TThing {\n    Fragile = -1\n  }\n  Leaf1: "
+                "TLeaf {}\n}",
+                "TROOT:4:5: Fragile: cannot be negative"}),
+    [](const auto& test) {
+      std::string name = test.param.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
+  TRoot root(nullptr);
+  ReadComponent(root, kMinimal, "TROOT");
+  EXPECT_NE(root.Thing1, nullptr);
+  EXPECT_NE(root.Thing2, nullptr);
+  EXPECT_NE(root.Leaf1, nullptr);
+  EXPECT_EQ(liveThings, 3);
+}
+}  // namespace
