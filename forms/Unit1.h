@@ -10,7 +10,7 @@
 #include "TTreeView.h"
 
 class TForm1 : public TForm {
- public:  // published: filled in and bound by the form description
+public:  // published: filled in and bound by the form description
   TPageControl* PageControl1 = nullptr;
   TTabSheet* TabSheet1 = nullptr;
   TTabSheet* TabSheet2 = nullptr;
@@ -19,7 +19,7 @@ class TForm1 : public TForm {
   TTreeView* TreeView1 = nullptr;
   void TreeView1Change(TObject* Sender, TTreeNode* Node);
 
- public:
+public:
   explicit TForm1(TComponent* Owner);
 
   static const TClass& StaticClass();

@@ -32,10 +32,10 @@ class TFont;
 // Sees every event of the object it is installed on and hands it to a function, through
 // Dispatch. The function returns true to stop the event there.
 class EventHook : public QObject {
- public:
+public:
   explicit EventHook(std::function<bool(QEvent&)> handler, QObject* parent = nullptr);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
+private:
   std::function<bool(QEvent&)> handler_;
 };

@@ -53,6 +53,10 @@ void TApplication::DoCreateForm(const TClass& formClass, const TClass& reference
   if (mainForm_ == nullptr) mainForm_ = static_cast<TForm*>(form);
 }
 
+void TApplication::ComponentRemoved(TComponent* component) {
+  if (component == mainForm_) mainForm_ = nullptr;
+}
+
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
   mainForm_->Show();

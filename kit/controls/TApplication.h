@@ -11,7 +11,7 @@
 class TForm;
 
 class TApplication : public TComponent {
- public:
+public:
   explicit TApplication(TComponent* owner);
   ~TApplication() override;
 
@@ -51,7 +51,10 @@ class TApplication : public TComponent {
   // The optional initialisation hook Initialize runs.
   std::function<void()> InitProc;
 
- private:
+protected:
+  void ComponentRemoved(TComponent* component) override;
+
+private:
   void DoCreateForm(const TClass& formClass, const TClass& referenceClass,
                     const std::function<void(void*)>& store);
 

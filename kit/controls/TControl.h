@@ -10,7 +10,7 @@ class QWidget;
 class TWinControl;
 
 class TControl : public TComponent {
- public:
+public:
   ~TControl() override;
 
   static const TClass& StaticClass();
@@ -48,7 +48,7 @@ class TControl : public TComponent {
   // The widget that draws this control. For the library and its tests.
   [[nodiscard]] QWidget* Widget() const noexcept { return widget_.get(); }
 
- protected:
+protected:
   TControl(TComponent* owner, std::unique_ptr<QWidget> widget);
 
   // Puts the stored place and size on the widget.
@@ -57,7 +57,7 @@ class TControl : public TComponent {
   virtual void TakeBoundsFromWidget();
   void StoreBounds(int left, int top, int width, int height) noexcept;
 
- private:
+private:
   friend class TWinControl;
 
   int left_ = 0;

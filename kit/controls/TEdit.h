@@ -8,7 +8,7 @@
 class QLineEdit;
 
 class TEdit : public TWinControl {
- public:
+public:
   explicit TEdit(TComponent* owner);
   ~TEdit() override;
 
@@ -18,6 +18,6 @@ class TEdit : public TWinControl {
   [[nodiscard]] std::string Text() const;
   void SetText(const std::string& text);
 
- private:
+private:
   QLineEdit& View() const;
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 class TFont : public TObject {
- public:
+public:
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 
@@ -29,7 +29,7 @@ class TFont : public TObject {
   // Called after every change.
   std::function<void()> OnChange;
 
- private:
+private:
   void Changed();
 
   std::int32_t charset_ = DEFAULT_CHARSET;

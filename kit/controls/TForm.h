@@ -11,7 +11,7 @@ class EventHook;
 class TFont;
 
 class TForm : public TWinControl {
- public:
+public:
   // Creates the form; once the most derived constructor has run, the form reads the
   // description named after its class (see AfterConstruction). Forms are created through
   // their class: Application->CreateForm, or TClass::Create.
@@ -55,7 +55,7 @@ class TForm : public TWinControl {
   void Loaded() override;
   void ScaleBy(int multiplier, int divisor) override;
 
- protected:
+protected:
   // A form without a description, filled in by code or by ReadComponent.
   struct CreateNew {};
   TForm(TComponent* owner, CreateNew);
@@ -63,7 +63,7 @@ class TForm : public TWinControl {
   void ApplyBounds() override;
   void TakeBoundsFromWidget() override;
 
- private:
+private:
   void ApplyFont();
   void ApplyColors();
   [[nodiscard]] int ScreenDpi() const;

@@ -12,7 +12,7 @@
 namespace {
 // The lines of a memo: the blocks of its document. An empty document has no lines.
 class MemoLines : public TStrings {
- public:
+public:
   explicit MemoLines(QPlainTextEdit& edit) : edit_(edit) {}
 
   [[nodiscard]] int Count() const override {
@@ -33,7 +33,7 @@ class MemoLines : public TStrings {
   }
   void Clear() override { edit_.clear(); }
 
- private:
+private:
   QPlainTextEdit& edit_;
 };
 }  // namespace

@@ -9,7 +9,7 @@ class QPlainTextEdit;
 class TStrings;
 
 class TMemo : public TWinControl {
- public:
+public:
   explicit TMemo(TComponent* owner);
   ~TMemo() override;
 
@@ -21,7 +21,7 @@ class TMemo : public TWinControl {
   [[nodiscard]] bool WordWrap() const;
   void SetWordWrap(bool wrap);
 
- private:
+private:
   QPlainTextEdit& View() const;
 
   std::unique_ptr<TStrings> lines_;

@@ -10,30 +10,35 @@
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
 // The widget: a tab strip over a framed stack of pages. The strip holds a tab for each page
 // whose tab is visible, and is hidden when there is none; the stack shows the active page.
 // The stack's first widget is an empty placeholder that shows while there is no page.
+// Every page is given the page area at once, shown or not, so its size is always known.
 class PageControlWidget : public QWidget {
- public:
-  PageControlWidget() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    tabs = new QTabBar(this);
+public:
+  PageControlWidget() : tabs(new QTabBar(this)), stack(new QStackedWidget(this)) {
     tabs->setDrawBase(false);
     tabs->hide();
-    stack = new QStackedWidget(this);
     stack->setFrameShape(QFrame::StyledPanel);
     stack->addWidget(new QWidget(stack));
-    layout->addWidget(tabs);
-    layout->addWidget(stack, 1);
   }
+
+  void Arrange() {
+    const int strip = tabs->isVisibleTo(this) ? tabs->sizeHint().height() : 0;
+    tabs->setGeometry(0, 0, width(), strip);
+    stack->setGeometry(0, strip, width(), height() - strip);
+    const QRect area = stack->contentsRect();
+    for (int i = 0; i < stack->count(); ++i) stack->widget(i)->setGeometry(area);
+  }
+
   QTabBar* tabs;
   QStackedWidget* stack;
   std::vector<TTabSheet*> tabPages;  // the page of each tab
+
+protected:
+  void resizeEvent(QResizeEvent* /*event*/) override { Arrange(); }
 };
 
 const TClass& TPageControl::StaticClass() {
@@ -73,6 +78,16 @@ PageControlWidget& TPageControl::View() const { return static_cast<PageControlWi
 
 QWidget* TPageControl::ClientWidget() const { return View().stack; }
 
+void TPageControl::ApplyBounds() {
+  TWinControl::ApplyBounds();
+  LayOutPages();
+}
+
+void TPageControl::LayOutPages() {
+  View().Arrange();
+  for (TTabSheet* page : pages_) page->TakeBoundsFromWidget();
+}
+
 TTabSheet* TPageControl::Pages(int index) const {
   if (index < 0 || index >= PageCount())
     throw Exception("page index " + std::to_string(index) + " out of range");
@@ -90,6 +105,7 @@ void TPageControl::AttachWidget(TControl* control) {
   View().stack->addWidget(page->Widget());
   if (activePage_ == nullptr) SetActivePage(page);
   UpdateTabs();
+  LayOutPages();
 }
 
 void TPageControl::DetachWidget(TControl* control) {
@@ -141,4 +157,5 @@ void TPageControl::UpdateTabs() {
     if (page == activePage_) view.tabs->setCurrentIndex(view.tabs->count() - 1);
   }
   view.tabs->setVisible(!view.tabPages.empty());
+  LayOutPages();
 }

@@ -11,7 +11,7 @@ class TTabSheet;
 class PageControlWidget;
 
 class TPageControl : public TWinControl {
- public:
+public:
   explicit TPageControl(TComponent* owner);
   ~TPageControl() override;
 
@@ -34,13 +34,16 @@ class TPageControl : public TWinControl {
   // Brings the tab strip up to date with the pages' captions and tab visibility.
   void UpdateTabs();
 
- protected:
+protected:
   [[nodiscard]] QWidget* ClientWidget() const override;
+  void ApplyBounds() override;
   void AttachWidget(TControl* control) override;
   void DetachWidget(TControl* control) override;
 
- private:
+private:
   PageControlWidget& View() const;
+  // Lays the pages out now, shown or not, so that their places and sizes are known.
+  void LayOutPages();
 
   std::vector<TTabSheet*> pages_;  // non-owning, in page order
   TTabSheet* activePage_ = nullptr;

@@ -8,7 +8,7 @@
 class TPageControl;
 
 class TTabSheet : public TWinControl {
- public:
+public:
   explicit TTabSheet(TComponent* owner);
   ~TTabSheet() override;
 
@@ -27,10 +27,13 @@ class TTabSheet : public TWinControl {
   // Position among the page control's pages, or -1 outside one.
   [[nodiscard]] int PageIndex() const;
 
- protected:
+protected:
   void ApplyBounds() override;
 
- private:
+private:
+  friend class TPageControl;  // lays its pages out and tells them where they went
+  void TakeBoundsFromWidget() override { TWinControl::TakeBoundsFromWidget(); }
+
   void Changed();
 
   std::string caption_;

@@ -11,7 +11,7 @@
 namespace {
 // The widget item of a node, pointing back at it.
 class NodeItem : public QTreeWidgetItem {
- public:
+public:
   explicit NodeItem(TTreeNode* owner) : QTreeWidgetItem(UserType), node(owner) {}
   TTreeNode* node;
 };

@@ -9,7 +9,7 @@ class QTreeWidgetItem;
 class TTreeNodes;
 
 class TTreeNode : public TObject {
- public:
+public:
   ~TTreeNode() override;
 
   static const TClass& StaticClass();
@@ -37,7 +37,7 @@ class TTreeNode : public TObject {
   [[nodiscard]] TTreeNodes& Owner() const noexcept { return owner_; }
   [[nodiscard]] QTreeWidgetItem* WidgetItem() const noexcept { return item_; }
 
- private:
+private:
   friend class TTreeNodes;
   TTreeNode(TTreeNodes& owner, QTreeWidgetItem* item);
 

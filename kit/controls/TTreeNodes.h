@@ -10,7 +10,7 @@ class TTreeNode;
 class TTreeView;
 
 class TTreeNodes {
- public:
+public:
   TTreeNodes(TTreeView& owner, QTreeWidget& widget);
   TTreeNodes(const TTreeNodes&) = delete;
   TTreeNodes& operator=(const TTreeNodes&) = delete;
@@ -30,7 +30,7 @@ class TTreeNodes {
 
   [[nodiscard]] TTreeView& Owner() const noexcept { return owner_; }
 
- private:
+private:
   TTreeView& owner_;
   QTreeWidget& widget_;
   std::vector<std::unique_ptr<TTreeNode>> nodes_;

@@ -15,7 +15,7 @@ class TTreeNodes;
 using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
 
 class TTreeView : public TWinControl {
- public:
+public:
   explicit TTreeView(TComponent* owner);
   ~TTreeView() override;
 
@@ -33,7 +33,7 @@ class TTreeView : public TWinControl {
   // Raised after every change of the selection, by the user or by code.
   TTVChangedEvent OnChange;
 
- private:
+private:
   QTreeWidget& View() const;
   void SelectionChanged();
 

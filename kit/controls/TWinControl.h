@@ -10,7 +10,7 @@ class EventHook;
 class QWidget;
 
 class TWinControl : public TControl {
- public:
+public:
   ~TWinControl() override;
 
   static const TClass& StaticClass();
@@ -33,7 +33,7 @@ class TWinControl : public TControl {
   // The widgets that take the focus in this control and its children, in keyboard order.
   void CollectTabOrder(std::vector<QWidget*>& chain) const;
 
- protected:
+protected:
   TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget);
 
   // The widget children's widgets live in.
@@ -49,7 +49,7 @@ class TWinControl : public TControl {
   // Qt resized the widget.
   virtual void Resized();
 
- private:
+private:
   friend class TControl;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);

@@ -11,7 +11,7 @@ class TObject;
 struct ReferenceProperty;
 
 class Applier {
- public:
+public:
   Applier(std::string source, TComponent& root);
 
   // Creates every child object, assigns the stored values, fills the root's published members,
@@ -20,7 +20,7 @@ class Applier {
   // before the exception goes on: a failed load leaves nothing behind.
   void Apply(const ObjectNode& tree);
 
- private:
+private:
   struct Fixup {
     TObject* target;
     const ReferenceProperty* property;

@@ -7,12 +7,12 @@
 #include <string>
 
 class EReadError : public Exception {
- public:
+public:
   // The message reads "SOURCE:LINE:COLUMN: what".
   EReadError(const std::string& source, SourcePos pos, const std::string& what);
 
   [[nodiscard]] SourcePos Pos() const noexcept { return pos_; }
 
- private:
+private:
   SourcePos pos_;
 };

@@ -5,12 +5,12 @@
 #include <string>
 
 class Exception : public std::exception {
- public:
+public:
   explicit Exception(std::string message);
 
   [[nodiscard]] const std::string& Message() const noexcept { return message_; }
   [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
 
- private:
+private:
   std::string message_;
 };

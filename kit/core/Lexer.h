@@ -31,7 +31,7 @@ struct Token {
 [[nodiscard]] std::string_view Describe(TokenKind kind);
 
 class Lexer {
- public:
+public:
   // `source` names the description in error messages; `text` must outlive the lexer.
   Lexer(std::string source, std::string_view text);
 
@@ -39,7 +39,7 @@ class Lexer {
   Token Next();
   [[nodiscard]] const std::string& Source() const noexcept { return source_; }
 
- private:
+private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   void SkipSpaceAndComments();
   void Advance(std::size_t count = 1);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 class Parser {
- public:
+public:
   // Objects and values may nest this deep, counted from the root object as level 1.
   static constexpr int kMaxDepth = 64;
 
@@ -17,7 +17,7 @@ class Parser {
   // Parses the whole text: exactly one root object. Raises EReadError.
   ObjectNode ParseDescription();
 
- private:
+private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   [[noreturn]] void Unexpected(const std::string& expected) const;
   void Shift();

@@ -11,7 +11,7 @@
 class TComponent;
 
 class TClass {
- public:
+public:
   using Constructor = TComponent* (*)(void* memory, TComponent* owner);
 
   [[nodiscard]] const std::string& Name() const noexcept { return name_; }
@@ -39,7 +39,7 @@ class TClass {
   // Every published member, ancestors' first.
   [[nodiscard]] std::vector<const MemberInfo*> Members() const;
 
- private:
+private:
   template <class T>
   friend class TClassBuilder;
   TClass() = default;

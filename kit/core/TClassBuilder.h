@@ -18,7 +18,7 @@
 
 template <class T>
 class TClassBuilder {
- public:
+public:
   TClassBuilder(std::string name, const TClass* parent) {
     cls_.name_ = std::move(name);
     cls_.parent_ = parent;
@@ -116,7 +116,7 @@ class TClassBuilder {
 
   [[nodiscard]] TClass Build() { return std::move(cls_); }
 
- private:
+private:
   static constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
   static constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 

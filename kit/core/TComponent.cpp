@@ -41,6 +41,7 @@ void TComponent::Remove(TComponent* component) noexcept {
   (void)it->release();  // the component is being destroyed already
   components_.erase(std::next(it).base());
   component->owner_ = nullptr;
+  ComponentRemoved(component);
 }
 
 void TComponent::DestroyComponents() {

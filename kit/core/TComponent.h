@@ -9,7 +9,7 @@
 #include <vector>
 
 class TComponent : public TObject {
- public:
+public:
   // Joins `owner`'s components when it is not null; the owner destroys it from then on.
   explicit TComponent(TComponent* owner);
   ~TComponent() override;
@@ -32,13 +32,16 @@ class TComponent : public TObject {
   // through its class (TClass::Create, CreateForm).
   virtual void AfterConstruction() {}
 
+  // Tells the owner that one of its components is leaving it (it is being destroyed).
+  virtual void ComponentRemoved(TComponent* /*component*/) {}
+
   // Called by the form reader.
   virtual void SetParentComponent(TComponent* parent);
   virtual void Loaded() {}
 
   [[nodiscard]] static bool IsValidName(std::string_view name);
 
- private:
+private:
   void Insert(TComponent* component);
   void Remove(TComponent* component) noexcept;
 

@@ -4,7 +4,7 @@
 class TClass;
 
 class TObject {
- public:
+public:
   TObject() = default;
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;

@@ -7,7 +7,7 @@
 #include <vector>
 
 class TStrings : public TObject {
- public:
+public:
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 

@@ -10,14 +10,14 @@
 class TClass;
 
 class Validator {
- public:
+public:
   Validator(std::string source, const TClass& formClass);
 
   // Checks the whole tree and fills in its class and property annotations. Raises EReadError
   // at the first fault: nothing unknown or ill-typed is ever skipped.
   void Validate(ObjectNode& root);
 
- private:
+private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   void CollectNames(const ObjectNode& node);
   void CheckObject(ObjectNode& node, const ObjectNode* parent);

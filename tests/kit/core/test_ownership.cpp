@@ -12,13 +12,13 @@ namespace {
 std::vector<std::string> destroyed;
 
 class Tracked : public TComponent {
- public:
+public:
   Tracked(TComponent* owner, const std::string& name) : TComponent(owner) { SetName(name); }
   ~Tracked() override { destroyed.push_back(Name()); }
 };
 
 class OwnershipTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { destroyed.clear(); }
 };
 

@@ -28,7 +28,7 @@ const TIdentMap& SizeConstants() {
 }
 
 class TSub : public TObject {
- public:
+public:
   static const TClass& StaticClass() {
     static const TClass cls = TClassBuilder<TSub>("TSub", &TObject::StaticClass())
                                   .Integer("X", [](TSub& s, int v) { s.x = v; })
@@ -42,7 +42,7 @@ class TSub : public TObject {
 };
 
 class TItem : public TObject {
- public:
+public:
   static const TClass& StaticClass() {
     static const TClass cls =
         TClassBuilder<TItem>("TItem", &TObject::StaticClass())
@@ -62,7 +62,7 @@ using TPokeEvent = std::function<void(TObject* Sender)>;
 
 // A component with a property of every kind.
 class TThing : public TComponent {
- public:
+public:
   explicit TThing(TComponent* owner) : TComponent(owner) { ++liveThings; }
   ~TThing() override { --liveThings; }
   static const TClass& StaticClass() {
@@ -108,7 +108,7 @@ class TThing : public TComponent {
 
 // A component that takes no children.
 class TLeaf : public TComponent {
- public:
+public:
   explicit TLeaf(TComponent* owner) : TComponent(owner) {}
   static const TClass& StaticClass() {
     static const TClass cls =
@@ -120,7 +120,7 @@ class TLeaf : public TComponent {
 
 // A component class that cannot be created from a description.
 class TAbstractThing : public TComponent {
- public:
+public:
   static const TClass& StaticClass() {
     static const TClass cls =
         TClassBuilder<TAbstractThing>("TAbstractThing", &TComponent::StaticClass()).Build();
@@ -130,7 +130,7 @@ class TAbstractThing : public TComponent {
 
 // The root, like a form: published members and handlers.
 class TRoot : public TThing {
- public:
+public:
   explicit TRoot(TComponent* owner) : TThing(owner) {}
   static const TClass& StaticClass() {
     static const TClass cls = TClassBuilder<TRoot>("TRoot", &TThing::StaticClass())
@@ -153,7 +153,7 @@ class TRoot : public TThing {
 };
 
 class ReaderTest : public ::testing::Test {
- protected:
+protected:
   static void SetUpTestSuite() {
     RegisterClass(TThing::StaticClass());
     RegisterClass(TLeaf::StaticClass());

@@ -1,0 +1,79 @@
+// The main form as built from its embedded description: every object and value in place.
+
+#include "FormDump.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+#include <gtest/gtest.h>
+#include <QFontMetrics>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QWidget>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class MainFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(Form1, nullptr);
+    Application->CreateForm(TForm1::StaticClass(), &Form1);
+  }
+  void TearDown() override {
+    delete Form1;  // leaves the application's components
+    Form1 = nullptr;
+  }
+};
+
+// The golden dump beside the description: tests/forms/Unit1.dump.
+TEST_F(MainFormTest, BuildsWhatTheDescriptionSays) {
+  ASSERT_EQ(QFontMetrics(Form1->Widget()->font()).height(), 13) << "the stand-in font is not installed";
+  const std::string expected = ReadFile(SHEETS_SOURCE_DIR "/tests/forms/Unit1.dump");
+  const std::string actual = DumpForm(*Form1);
+  if (actual != expected) std::ofstream(SHEETS_BINARY_DIR "/Unit1.dump.actual") << actual;
+  EXPECT_EQ(actual, expected) << "actual dump written to " SHEETS_BINARY_DIR "/Unit1.dump.actual";
+}
+
+TEST_F(MainFormTest, MembersPointAtTheirComponentsAndTheFormIsTheMainForm) {
+  EXPECT_EQ(Application->MainForm(), Form1);  // the first form created since the last went
+  EXPECT_EQ(Form1->Owner(), Application);
+  EXPECT_EQ(Form1->PageControl1, Form1->FindComponent("PageControl1"));
+  EXPECT_EQ(Form1->TabSheet1->PageControl(), Form1->PageControl1);
+  EXPECT_EQ(Form1->TabSheet2->PageIndex(), 1);
+  EXPECT_EQ(Form1->Memo1->Parent(), Form1->TabSheet1);
+  EXPECT_EQ(Form1->Edit1->Parent(), Form1->TabSheet2);
+  EXPECT_EQ(Form1->TreeView1->Parent(), Form1);
+  EXPECT_EQ(Form1->PageControl1->Parent(), Form1);
+}
+
+TEST_F(MainFormTest, ShowsTheFirstPageNoTabsAndNoSelection) {
+  Form1->Show();
+  QWidget* window = Form1->Widget();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Form1");
+  EXPECT_EQ(window->size(), QSize(356, 217));
+  EXPECT_EQ(Form1->PageControl1->Widget()->geometry(), QRect(0, 0, 356, 217));
+
+  const auto stacks = Form1->PageControl1->Widget()->findChildren<QStackedWidget*>();
+  ASSERT_EQ(stacks.size(), 1);
+  EXPECT_EQ(stacks[0]->currentWidget(), Form1->TabSheet1->Widget());
+  EXPECT_TRUE(Form1->Memo1->Widget()->isVisible());
+  EXPECT_FALSE(Form1->Edit1->Widget()->isVisible());
+  for (QTabBar* tabs : Form1->PageControl1->Widget()->findChildren<QTabBar*>())
+    EXPECT_FALSE(tabs->isVisible());
+
+  EXPECT_EQ(Form1->TreeView1->Selected(), nullptr);
+  // The tree lies in front of the page stack, left of the memo.
+  EXPECT_EQ(Form1->TreeView1->Widget()->geometry(), QRect(16, 24, 121, 161));
+  const QPoint memo = Form1->Memo1->Widget()->mapTo(window, QPoint(0, 0));
+  EXPECT_GT(memo.x(), 137);
+  Form1->Hide();
+}
+}  // namespace
