@@ -60,6 +60,9 @@ CHECKS=0
 ok()     { CHECKS=$((CHECKS + 1)); echo "ok - $*"; }
 not_ok() { CHECKS=$((CHECKS + 1)); FAILS=$((FAILS + 1)); echo "not ok - $*"; }
 note()   { echo "# $*"; }
+# Every call of an X client is bounded in time: a wedged server or a tool
+# waiting for an event that never comes cannot hang the test.
+X() { timeout -k 2 10 "$@"; }
 check()  { # check <description> <command...>
     local desc=$1; shift
     if "$@"; then ok "$desc"; else not_ok "$desc"; fi
@@ -74,11 +77,11 @@ WM_PID=
 APP_PID=
 
 stop_pid() { # stop_pid <pid>: TERM, wait up to 3 s, then KILL
-    local pid=$1 i
+    local pid=$1
     [ -n "$pid" ] || return 0
     kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
     kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 1 30); do
+    for _ in $(seq 1 30); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -100,7 +103,7 @@ trap 'exit 143' TERM
 # ---------------------------------------------------------------------------
 # X server on a free display number.
 # ---------------------------------------------------------------------------
-display_up() { xdpyinfo -display "$1" >/dev/null 2>&1; }
+display_up() { X xdpyinfo -display "$1" >/dev/null 2>&1; }
 
 DISP=
 for n in $(seq 90 160); do
@@ -110,7 +113,7 @@ for n in $(seq 90 160); do
         >"$ART/xvfb.log" 2>&1 &
     XVFB_PID=$!
     up=no
-    for i in $(seq 1 100); do          # bounded: 10 s
+    for _ in $(seq 1 100); do          # bounded: 10 s
         if ! kill -0 "$XVFB_PID" 2>/dev/null; then break; fi
         if display_up ":$n"; then up=yes; break; fi
         sleep 0.1
@@ -192,9 +195,9 @@ unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCA
 openbox --config-file "$TMPD/rc.xml" --sm-disable >"$ART/openbox.log" 2>&1 &
 WM_PID=$!
 wm=no
-for i in $(seq 1 100); do              # bounded: 10 s
+for _ in $(seq 1 100); do              # bounded: 10 s
     kill -0 "$WM_PID" 2>/dev/null || break
-    if wmctrl -m >/dev/null 2>&1; then wm=yes; break; fi
+    if X wmctrl -m >/dev/null 2>&1; then wm=yes; break; fi
     sleep 0.1
 done
 if [ $wm = yes ]; then ok "window manager starts"; else
@@ -210,9 +213,9 @@ fi
 APP_PID=$!
 
 WIN=
-for i in $(seq 1 100); do              # bounded: 10 s
+for _ in $(seq 1 100); do              # bounded: 10 s
     kill -0 "$APP_PID" 2>/dev/null || break
-    WIN=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
+    WIN=$(X xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
     [ -n "$WIN" ] && break
     sleep 0.1
 done
@@ -225,16 +228,16 @@ fi
 ok "window \"Form1\" appears (id $WIN)"
 
 # Wait until openbox has reparented the window into its frame (bounded).
-ROOT=$(xwininfo -root | awk '/Window id:/ {print $4}')
-parent_of() { xwininfo -tree -id "$1" 2>/dev/null | awk '/Parent window id:/ {print $4}'; }
-for i in $(seq 1 50); do
+ROOT=$(X xwininfo -root | awk '/Window id:/ {print $4}')
+parent_of() { X xwininfo -tree -id "$1" 2>/dev/null | awk '/Parent window id:/ {print $4}'; }
+for _ in $(seq 1 50); do
     p=$(parent_of "$WIN")
     [ -n "$p" ] && [ $((p)) -ne $((ROOT)) ] && break
     sleep 0.1
 done
 
 # xwininfo field of a window: winfo <id> <label, e.g. "Absolute upper-left X">
-winfo() { xwininfo -id "$1" 2>/dev/null | sed -n "s/^ *$2: *\(-\{0,1\}[0-9]*\).*/\1/p" | head -n 1; }
+winfo() { X xwininfo -id "$1" 2>/dev/null | sed -n "s/^ *$2: *\(-\{0,1\}[0-9]*\).*/\1/p" | head -n 1; }
 
 # The top-level frame: walk up the parent chain from the client window until
 # the next parent is the root window. Under a reparenting window manager this
@@ -263,23 +266,25 @@ client_geometry() {
 # Screenshot of the whole screen, taken once the screen has stopped changing
 # (two consecutive grabs identical, bounded to about 3 s).
 shot() { # shot <name>
-    local out="$ART/$1.png" prev="$TMPD/prev.png" cur="$TMPD/cur.png" i ae
+    local out="$ART/$1.png" prev="$TMPD/prev.png" cur="$TMPD/cur.png" ae
     sleep 0.3
-    import -window root "$prev" 2>/dev/null
-    for i in $(seq 1 10); do
+    X import -window root "$prev" 2>/dev/null
+    for _ in $(seq 1 10); do
         sleep 0.2
-        import -window root "$cur" 2>/dev/null
-        ae=$(compare -metric AE "$prev" "$cur" null: 2>&1)
+        X import -window root "$cur" 2>/dev/null
+        ae=$(X compare -metric AE "$prev" "$cur" null: 2>&1)
         mv -f "$cur" "$prev"
         [ "$ae" = "0" ] && break
     done
     mv -f "$prev" "$out"
 }
 
-# Mean brightness (0..1) of a region of a screenshot, region in client
-# coordinates of the main window: mean <png> <x> <y> <w> <h>
+# Mean brightness (0..1) of a region of a screenshot, the region given as
+# "x y w h" in client coordinates of the main window: mean <png> <region>
 mean() {
-    convert "$1" -crop "$4x$5+$((CX + $2))+$((CY + $3))" +repage -colorspace Gray \
+    local x y w h
+    read -r x y w h <<<"$2"
+    X convert "$1" -crop "${w}x${h}+$((CX + x))+$((CY + y))" +repage -colorspace Gray \
         -format '%[fx:mean]' info: 2>/dev/null
 }
 fcmp() { awk -v a="$1" -v b="$3" "BEGIN { exit !(a $2 b) }"; }
@@ -290,7 +295,7 @@ FX=$(winfo "$FRAME" "Absolute upper-left X")
 FY=$(winfo "$FRAME" "Absolute upper-left Y")
 FB=$(winfo "$FRAME" "Border width")
 FX=$((FX - FB)); FY=$((FY - FB))
-EXTENTS=$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+EXTENTS=$(X xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
 note "client $WIN at ($CX,$CY) size ${CW}x${CH}; frame $FRAME at ($FX,$FY) border $FB; _NET_FRAME_EXTENTS: ${EXTENTS:-none}"
 
 check "client area is ${EXP_CLIENT_W}x${EXP_CLIENT_H} (measured ${CW}x${CH})" \
@@ -330,7 +335,7 @@ is_bg()    { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; if (d < 0) d = -d; exit
 PAGE=
 page_of() { # page_of <png>: sets PAGE to 1, 2 or ?, prints what it measured
     local a b r
-    a=$(mean "$1" $REG_A); b=$(mean "$1" $REG_B); r=$(mean "$1" $REG_R)
+    a=$(mean "$1" "$REG_A"); b=$(mean "$1" "$REG_B"); r=$(mean "$1" "$REG_R")
     note "$(basename "$1"): mean brightness A=$a B=$b background=$r"
     if ! fcmp "$r" "<" 0.98; then
         PAGE="?"                        # background not told apart from white
@@ -353,7 +358,7 @@ expect_page() { # expect_page <png-name> <page> <what>
 find_rows() { # find_rows <png>
     local x=$((CX + TREE_X + 2)) y=$((CY + TREE_Y + 2)) w=$((TREE_W - 4)) h=$((TREE_H - 4))
     local runs
-    runs=$(convert "$1" -crop "${w}x${h}+$x+$y" +repage -colorspace Gray \
+    runs=$(X convert "$1" -crop "${w}x${h}+$x+$y" +repage -colorspace Gray \
                -scale "1x${h}!" -depth 8 txt:- 2>/dev/null |
            awk -F'[,:() ]+' -v off=$((TREE_Y + 2)) '
                /^#/ { next }
@@ -361,7 +366,7 @@ find_rows() { # find_rows <png>
                ink && !inrun { start = $2; inrun = 1 }
                !ink && inrun { printf "%d %d\n", start + off, $2 - 1 + off; inrun = 0 }
                END { if (inrun) printf "%d %d\n", start + off, $2 + off }')
-    note "text runs in the tree (client y from..to): $(echo $runs)"
+    note "text runs in the tree (client y from..to): $(echo "$runs" | tr '\n' ' ')"
     ROW_COUNT=$(echo "$runs" | grep -c .)
     if [ "$ROW_COUNT" -ge 2 ]; then
         local t0 b0 t1 b1
@@ -383,20 +388,20 @@ if [ "$MODE" = full ]; then
     ROW1_X=$ROW0_X;               ROW1_Y=$((CY + ROW_Y1))
     note "clicking \"Show Sheet1\" at ($ROW0_X,$ROW0_Y), \"Show Sheet2\" at ($ROW1_X,$ROW1_Y)"
 
-    xdotool mousemove --sync "$ROW1_X" "$ROW1_Y" click 1
+    X xdotool mousemove --sync "$ROW1_X" "$ROW1_Y" click 1
     shot sheet2
     expect_page sheet2 2 "click on \"Show Sheet2\""
 
-    xdotool mousemove --sync "$ROW0_X" "$ROW0_Y" click 1
+    X xdotool mousemove --sync "$ROW0_X" "$ROW0_Y" click 1
     shot sheet1
     expect_page sheet1 1 "click on \"Show Sheet1\""
 
     # The tree has the keyboard focus after the click on one of its entries.
-    xdotool key Down
+    X xdotool key Down
     shot arrow_down
     expect_page arrow_down 2 "Down arrow in the tree"
 
-    xdotool key Up
+    X xdotool key Up
     shot arrow_up
     expect_page arrow_up 1 "Up arrow in the tree"
 
@@ -404,9 +409,8 @@ if [ "$MODE" = full ]; then
     # 4 px of margin on every side, is the same before and after.
     OLD_CX=$CX; OLD_CY=$CY; OLD_CW=$CW; OLD_CH=$CH
     NEW_W=$((EXP_CLIENT_W + 144)); NEW_H=$((EXP_CLIENT_H + 103))
-    xdotool windowsize --sync "$WIN" "$NEW_W" "$NEW_H" 2>/dev/null ||
-        xdotool windowsize "$WIN" "$NEW_W" "$NEW_H"
-    for i in $(seq 1 50); do            # bounded: 5 s
+    X xdotool windowsize "$WIN" "$NEW_W" "$NEW_H"
+    for _ in $(seq 1 50); do            # bounded: 5 s
         client_geometry
         [ "$CW" != "$OLD_CW" ] || [ "$CH" != "$OLD_CH" ] && break
         sleep 0.1
@@ -416,9 +420,9 @@ if [ "$MODE" = full ]; then
         test "$CW" = "$NEW_W" -a "$CH" = "$NEW_H"
     note "client moved from ($OLD_CX,$OLD_CY) to ($CX,$CY) on resize"
     M=4
-    convert "$ART/arrow_up.png" -crop "$((TREE_W + 2 * M))x$((TREE_H + 2 * M))+$((OLD_CX + TREE_X - M))+$((OLD_CY + TREE_Y - M))" +repage "$ART/tree_before.png"
-    convert "$ART/resized.png"  -crop "$((TREE_W + 2 * M))x$((TREE_H + 2 * M))+$((CX + TREE_X - M))+$((CY + TREE_Y - M))" +repage "$ART/tree_after.png"
-    AE=$(compare -metric AE "$ART/tree_before.png" "$ART/tree_after.png" null: 2>&1)
+    X convert "$ART/arrow_up.png" -crop "$((TREE_W + 2 * M))x$((TREE_H + 2 * M))+$((OLD_CX + TREE_X - M))+$((OLD_CY + TREE_Y - M))" +repage "$ART/tree_before.png"
+    X convert "$ART/resized.png"  -crop "$((TREE_W + 2 * M))x$((TREE_H + 2 * M))+$((CX + TREE_X - M))+$((CY + TREE_Y - M))" +repage "$ART/tree_after.png"
+    AE=$(X compare -metric AE "$ART/tree_before.png" "$ART/tree_after.png" null: 2>&1)
     check "tree keeps its place and size after resize (differing pixels around it: $AE)" test "$AE" = "0"
     expect_page resized 1 "after resize"
 fi
@@ -427,9 +431,9 @@ fi
 # Close as a user: the window manager asks the window to close
 # (WM_DELETE_WINDOW); the process must end by itself with exit code 0.
 # ---------------------------------------------------------------------------
-wmctrl -c Form1
+X wmctrl -c Form1
 ended=no
-for i in $(seq 1 100); do              # bounded: 10 s
+for _ in $(seq 1 100); do              # bounded: 10 s
     if ! kill -0 "$APP_PID" 2>/dev/null; then ended=yes; break; fi
     sleep 0.1
 done

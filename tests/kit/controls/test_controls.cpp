@@ -1,0 +1,158 @@
+// The controls and the application object, in process: faults in descriptions that name real
+// controls, form creation that fails, and exceptions from handlers.
+
+#include "EReadError.h"
+#include "FormReader.h"
+#include "ModalBoxes.h"
+#include "TApplication.h"
+#include "TestForm.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+struct BadCase {
+  const char* what;
+  std::string text;
+  std::string error;
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  if (at == std::string::npos) throw std::logic_error("no '" + from + "' in the description");
+  return text.replace(at, from.size(), to);
+}
+
+class ControlReaderErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ControlReaderErrors, SayWhatAndWhereAndLeaveNothingBehind) {
+  TTestForm form(nullptr);
+  try {
+    ReadComponent(form, GetParam().text, "TTESTFORM");
+    FAIL() << "no exception";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), GetParam().error);
+  }
+  EXPECT_EQ(form.ComponentCount(), 0);
+  EXPECT_EQ(form.ControlCount(), 0);
+  EXPECT_EQ(form.Pages, nullptr);
+  EXPECT_EQ(form.Tree, nullptr);
+}
+
+const std::string kGood = TestDescription();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlReaderErrors,
+    ::testing::Values(
+        BadCase{"unknown property of a memo", Replace(kGood, "Lines = [", "Colour = 1 Lines = ["),
+                "TTESTFORM:10:65: unknown property 'Colour' of TMemo"},
+        BadCase{"memo holds no children", Replace(kGood, "Lines = [\"one\"] }", "Lines = [\"one\"]\n Inner: TEdit {} }"),
+                "TTESTFORM:11:2: TMemo 'Memo' cannot hold child objects"},
+        BadCase{"page control holds only pages", Replace(kGood, "Sheet2: TTabSheet {", "Sheet2: TMemo {"),
+                "TTESTFORM:12:13: TPageControl 'Pages' holds only TTabSheet objects, not TMemo"},
+        BadCase{"active page must be a page", Replace(kGood, "ActivePage = Sheet1", "ActivePage = Memo"),
+                "TTESTFORM:7:18: ActivePage needs a TTabSheet, 'Memo' is a TMemo"},
+        BadCase{"alignment", Replace(kGood, "alClient", "alMiddle"), "TTESTFORM:6:13: 'alMiddle' is not a TAlign value"},
+        BadCase{"negative width", Replace(kGood, "Width = 113", "Width = -113"),
+                "TTESTFORM:10:49: Width must lie in 0..32767, found -113"},
+        BadCase{"font style", Replace(kGood, "TextHeight = 13", "TextHeight = 13 Font = { Style = [fsHeavy] }"),
+                "TTESTFORM:4:37: set element of Style must be a TFontStyle value"},
+        BadCase{"colour constant", Replace(kGood, "TextHeight = 13", "TextHeight = 13 Color = clPurple"),
+                "TTESTFORM:4:27: unknown constant 'clPurple' for Color"},
+        BadCase{"tree entry field", Replace(kGood, "{ Text = \"B\" }", "{ Text = \"B\", Colour = 2 }"),
+                "TTESTFORM:20:44: unknown property 'Colour' of TTreeNode"},
+        BadCase{"missing handler", TestDescription("OnChange = TreeChanged"),
+                "TTESTFORM:19:16: no published handler 'TreeChanged' in TTestForm"},
+        BadCase{"the font is not a component", Replace(kGood, "Tree: TTreeView {", "Tree: TFont {"),
+                "TTESTFORM:17:9: class 'TFont' is not a component"}),
+    [](const auto& test) {
+      std::string name = test.param.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+TEST(ControlReader, ReadsTheTestDescription) {
+  TTestForm form(nullptr);
+  ReadComponent(form, kGood, "TTESTFORM");
+  EXPECT_EQ(form.Pages->ActivePage(), form.Sheet1);
+  EXPECT_EQ(form.Memo->Parent(), form.Sheet1);
+  EXPECT_EQ(form.Tree->Items()->Count(), 2);
+}
+
+// A form class whose construction raises something that is not an Exception.
+class TBrokenForm : public TForm {
+public:
+  explicit TBrokenForm(TComponent* owner) : TForm(owner, CreateNew{}) { throw 42; }
+  static const TClass& StaticClass() {
+    static const TClass cls = TClassBuilder<TBrokenForm>("TBrokenForm", &TForm::StaticClass()).Creatable().Build();
+    return cls;
+  }
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+};
+
+TEST(Application, CreateFormThatFailsLeavesTheReferenceNullAndNothingOwned) {
+  const int before = Application->ComponentCount();
+  TBrokenForm* broken = nullptr;
+  EXPECT_THROW(Application->CreateForm(TBrokenForm::StaticClass(), &broken), int);
+  EXPECT_EQ(broken, nullptr);
+  EXPECT_EQ(Application->ComponentCount(), before);
+
+  // A form class with no embedded description: the reader's error goes on out.
+  TForm* plain = nullptr;
+  try {
+    Application->CreateForm(TForm::StaticClass(), &plain);
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "form description TFORM of TForm not found in the executable");
+  }
+  EXPECT_EQ(plain, nullptr);
+  EXPECT_EQ(Application->ComponentCount(), before);
+}
+
+TEST(Application, CreateFormStoresTheAddressAndOwnsTheForm) {
+  TTestForm* form = nullptr;
+  Application->CreateForm(TTestForm::StaticClass(), &form);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Owner(), Application);
+  EXPECT_EQ(Application->Components(Application->ComponentCount() - 1), form);
+  delete form;
+}
+
+TEST(Application, TitleIsTheExecutablesName) { EXPECT_EQ(Application->Title(), "test_controls"); }
+
+// A handler that throws: the exception stops where the library called the handler, the
+// application shows it in an error box, and the control goes on working.
+TEST(Application, ExceptionFromAHandlerIsShownAndTheLoopGoesOn) {
+  TTestForm form(nullptr);
+  ReadComponent(form, TestDescription("OnChange = TreeThrows"), "TTESTFORM");
+  form.Show();
+  ModalBoxes boxes;
+  form.Tree->SetSelected(form.Tree->Items()->Item(1));
+  ASSERT_EQ(boxes.seen.size(), 1);
+  EXPECT_EQ(boxes.seen[0].toStdString(), "test_controls|handler failed");
+  form.Tree->SetSelected(form.Tree->Items()->Item(0));
+  EXPECT_EQ(boxes.seen.size(), 2);
+  EXPECT_TRUE(form.Widget()->isVisible());
+}
+
+TEST(Application, HandleExceptionShowsForeignExceptionsToo) {
+  ModalBoxes boxes;
+  try {
+    throw std::runtime_error("plain failure");
+  } catch (...) {
+    Application->HandleException();
+  }
+  try {
+    throw 7;
+  } catch (...) {
+    Application->HandleException();
+  }
+  ASSERT_EQ(boxes.seen.size(), 2);
+  EXPECT_EQ(boxes.seen[0].toStdString(), "test_controls|plain failure");
+  EXPECT_EQ(boxes.seen[1].toStdString(), "test_controls|");
+}
+}  // namespace
