@@ -21,7 +21,9 @@ TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, std::make_unique<QW
   Widget()->setAutoFillBackground(false);
 }
 
-TTabSheet::~TTabSheet() = default;
+// Leaves the page control while still a whole page, so that the page control can tell which
+// of its pages went.
+TTabSheet::~TTabSheet() { SetParent(nullptr); }
 
 TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
 
