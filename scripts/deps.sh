@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, those that are missing only.
+#   bash scripts/deps.sh         what building and running the program needs
+#   bash scripts/deps.sh --test  that, and what the tests need
+set -euo pipefail
+
+packages=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core)
+if [ "${1:-}" = "--test" ]; then
+  packages+=(libgtest-dev clang xvfb openbox xdotool imagemagick wmctrl x11-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up everything a fresh Debian 12 machine lacks, builds the program and runs it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/app/sheets

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs an entry-routine failure test program on the offscreen platform and checks that it
+# showed exactly the expected error box, no other window, left Form1 null, and exited with 0.
+#
+#   bash expect_error_box.sh <program> <expected "title|text">
+set -u
+program=$1
+expected=$2
+out=$(QT_QPA_PLATFORM=offscreen timeout 30 "$program" 2>/dev/null)
+rc=$?
+fail=0
+check() { if [ "$2" = "$3" ]; then echo "ok - $1"; else echo "not ok - $1: expected '$3', got '$2'"; fail=1; fi; }
+check "exit code" "$rc" 0
+check "error box" "$(grep '^box: ' <<<"$out" | head -1)" "box: $expected"
+check "Form1 after the failure" "$(grep '^Form1: ' <<<"$out")" "Form1: null"
+check "no other window" "$(grep '^other windows shown: ' <<<"$out")" "other windows shown: 0"
+check "one box only" "$(grep -c '^box: ' <<<"$out")" 1
+exit $fail
