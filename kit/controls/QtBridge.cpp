@@ -38,7 +38,10 @@ QFont ToQFont(const TFont& font, int designedPpi, int screenDpi) {
   // A positive height includes the internal leading; Qt sizes by character height, so take
   // the usual share of 1/8 off.
   const int characterHeight = height < 0 ? -height : height * 7 / 8;
-  q.setPixelSize(std::max(1, MulDiv(characterHeight, screenDpi, designedPpi)));
+  // A description's font has a whole number of points (-11 pixels at 96 ppi is 8 points);
+  // that size is what the screen draws, at its own density.
+  const int points = std::max(1, MulDiv(characterHeight, 72, designedPpi));
+  q.setPixelSize(MulDiv(points, screenDpi, 72));
   const TFontStyles style = font.Style();
   q.setBold((style & (1u << static_cast<unsigned>(TFontStyle::fsBold))) != 0);
   q.setItalic((style & (1u << static_cast<unsigned>(TFontStyle::fsItalic))) != 0);

@@ -3,7 +3,10 @@
 
 #include "TWinControl.h"
 
+#include <memory>
 #include <string>
+
+class EventHook;
 
 class QLineEdit;
 
@@ -17,7 +20,17 @@ public:
 
   [[nodiscard]] std::string Text() const;
   void SetText(const std::string& text);
+  // When on (the default), the height follows the font: its text height plus room for the
+  // border.
+  [[nodiscard]] bool AutoSize() const noexcept { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+
+  void ScaleBy(int multiplier, int divisor) override;
 
 private:
   QLineEdit& View() const;
+  void AdjustHeight();
+
+  bool autoSize_ = true;
+  std::unique_ptr<EventHook> fontHook_;
 };

@@ -6,8 +6,85 @@
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
 
-#include <QHeaderView>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPainter>
 #include <QTreeWidget>
+
+// The tree's widget: a Qt tree that draws the classic dotted lines between entries, and
+// draws its selection only while it has the focus.
+class TreeWidget : public QTreeWidget {
+public:
+  TreeWidget() { UpdateSelectionColors(); }
+
+protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QTreeWidget::focusInEvent(event);
+    UpdateSelectionColors();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QTreeWidget::focusOutEvent(event);
+    UpdateSelectionColors();
+  }
+  void changeEvent(QEvent* event) override {
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !updatingPalette_) UpdateSelectionColors();
+  }
+
+  // Lines: in the entry's own column, a vertical line from the row's top (unless it is the
+  // very first entry) to its middle, on to the bottom when a sibling follows, and a
+  // horizontal line to the label; in each ancestor's column, a vertical line through the
+  // row when that ancestor has a sibling below it. Entries with children get a [+]/[-] box.
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
+    const int indent = indentation();
+    const int midY = rect.top() + rect.height() / 2;
+    QPen pen(palette().color(QPalette::Dark));
+    pen.setStyle(Qt::DotLine);
+    painter->save();
+    painter->setPen(pen);
+
+    const QModelIndex parent = index.parent();
+    const bool hasNext = index.sibling(index.row() + 1, 0).isValid();
+    const bool isFirst = !parent.isValid() && index.row() == 0;
+    int x = rect.right() - indent / 2;
+    painter->drawLine(x, isFirst ? midY : rect.top(), x, hasNext ? rect.bottom() : midY);
+    painter->drawLine(x, midY, rect.right(), midY);
+
+    for (QModelIndex a = parent; a.isValid(); a = a.parent()) {
+      x -= indent;
+      if (a.sibling(a.row() + 1, 0).isValid()) painter->drawLine(x, rect.top(), x, rect.bottom());
+    }
+
+    if (model()->hasChildren(index)) {
+      const int cx = rect.right() - indent / 2;
+      const QRect box(cx - 4, midY - 4, 8, 8);
+      painter->setPen(palette().color(QPalette::Dark));
+      painter->setBrush(palette().color(QPalette::Base));
+      painter->drawRect(box);
+      painter->setPen(palette().color(QPalette::Text));
+      painter->drawLine(cx - 2, midY, cx + 2, midY);
+      if (!isExpanded(index)) painter->drawLine(cx, midY - 2, cx, midY + 2);
+    }
+    painter->restore();
+  }
+
+private:
+  // Without the focus, the selection takes the colours of unselected entries.
+  void UpdateSelectionColors() {
+    updatingPalette_ = true;
+    QPalette p = palette();
+    const QPalette base = QApplication::palette(this);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      p.setColor(group, QPalette::Highlight,
+                 hasFocus() ? base.color(group, QPalette::Highlight) : p.color(group, QPalette::Base));
+      p.setColor(group, QPalette::HighlightedText,
+                 hasFocus() ? base.color(group, QPalette::HighlightedText) : p.color(group, QPalette::Text));
+    }
+    setPalette(p);
+    updatingPalette_ = false;
+  }
+  bool updatingPalette_ = false;
+};
 
 const TClass& TTreeView::StaticClass() {
   static const TClass cls =
@@ -22,7 +99,7 @@ const TClass& TTreeView::StaticClass() {
 }
 
 TTreeView::TTreeView(TComponent* owner)
-    : TWinControl(owner, std::make_unique<QTreeWidget>()), adapter_(std::make_unique<QObject>()) {
+    : TWinControl(owner, std::make_unique<TreeWidget>()), adapter_(std::make_unique<QObject>()) {
   QTreeWidget& view = View();
   view.setHeaderHidden(true);
   view.setColumnCount(1);

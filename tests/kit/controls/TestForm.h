@@ -72,7 +72,8 @@ inline std::string TestDescription(const std::string& treeExtra = "OnChange = Tr
   }
   Tree: TTreeView {
     Left = 16 Top = 24 Width = 121 Height = 161 TabOrder = 1
-    )" + treeExtra + R"(
+    )" + treeExtra +
+         R"(
     Items = [{ Text = "A" }, { Text = "B" }]
   }
 }

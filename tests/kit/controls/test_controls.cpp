@@ -7,9 +7,9 @@
 #include "TApplication.h"
 #include "TestForm.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -49,16 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"unknown property of a memo", Replace(kGood, "Lines = [", "Colour = 1 Lines = ["),
                 "TTESTFORM:10:65: unknown property 'Colour' of TMemo"},
-        BadCase{"memo holds no children", Replace(kGood, "Lines = [\"one\"] }", "Lines = [\"one\"]\n Inner: TEdit {} }"),
+        BadCase{"memo holds no children",
+                Replace(kGood, "Lines = [\"one\"] }", "Lines = [\"one\"]\n Inner: TEdit {} }"),
                 "TTESTFORM:11:2: TMemo 'Memo' cannot hold child objects"},
         BadCase{"page control holds only pages", Replace(kGood, "Sheet2: TTabSheet {", "Sheet2: TMemo {"),
                 "TTESTFORM:12:13: TPageControl 'Pages' holds only TTabSheet objects, not TMemo"},
         BadCase{"active page must be a page", Replace(kGood, "ActivePage = Sheet1", "ActivePage = Memo"),
                 "TTESTFORM:7:18: ActivePage needs a TTabSheet, 'Memo' is a TMemo"},
-        BadCase{"alignment", Replace(kGood, "alClient", "alMiddle"), "TTESTFORM:6:13: 'alMiddle' is not a TAlign value"},
+        BadCase{"alignment", Replace(kGood, "alClient", "alMiddle"),
+                "TTESTFORM:6:13: 'alMiddle' is not a TAlign value"},
         BadCase{"negative width", Replace(kGood, "Width = 113", "Width = -113"),
                 "TTESTFORM:10:49: Width must lie in 0..32767, found -113"},
-        BadCase{"font style", Replace(kGood, "TextHeight = 13", "TextHeight = 13 Font = { Style = [fsHeavy] }"),
+        BadCase{"font style",
+                Replace(kGood, "TextHeight = 13", "TextHeight = 13 Font = { Style = [fsHeavy] }"),
                 "TTESTFORM:4:37: set element of Style must be a TFontStyle value"},
         BadCase{"colour constant", Replace(kGood, "TextHeight = 13", "TextHeight = 13 Color = clPurple"),
                 "TTESTFORM:4:27: unknown constant 'clPurple' for Color"},
@@ -88,7 +91,8 @@ class TBrokenForm : public TForm {
 public:
   explicit TBrokenForm(TComponent* owner) : TForm(owner, CreateNew{}) { throw 42; }
   static const TClass& StaticClass() {
-    static const TClass cls = TClassBuilder<TBrokenForm>("TBrokenForm", &TForm::StaticClass()).Creatable().Build();
+    static const TClass cls =
+        TClassBuilder<TBrokenForm>("TBrokenForm", &TForm::StaticClass()).Creatable().Build();
     return cls;
   }
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
