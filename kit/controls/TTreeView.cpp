@@ -9,13 +9,28 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+
+// Rows as high as the font's text height and three pixels, as tree lists are drawn.
+class TreeRowDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), option.fontMetrics.height() + 3));
+    return size;
+  }
+};
 
 // The tree's widget: a Qt tree that draws the classic dotted lines between entries, and
 // draws its selection only while it has the focus.
 class TreeWidget : public QTreeWidget {
 public:
-  TreeWidget() { UpdateSelectionColors(); }
+  TreeWidget() {
+    setItemDelegate(new TreeRowDelegate(this));
+    UpdateSelectionColors();
+  }
 
 protected:
   void focusInEvent(QFocusEvent* event) override {

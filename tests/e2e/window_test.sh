@@ -313,6 +313,15 @@ if [ -n "$EXTENTS" ]; then
         test $((CX - EL)) -eq "$EXP_FRAME_X" -a $((CY - ET)) -eq "$EXP_FRAME_Y"
 fi
 
+# A normal, sizable window with the usual frame buttons, as the window manager sees it.
+ACTIONS=$(X xprop -id "$WIN" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+STATE=$(X xprop -id "$WIN" _NET_WM_STATE 2>/dev/null)
+note "allowed actions: ${ACTIONS#*= }"
+check "window can be resized, minimised, maximised and closed" \
+    bash -c 'for a in RESIZE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT CLOSE; do grep -q "_NET_WM_ACTION_$a" <<<"$1" || exit 1; done' _ "$ACTIONS"
+check "window opens in its normal state (not maximised, minimised or full screen)" \
+    bash -c '! grep -qE "MAXIMIZED|HIDDEN|FULLSCREEN" <<<"$1"' _ "$STATE"
+
 shot start
 check "screenshot start.png taken" test -s "$ART/start.png"
 
