@@ -2,6 +2,10 @@
 #
 # Builds the listed files into <target> as its resource table (see kit/core/Resources.h).
 # Every executable that links the library calls this once, with no entries if it has none.
+#
+# When KIT_FORMTOOL names the form checker (a target or a path), every RCDATA entry, a form
+# description, is checked with it first: a faulty description fails the build with
+# FILE:LINE:COL messages pointing at the file itself.
 
 set(KIT_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed.cmake)
 
@@ -9,6 +13,7 @@ function(kit_embed_resources target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
   set(args "")
   set(deps "")
+  set(checks "")
   list(LENGTH ARGN n)
   math(EXPR rest "${n} % 3")
   if(NOT rest EQUAL 0)
@@ -19,10 +24,15 @@ function(kit_embed_resources target)
     get_filename_component(file ${file} ABSOLUTE)
     list(APPEND args "${kind}|${name}|${file}")
     list(APPEND deps ${file})
+    if(kind STREQUAL "RCDATA" AND KIT_FORMTOOL)
+      list(APPEND checks COMMAND ${KIT_FORMTOOL} check ${file})
+      list(APPEND deps ${KIT_FORMTOOL})
+    endif()
   endwhile()
   string(REPLACE ";" "," entries "${args}")
   add_custom_command(
     OUTPUT ${out}
+    ${checks}
     COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DENTRIES=${entries}" -P ${KIT_EMBED_SCRIPT}
     DEPENDS ${deps} ${KIT_EMBED_SCRIPT}
     COMMENT "Embedding resources of ${target}"

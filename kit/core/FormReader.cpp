@@ -1,6 +1,8 @@
 #include "FormReader.h"
 
 #include "Applier.h"
+#include "ClassRegistry.h"
+#include "EReadError.h"
 #include "Exception.h"
 #include "Parser.h"
 #include "Resources.h"
@@ -34,4 +36,23 @@ void ReadComponentResource(TComponent& root) {
     throw Exception("form description " + name + " of " + root.ClassType().Name() +
                     " not found in the executable");
   ReadComponent(root, resource->data, name);
+}
+
+std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source, ObjectNode* tree) {
+  std::vector<EReadError> faults;
+  ObjectNode parsed;
+  try {
+    parsed = Parser(source, text).ParseDescription();
+  } catch (const EReadError& e) {
+    faults.push_back(e);
+    return faults;
+  }
+  const TClass* formClass = FindClass(parsed.className);
+  if (formClass == nullptr || !formClass->IsComponent()) {
+    faults.emplace_back(source, parsed.classPos, "unknown form class '" + parsed.className + "'");
+  } else {
+    Validator(source, *formClass, &faults).Validate(parsed);
+  }
+  if (tree != nullptr) *tree = std::move(parsed);
+  return faults;
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+class EReadError;
 
 class TClass;
 class TComponent;
@@ -22,3 +25,9 @@ void ReadComponent(TComponent& root, std::string_view text, const std::string& s
 // The first three stages alone: a checked syntax tree for `formClass`.
 [[nodiscard]] ObjectNode ParseAndValidate(std::string_view text, const std::string& source,
                                           const TClass& formClass);
+
+// Every fault of a description, not only the first: a syntax fault ends the list, validation
+// goes on past each fault it finds. The root object's class is looked up among the registered
+// classes. Fills `tree` when given.
+[[nodiscard]] std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source,
+                                                       ObjectNode* tree = nullptr);

@@ -61,13 +61,30 @@ void Lexer::Advance(std::size_t count) {
   }
 }
 
-void Lexer::SkipSpaceAndComments() {
+// Comments are kept, for tools that write descriptions back out; like strings, they must
+// be valid UTF-8.
+void Lexer::SkipSpaceAndComments(Token& next) {
   for (;;) {
     const char c = Peek();
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
       Advance();
     } else if (c == '#') {
-      while (offset_ < text_.size() && Peek() != '\n') Advance();
+      const std::uint32_t line = pos_.line;
+      Advance();
+      std::string comment;
+      while (offset_ < text_.size() && Peek() != '\n') {
+        if (static_cast<unsigned char>(Peek()) < 0x80) {
+          comment += Peek();
+          Advance();
+        } else {
+          ReadUtf8Sequence(comment, "comment");
+        }
+      }
+      while (!comment.empty() && (comment.back() == '\r' || comment.back() == ' ')) comment.pop_back();
+      if (line == lastTokenLine_ && next.trailing.empty() && next.comments.empty())
+        next.trailing = comment;
+      else
+        next.comments.push_back(comment);
     } else {
       return;
     }
@@ -75,7 +92,16 @@ void Lexer::SkipSpaceAndComments() {
 }
 
 Token Lexer::Next() {
-  SkipSpaceAndComments();
+  Token comments;
+  SkipSpaceAndComments(comments);
+  Token token = ReadToken();
+  lastTokenLine_ = pos_.line;
+  token.trailing = std::move(comments.trailing);
+  token.comments = std::move(comments.comments);
+  return token;
+}
+
+Token Lexer::ReadToken() {
   Token token;
   token.pos = pos_;
   if (offset_ >= text_.size()) return token;
@@ -100,7 +126,9 @@ Token Lexer::Next() {
 }
 
 Token Lexer::ReadIdentifier() {
-  Token token{TokenKind::Identifier, pos_, {}, 0};
+  Token token;
+  token.kind = TokenKind::Identifier;
+  token.pos = pos_;
   const std::size_t start = offset_;
   while (IsIdentChar(Peek())) Advance();
   token.text.assign(text_.substr(start, offset_ - start));
@@ -108,7 +136,10 @@ Token Lexer::ReadIdentifier() {
 }
 
 Token Lexer::ReadInteger() {
-  Token token{TokenKind::Integer, pos_, {}, 0};
+  Token token;
+  token.kind = TokenKind::Integer;
+  token.pos = pos_;
+  const std::size_t start = offset_;
   const bool negative = Peek() == '-';
   if (negative) Advance();
   int base = 10;
@@ -142,12 +173,15 @@ Token Lexer::ReadInteger() {
   if (digits == 0) Fail(token.pos, "hexadecimal number without digits");
   if (IsIdentChar(Peek())) Fail(pos_, "unexpected character " + Printable(Peek()) + " in number");
   if (overflow) Fail(token.pos, "integer out of range (32 bits)");
+  token.text.assign(text_.substr(start, offset_ - start));
   token.integer = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
   return token;
 }
 
 Token Lexer::ReadString() {
-  Token token{TokenKind::String, pos_, {}, 0};
+  Token token;
+  token.kind = TokenKind::String;
+  token.pos = pos_;
   Advance();  // opening quote
   for (;;) {
     if (offset_ >= text_.size()) Fail(token.pos, "unterminated string");
@@ -174,12 +208,12 @@ Token Lexer::ReadString() {
       token.text += c;
       Advance();
     } else {
-      ReadUtf8Sequence(token.text);
+      ReadUtf8Sequence(token.text, "string");
     }
   }
 }
 
-void Lexer::ReadUtf8Sequence(std::string& out) {
+void Lexer::ReadUtf8Sequence(std::string& out, const char* where) {
   const SourcePos at = pos_;
   const auto lead = static_cast<unsigned char>(Peek());
   std::size_t length = 0;
@@ -194,16 +228,16 @@ void Lexer::ReadUtf8Sequence(std::string& out) {
     length = 4;
     code = lead & 0x07u;
   } else {
-    Fail(at, "invalid UTF-8 in string");
+    Fail(at, std::string("invalid UTF-8 in ") + where);
   }
   for (std::size_t i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(Peek(i));
-    if ((byte & 0xC0) != 0x80) Fail(at, "invalid UTF-8 in string");
+    if ((byte & 0xC0) != 0x80) Fail(at, std::string("invalid UTF-8 in ") + where);
     code = (code << 6) | (byte & 0x3Fu);
   }
   const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
   const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) Fail(at, "invalid UTF-8 in string");
+  if (overlong || surrogate || code > 0x10FFFF) Fail(at, std::string("invalid UTF-8 in ") + where);
   out.append(text_.substr(offset_, length));
   Advance(length);
 }

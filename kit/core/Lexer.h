@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class TokenKind {
   Identifier,  // text in `text`
@@ -24,8 +25,12 @@ enum class TokenKind {
 struct Token {
   TokenKind kind = TokenKind::End;
   SourcePos pos;
-  std::string text;
+  std::string text;  // an identifier, a decoded string, or an integer as written
   std::int32_t integer = 0;
+  // Comments met before this token: `trailing` is the one on the previous token's line,
+  // `comments` those on lines of their own. Each is the text after its '#'.
+  std::string trailing;
+  std::vector<std::string> comments;
 };
 
 [[nodiscard]] std::string_view Describe(TokenKind kind);
@@ -41,16 +46,18 @@ public:
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
-  void SkipSpaceAndComments();
+  void SkipSpaceAndComments(Token& next);
+  Token ReadToken();
   void Advance(std::size_t count = 1);
   [[nodiscard]] char Peek(std::size_t ahead = 0) const;
   Token ReadIdentifier();
   Token ReadInteger();
   Token ReadString();
-  void ReadUtf8Sequence(std::string& out);
+  void ReadUtf8Sequence(std::string& out, const char* where);
 
   std::string source_;
   std::string_view text_;
   std::size_t offset_ = 0;
   SourcePos pos_;
+  std::uint32_t lastTokenLine_ = 0;  // where the previous token ended; 0 before the first
 };

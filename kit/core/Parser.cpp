@@ -27,7 +27,30 @@ void Parser::Unexpected(const std::string& expected) const {
   Fail(current_.pos, "expected " + expected + ", found " + found);
 }
 
-void Parser::Shift() { current_ = lexer_.Next(); }
+// Comments a node does not take on the spot stay pending, in order, and go to the next
+// node that takes comments (or to the closing brace), so none is lost.
+void Parser::Shift() {
+  Comments left = TakeComments();
+  pending_.insert(pending_.end(), left.begin(), left.end());
+  current_ = lexer_.Next();
+}
+
+Comments Parser::TakeComments() {
+  Comments taken = std::move(pending_);
+  pending_.clear();
+  if (!current_.trailing.empty()) taken.push_back(std::move(current_.trailing));
+  current_.trailing.clear();
+  taken.insert(taken.end(), std::make_move_iterator(current_.comments.begin()),
+               std::make_move_iterator(current_.comments.end()));
+  current_.comments.clear();
+  return taken;
+}
+
+std::string Parser::TakeTrailing() {
+  std::string trailing = std::move(current_.trailing);
+  current_.trailing.clear();
+  return trailing;
+}
 
 Token Parser::Expect(TokenKind kind, const std::string& expected) {
   if (current_.kind != kind) Unexpected(expected);
@@ -41,9 +64,12 @@ void Parser::Enter(SourcePos pos) {
 }
 
 ObjectNode Parser::ParseDescription() {
+  Comments comments = TakeComments();
   Token name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
   ObjectNode root = ParseObject(std::move(name));
+  root.comments = std::move(comments);
   if (current_.kind != TokenKind::End) Unexpected("end of text after the root object");
+  root.endComments = TakeComments();
   return root;
 }
 
@@ -57,18 +83,23 @@ ObjectNode Parser::ParseObject(Token name) {
   node.className = std::move(cls.text);
   node.classPos = cls.pos;
   Expect(TokenKind::LeftBrace, "'{'");
+  node.trailing = TakeTrailing();
   while (current_.kind == TokenKind::Identifier) {
+    Comments comments = TakeComments();
     Token item = Expect(TokenKind::Identifier, "a name");
     if (current_.kind == TokenKind::Colon) {
       node.children.push_back(ParseObject(std::move(item)));
+      node.children.back().comments = std::move(comments);
     } else if (current_.kind == TokenKind::Equals) {
       if (!node.children.empty())
         Fail(item.pos, "property '" + item.text + "' after child objects; properties come first");
       node.properties.push_back(ParseAssignment(std::move(item)));
+      node.properties.back().comments = std::move(comments);
     } else {
       Unexpected("'=' or ':' after '" + item.text + "'");
     }
   }
+  node.closingComments = TakeComments();
   Expect(TokenKind::RightBrace, "a property, a child object or '}'");
   --depth_;
   return node;
@@ -80,6 +111,7 @@ Assignment Parser::ParseAssignment(Token name) {
   assignment.name = std::move(name.text);
   assignment.pos = name.pos;
   assignment.value = ParseValue();
+  assignment.trailing = TakeTrailing();
   return assignment;
 }
 
@@ -89,6 +121,7 @@ Value Parser::ParseValue() {
   switch (current_.kind) {
   case TokenKind::Integer:
     value.data = current_.integer;
+    value.spelling = current_.text;
     Shift();
     return value;
   case TokenKind::String:
@@ -118,8 +151,10 @@ Value Parser::ParseValue() {
     Shift();
     Value::Record record;
     while (current_.kind == TokenKind::Identifier) {
+      Comments comments = TakeComments();
       Token name = Expect(TokenKind::Identifier, "a name");
       record.push_back(ParseAssignment(std::move(name)));
+      record.back().comments = std::move(comments);
       if (current_.kind == TokenKind::Comma) Shift();
     }
     Expect(TokenKind::RightBrace, "a property or '}'");

@@ -23,6 +23,9 @@ private:
   void Shift();
   Token Expect(TokenKind kind, const std::string& expected);
   void Enter(SourcePos pos);
+  // The comments before the current token, and the comment on the previous token's line.
+  Comments TakeComments();
+  std::string TakeTrailing();
 
   ObjectNode ParseObject(Token name);
   Assignment ParseAssignment(Token name);
@@ -31,4 +34,5 @@ private:
   Lexer lexer_;
   Token current_;
   int depth_ = 0;
+  Comments pending_;  // comments met and not yet given to a node
 };

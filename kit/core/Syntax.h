@@ -25,12 +25,19 @@ struct Value {
 
   SourcePos pos;
   std::variant<std::int32_t, String, Identifier, List, Record> data;
+  std::string spelling;  // an integer as written (decimal or hexadecimal)
 };
+
+// Comments ride along for tools that write a description back out: `comments` are the
+// comment lines before a node, `trailing` a comment at the end of its first line.
+using Comments = std::vector<std::string>;
 
 struct Assignment {
   std::string name;
   SourcePos pos;
   Value value;
+  Comments comments;
+  std::string trailing;
   const PropertyInfo* property = nullptr;  // filled in by validation
 };
 
@@ -41,5 +48,9 @@ struct ObjectNode {
   SourcePos classPos;
   std::vector<Assignment> properties;
   std::vector<ObjectNode> children;
+  Comments comments;
+  std::string trailing;         // after the opening brace
+  Comments closingComments;     // before the closing brace
+  Comments endComments;         // after the closing brace of the root
   const TClass* cls = nullptr;  // filled in by validation
 };

@@ -28,38 +28,63 @@ template <class... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 }  // namespace
 
-Validator::Validator(std::string source, const TClass& formClass)
-    : source_(std::move(source)), formClass_(formClass) {}
+Validator::Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect)
+    : source_(std::move(source)), formClass_(formClass), collect_(collect) {}
 
 void Validator::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 
+template <class F>
+bool Validator::Recover(F&& check) {
+  try {
+    check();
+    return true;
+  } catch (const EReadError& e) {
+    if (collect_ == nullptr) throw;
+    collect_->push_back(e);
+    return false;
+  }
+}
+
 void Validator::Validate(ObjectNode& root) {
-  if (root.className != formClass_.Name())
-    Fail(root.classPos, "the root object is a '" + root.className + "', expected " + formClass_.Name());
+  Recover([&] {
+    if (root.className != formClass_.Name())
+      Fail(root.classPos, "the root object is a '" + root.className + "', expected " + formClass_.Name());
+  });
   CollectNames(root);
   CheckObject(root, nullptr);
   for (const MemberInfo* member : formClass_.Members())
-    if (!objects_.contains(member->name) || objects_.find(member->name)->second == &root)
-      Fail(root.pos, "published member '" + member->name + "' of " + formClass_.Name() +
-                         " has no object in the description");
+    Recover([&] {
+      if (!objects_.contains(member->name) || objects_.find(member->name)->second == &root)
+        Fail(root.pos, "published member '" + member->name + "' of " + formClass_.Name() +
+                           " has no object in the description");
+    });
 }
 
 void Validator::CollectNames(const ObjectNode& node) {
-  const auto [it, inserted] = objects_.emplace(node.name, &node);
-  if (!inserted) Fail(node.pos, "duplicate name '" + node.name + "' (first at " + At(it->second->pos) + ")");
+  Recover([&] {
+    const auto [it, inserted] = objects_.emplace(node.name, &node);
+    if (!inserted)
+      Fail(node.pos, "duplicate name '" + node.name + "' (first at " + At(it->second->pos) + ")");
+  });
   for (const ObjectNode& child : node.children) CollectNames(child);
 }
 
+// An object whose class is unusable is left out with everything in it; a misplaced object
+// or one without its member is still checked inside.
 void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
   if (parent == nullptr) {
     node.cls = &formClass_;
   } else {
-    node.cls = FindClass(node.className);
-    if (node.cls == nullptr) Fail(node.classPos, "unknown class '" + node.className + "'");
-    if (!node.cls->IsComponent()) Fail(node.classPos, "class '" + node.className + "' is not a component");
-    if (!node.cls->IsCreatable()) Fail(node.classPos, "class '" + node.className + "' cannot be created");
-    CheckChildClass(node, *parent);
-    CheckMember(node);
+    const bool usable = Recover([&] {
+      const TClass* cls = FindClass(node.className);
+      if (cls == nullptr) Fail(node.classPos, "unknown class '" + node.className + "'");
+      if (!cls->IsComponent()) Fail(node.classPos, "class '" + node.className + "' is not a component");
+      if (!cls->IsCreatable()) Fail(node.classPos, "class '" + node.className + "' cannot be created");
+      node.cls = cls;
+    });
+    if (!usable) return;
+    if (parent->cls != nullptr) Recover([&] { CheckChildClass(node, *parent); });
+    Recover([&] { CheckMember(node); });
   }
   CheckAssignments(node.properties, *node.cls);
   for (ObjectNode& child : node.children) CheckObject(child, &node);
@@ -85,11 +110,15 @@ void Validator::CheckMember(const ObjectNode& node) const {
 void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls) {
   std::map<std::string_view, SourcePos> seen;
   for (Assignment& a : assignments) {
-    a.property = cls.FindProperty(a.name);
-    if (a.property == nullptr) Fail(a.pos, "unknown property '" + a.name + "' of " + cls.Name());
-    const auto [it, inserted] = seen.emplace(a.name, a.pos);
-    if (!inserted) Fail(a.pos, "property '" + a.name + "' assigned twice (first at " + At(it->second) + ")");
-    CheckValue(a, a.value);
+    Recover([&] {
+      const PropertyInfo* property = cls.FindProperty(a.name);
+      if (property == nullptr) Fail(a.pos, "unknown property '" + a.name + "' of " + cls.Name());
+      const auto [it, inserted] = seen.emplace(a.name, a.pos);
+      if (!inserted)
+        Fail(a.pos, "property '" + a.name + "' assigned twice (first at " + At(it->second) + ")");
+      a.property = property;
+      CheckValue(a, a.value);
+    });
   }
 }
 

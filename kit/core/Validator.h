@@ -6,19 +6,27 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TClass;
 
+class EReadError;
+
 class Validator {
 public:
-  Validator(std::string source, const TClass& formClass);
+  // With `collect`, faults are gathered there and the check goes on past each one, skipping
+  // only what depends on it; without, the first fault is raised.
+  Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect = nullptr);
 
-  // Checks the whole tree and fills in its class and property annotations. Raises EReadError
-  // at the first fault: nothing unknown or ill-typed is ever skipped.
+  // Checks the whole tree and fills in its class and property annotations. Nothing unknown
+  // or ill-typed is ever skipped.
   void Validate(ObjectNode& root);
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
+  // Runs one check; in collecting mode a fault it raises is kept and the caller goes on.
+  template <class F>
+  bool Recover(F&& check);
   void CollectNames(const ObjectNode& node);
   void CheckObject(ObjectNode& node, const ObjectNode* parent);
   void CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const;
@@ -28,5 +36,6 @@ private:
 
   std::string source_;
   const TClass& formClass_;
+  std::vector<EReadError>* collect_;
   std::map<std::string, const ObjectNode*, std::less<>> objects_;
 };

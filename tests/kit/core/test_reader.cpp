@@ -333,3 +333,67 @@ TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
   EXPECT_EQ(liveThings, 3);
 }
 }  // namespace
+
+// The writer: formatting keeps the meaning of every description the reader accepts, and
+// formatting twice changes nothing.
+#include "DescriptionWriter.h"
+#include "Parser.h"
+
+namespace {
+TEST_F(ReaderTest, FormatKeepsMeaningAndIsIdempotent) {
+  const std::string descriptions[] = {
+      kMinimal,
+      R"(# before
+Root1: TRoot {  # after the brace
+  Size = szLarge  # a constant
+  Label = "tab\tquote\"back\\slash\nline"
+  Thing1: TThing {
+    Flags = [mdOff, mdAuto]
+    Notes = [
+      # a comment inside a list moves out of it, but stays
+      "first", "", "third"]
+    Link = Thing2
+    Sub = { X = -0x1F, Tag = "t" }
+    Items = [{ Text = "a", Items = [{ Text = "a.1" }] }, { Text = "b" }]
+    OnPoke = Poke
+    Thing2: TThing { Link = Root1 }
+    # closing
+  }
+  Leaf1: TLeaf {}
+}
+# the end
+)",
+  };
+  for (const std::string& text : descriptions) {
+    const ObjectNode original = ParseAndValidate(text, "T", TRoot::StaticClass());
+    const std::string once = FormatDescription(Parser("T", text).ParseDescription());
+    const ObjectNode reread = ParseAndValidate(once, "T", TRoot::StaticClass());
+    EXPECT_EQ(DumpDescription(reread), DumpDescription(original)) << once;
+    EXPECT_EQ(FormatDescription(Parser("T", once).ParseDescription()), once);
+    for (const char* comment : {"# before", "# after the brace", "# a constant", "# a comment inside a list",
+                                "# closing", "# the end"})
+      if (text.find(comment) != std::string::npos) {
+        EXPECT_NE(once.find(comment), std::string::npos) << comment;
+      }
+  }
+}
+
+TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
+  RegisterClass(TRoot::StaticClass());
+  const auto faults = CheckDescription(R"(Root1: TRoot {
+  Colour = 1
+  Size = "big"
+  Thing1: TThing { Mode = mdFast }
+  Thing2: TNothing { Size = 1 }
+  Leaf1: TLeaf {}
+}
+)",
+                                       "T");
+  std::vector<std::string> messages;
+  for (const EReadError& e : faults) messages.push_back(e.Message());
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "T:2:3: unknown property 'Colour' of TRoot", "T:3:10: Size needs an integer, found a string",
+                "T:4:27: 'mdFast' is not a TMode value", "T:5:11: unknown class 'TNothing'"}));
+}
+}  // namespace

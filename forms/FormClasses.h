@@ -1,0 +1,4 @@
+#pragma once
+// FormClasses: makes the program's form classes known by name, for tools that check descriptions.
+
+void RegisterFormClasses();

@@ -1,0 +1,16 @@
+#pragma once
+// DescriptionWriter: writes a syntax tree back out, as canonical text or as a checked dump.
+
+#include "Syntax.h"
+
+#include <string>
+
+// The description in its one canonical layout: two-space indentation, one property a line in
+// the order written, a blank line before each child object, strings quoted and escaped one
+// way, comments kept on lines of their own (or at the end of the line they were on).
+// Formatting the result again changes nothing.
+[[nodiscard]] std::string FormatDescription(const ObjectNode& root);
+
+// The objects of a validated tree with every property value, its kind, and what names and
+// constants stand for.
+[[nodiscard]] std::string DumpDescription(const ObjectNode& root);

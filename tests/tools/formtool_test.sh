@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# formtool as people use it: check, format and dump on files.
+#   bash formtool_test.sh <formtool> <source-dir>
+set -u
+tool=$1
+src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fails=0
+ok() { echo "ok - $*"; }
+not_ok() { echo "not ok - $*"; fails=$((fails + 1)); }
+expect() { # expect <what> <actual> <expected>
+  if [ "$2" = "$3" ]; then ok "$1"; else not_ok "$1"; printf '  expected: %s\n  actual:   %s\n' "$3" "$2"; fi
+}
+
+# --- check: a table of descriptions, each beside what check says of it -------------------
+# Each case is a sed edit of the project's description and the messages it must give.
+check_case() { # check_case <what> <sed script> <expected stderr (lines joined by |)>
+  local file="$work/case.form"
+  sed "$2" "$src/forms/Unit1.form" > "$file"
+  local out status
+  out=$("$tool" check "$file" 2>&1 >/dev/null)
+  status=$?
+  out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
+  if [ -z "$3" ]; then expect "check: $1 (exit 0)" "$status:$out" "0:"; else expect "check: $1" "$status:$out" "1:$3"; fi
+}
+check_case "the project's description is valid" '' ''
+check_case "unknown property" 's/    Lines = \[/    Colour = 3\n        Lines = [/' \
+  "case.form:38:9: unknown property 'Colour' of TMemo"
+check_case "every fault of a file, in order" 's/Indent = 19/Indent = "19"/; s/Caption = "TabSheet2"/Caption = TabSheet2/; s/alClient/alEverywhere/' \
+  "case.form:26:13: 'alEverywhere' is not a TAlign value|case.form:44:17: Caption needs a string, found identifier 'TabSheet2'|case.form:64:14: Indent needs an integer, found a string"
+check_case "unknown class" 's/Edit1: TEdit/Edit1: TEditBox/' \
+  "case.form:48:14: unknown class 'TEditBox'"
+check_case "missing handler" 's/OnChange = TreeView1Change/OnChange = TreeView1Changed/' \
+  "case.form:66:16: no published handler 'TreeView1Changed' in TForm1"
+check_case "reference to nothing" 's/ActivePage = TabSheet1/ActivePage = TabSheet3/' \
+  "case.form:25:18: no object named 'TabSheet3' in the description"
+check_case "duplicate name" 's/Edit1: TEdit/Memo1: TEdit/' \
+  "case.form:48:7: duplicate name 'Memo1' (first at 33:7)|case.form:48:14: published member 'Memo1' of TForm1 is a TMemo, not a TEdit|case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
+check_case "syntax: the first fault ends the list" 's/Top = 224/Top = 224 +/' \
+  "case.form:4:13: unexpected character '+'"
+check_case "value out of range" 's/Width = 113/Width = 40000/' \
+  "case.form:36:17: Width must lie in 0..32767, found 40000"
+check_case "unknown form class" 's/Form1: TForm1/Form1: TForm9/' \
+  "case.form:2:8: unknown form class 'TForm9'"
+
+out=$("$tool" check "$work/missing.form" 2>&1)
+expect "check: a missing file is reported" "$?:$out" "1:$work/missing.form: cannot read"
+
+# --- format --------------------------------------------------------------------------------
+cp "$src/forms/Unit1.form" "$work/Unit1.form"
+"$tool" format "$work/Unit1.form"
+if cmp -s "$work/Unit1.form" "$src/forms/Unit1.form"; then ok "format: the project's description is canonical"; else
+  not_ok "format: the project's description is canonical"; diff "$src/forms/Unit1.form" "$work/Unit1.form" | head -20; fi
+"$tool" format --check "$src"/forms/*.form && ok "format --check passes on forms/" || not_ok "format --check passes on forms/"
+
+cat > "$work/messy.form" <<'FORM'
+# header comment
+Form1:TForm1{Left=320 Top = 224   Width=364 Height=251 # trailing
+Caption="Form1" Color=clBtnFace Font={Charset=DEFAULT_CHARSET,Color=clWindowText,Height=-11,Name="MS Sans Serif",Style=[]}
+OldCreateOrder=false PixelsPerInch=96 TextHeight=0x0D
+  PageControl1:TPageControl{Left=0 Top=0 Width=356 Height=217 ActivePage=TabSheet1 Align=alClient TabOrder=0
+TabSheet1:TTabSheet{Caption="TabSheet1" TabVisible=false Memo1:TMemo{Left=168 Top=48 Width=113 Height=89
+Lines=["This is Sheet 1 !!!",] TabOrder=0}}
+  TabSheet2:TTabSheet{Caption="TabSheet2" ImageIndex=1 TabVisible=false
+    Edit1:TEdit{Left=168 Top=80 Width=121 Height=21 TabOrder=0 Text="This is Sheet 2!!!"}}}
+  # about the tree
+  TreeView1:TTreeView{Left=16 Top=24 Width=121 Height=161 Indent=19 TabOrder=1 OnChange=TreeView1Change
+    Items=[{Text="Show Sheet1",ImageIndex=0,SelectedIndex=0,StateIndex=-1,OverlayIndex=-1},
+           {Text="Show Sheet2",ImageIndex=0,SelectedIndex=0,StateIndex=-1,OverlayIndex=-1}]}
+}
+# end
+FORM
+"$tool" dump "$work/messy.form" > "$work/messy.before" || not_ok "dump of the messy description"
+"$tool" format "$work/messy.form"
+cp "$work/messy.form" "$work/messy.once"
+"$tool" format "$work/messy.form"
+cmp -s "$work/messy.form" "$work/messy.once" && ok "format: formatting twice changes nothing" || not_ok "format: formatting twice changes nothing"
+"$tool" dump "$work/messy.form" > "$work/messy.after"
+cmp -s "$work/messy.before" "$work/messy.after" && ok "format: the formatted description means the same" ||
+  { not_ok "format: the formatted description means the same"; diff "$work/messy.before" "$work/messy.after" | head; }
+for c in "# header comment" "  # trailing" "  # about the tree" "# end"; do
+  grep -qF -- "$c" "$work/messy.form" && ok "format: keeps comment '$c'" || not_ok "format: keeps comment '$c'"
+done
+grep -q '^  TextHeight = 0xD$' "$work/messy.form" && ok "format: hexadecimal stays hexadecimal" || not_ok "format: hexadecimal stays hexadecimal"
+cp "$work/messy.form" "$work/messy.check"
+"$tool" format --check "$work/messy.check" && ok "format --check accepts a canonical file" || not_ok "format --check accepts a canonical file"
+printf 'Form1: TForm1 {\n    Left = 1\n}\n' > "$work/indented.form"
+out=$("$tool" format --check "$work/indented.form" 2>&1)
+expect "format --check reports a file that is not canonical" "$?:$out" \
+  "1:$work/indented.form: not in the canonical layout (run formtool format $work/indented.form)"
+
+# --- dump: the golden dump beside the description ------------------------------------------
+"$tool" dump "$src/forms/Unit1.form" > "$work/Unit1.dump"
+if cmp -s "$work/Unit1.dump" "$src/tests/forms/Unit1.form.dump"; then ok "dump: matches tests/forms/Unit1.form.dump"; else
+  not_ok "dump: matches tests/forms/Unit1.form.dump"; diff "$src/tests/forms/Unit1.form.dump" "$work/Unit1.dump" | head -20; fi
+
+echo "# formtool: $fails failed"
+[ $fails -eq 0 ]

@@ -1,0 +1,114 @@
+// formtool: checks, formats and dumps form descriptions with the program's own reader.
+//
+//   formtool check FILE...           every fault as FILE:LINE:COL: message; exit 1 if any
+//   formtool format [--check] FILE... rewrite in the canonical layout (or list files that differ)
+//   formtool dump FILE                the checked tree with every value
+
+#include "DescriptionWriter.h"
+#include "EReadError.h"
+#include "FormClasses.h"
+#include "FormReader.h"
+#include "Parser.h"
+#include "RegisterControls.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int Usage() {
+  std::cerr << "usage: formtool check FILE...\n"
+               "       formtool format [--check] FILE...\n"
+               "       formtool dump FILE\n";
+  return 2;
+}
+
+int Check(const std::vector<std::string>& files) {
+  int status = 0;
+  for (const std::string& file : files) {
+    const auto text = ReadFile(file);
+    if (!text) {
+      std::cerr << file << ": cannot read\n";
+      status = 1;
+      continue;
+    }
+    for (const EReadError& e : CheckDescription(*text, file)) {
+      std::cerr << e.Message() << "\n";
+      status = 1;
+    }
+  }
+  return status;
+}
+
+int Format(const std::vector<std::string>& files, bool checkOnly) {
+  int status = 0;
+  for (const std::string& file : files) {
+    const auto text = ReadFile(file);
+    if (!text) {
+      std::cerr << file << ": cannot read\n";
+      status = 1;
+      continue;
+    }
+    std::string formatted;
+    try {
+      formatted = FormatDescription(Parser(file, *text).ParseDescription());
+    } catch (const EReadError& e) {
+      std::cerr << e.Message() << "\n";
+      status = 1;
+      continue;
+    }
+    if (formatted == *text) continue;
+    if (checkOnly) {
+      std::cerr << file << ": not in the canonical layout (run formtool format " << file << ")\n";
+      status = 1;
+    } else if (!(std::ofstream(file, std::ios::binary | std::ios::trunc) << formatted)) {
+      std::cerr << file << ": cannot write\n";
+      status = 1;
+    }
+  }
+  return status;
+}
+
+int Dump(const std::string& file) {
+  const auto text = ReadFile(file);
+  if (!text) {
+    std::cerr << file << ": cannot read\n";
+    return 1;
+  }
+  ObjectNode tree;
+  const std::vector<EReadError> faults = CheckDescription(*text, file, &tree);
+  for (const EReadError& e : faults) std::cerr << e.Message() << "\n";
+  if (!faults.empty()) return 1;
+  std::cout << DumpDescription(tree);
+  return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage();
+  RegisterControlClasses();
+  RegisterFormClasses();
+  const std::string& verb = args[0];
+  std::vector<std::string> files(args.begin() + 1, args.end());
+  if (verb == "check" && !files.empty()) return Check(files);
+  if (verb == "format") {
+    const bool checkOnly = !files.empty() && files[0] == "--check";
+    if (checkOnly) files.erase(files.begin());
+    if (!files.empty()) return Format(files, checkOnly);
+  }
+  if (verb == "dump" && files.size() == 1) return Dump(files[0]);
+  return Usage();
+}
