@@ -40,6 +40,7 @@ void TComponent::Remove(TComponent* component) noexcept {
   if (it == components_.rend()) return;
   (void)it->release();  // the component is being destroyed already
   components_.erase(std::next(it).base());
+  if (!component->name_.empty()) names_.erase(component->name_);
   component->owner_ = nullptr;
   ComponentRemoved(component);
 }
@@ -48,6 +49,7 @@ void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     std::unique_ptr<TComponent> last = std::move(components_.back());
     components_.pop_back();
+    if (!last->name_.empty()) names_.erase(last->name_);
     last->owner_ = nullptr;
     last.reset();
   }
@@ -60,10 +62,8 @@ TComponent* TComponent::Components(int index) const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (const auto& c : components_)
-    if (c->name_ == name) return c.get();
-  return nullptr;
+  const auto it = names_.find(name);
+  return it == names_.end() ? nullptr : it->second;
 }
 
 bool TComponent::IsValidName(std::string_view name) {
@@ -76,8 +76,11 @@ bool TComponent::IsValidName(std::string_view name) {
 void TComponent::SetName(std::string name) {
   if (name == name_) return;
   if (!name.empty() && !IsValidName(name)) throw Exception("'" + name + "' is not a valid component name");
-  if (owner_ != nullptr && owner_->FindComponent(name) != nullptr)
-    throw Exception("a component named '" + name + "' already exists");
+  if (owner_ != nullptr) {
+    if (!name.empty() && !owner_->names_.emplace(name, this).second)
+      throw Exception("a component named '" + name + "' already exists");
+    if (!name_.empty()) owner_->names_.erase(name_);
+  }
   name_ = std::move(name);
 }
 

@@ -3,6 +3,7 @@
 
 #include "TObject.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,4 +49,5 @@ private:
   TComponent* owner_ = nullptr;
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
+  std::map<std::string, TComponent*, std::less<>> names_;  // the named ones among them
 };
