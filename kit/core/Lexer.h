@@ -43,6 +43,8 @@ public:
   // The next token; End for ever once the text is used up. Raises EReadError on bad input.
   Token Next();
   [[nodiscard]] const std::string& Source() const noexcept { return source_; }
+  // Bytes read so far: just past the last token returned.
+  [[nodiscard]] std::size_t Offset() const noexcept { return offset_; }
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;

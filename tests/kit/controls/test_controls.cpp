@@ -3,6 +3,7 @@
 
 #include "EReadError.h"
 #include "FormReader.h"
+#include "Lexer.h"
 #include "ModalBoxes.h"
 #include "TApplication.h"
 #include "TestForm.h"
@@ -70,13 +71,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"missing handler", TestDescription("OnChange = TreeChanged"),
                 "TTESTFORM:19:16: no published handler 'TreeChanged' in TTestForm"},
         BadCase{"the font is not a component", Replace(kGood, "Tree: TTreeView {", "Tree: TFont {"),
-                "TTESTFORM:17:9: class 'TFont' is not a component"}),
+                "TTESTFORM:17:9: class 'TFont' is not a component"},
+        BadCase{"integer overflow", Replace(kGood, "Width = 113", "Width = 99999999999"),
+                "TTESTFORM:10:49: integer out of range (32 bits)"},
+        BadCase{"invalid UTF-8", Replace(kGood, "Text = \"two\"", "Text = \"t\xC0\xAFo\""),
+                "TTESTFORM:14:74: invalid UTF-8 in string"},
+        BadCase{"unterminated string", Replace(kGood, "Text = \"two\"", "Text = \"two"),
+                "TTESTFORM:14:72: unterminated string (a string ends on its line; use \\n)"},
+        BadCase{"property assigned twice", Replace(kGood, "Text = \"two\"", "Text = \"two\" Text = \"2\""),
+                "TTESTFORM:14:78: property 'Text' assigned twice (first at 14:65)"}),
     [](const auto& test) {
       std::string name = test.param.what;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
     });
+
+// Cut short at the end of any token, the description fails in the parser, at the end of the
+// text, and nothing is built.
+TEST(ControlReader, TruncatedAtEveryTokenEndFailsCleanly) {
+  const std::string text = kGood;
+  Lexer lexer("TTESTFORM", text);
+  std::vector<std::size_t> ends;
+  for (Token t = lexer.Next(); t.kind != TokenKind::End; t = lexer.Next()) ends.push_back(lexer.Offset());
+  ASSERT_GT(ends.size(), 100u);
+  ends.pop_back();  // the whole text is good
+  for (const std::size_t end : ends) {
+    TTestForm form(nullptr);
+    try {
+      ReadComponent(form, std::string_view(text).substr(0, end), "TTESTFORM");
+      ADD_FAILURE() << "no exception for " << end << " bytes";
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find(", found end of text"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(form.ComponentCount(), 0);
+  }
+}
+
+TEST(ControlReader, TenMegabyteStringIsReadWhole) {
+  const std::string big(10 * 1024 * 1024, 'x');
+  TTestForm form(nullptr);
+  ReadComponent(form, Replace(kGood, "TabVisible = false", "TabVisible = false Caption = \"" + big + "\""),
+                "TTESTFORM");
+  EXPECT_EQ(form.Sheet1->Caption().size(), big.size());
+}
 
 TEST(ControlReader, ReadsTheTestDescription) {
   TTestForm form(nullptr);

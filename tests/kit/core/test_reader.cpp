@@ -225,6 +225,23 @@ TEST_F(ReaderTest, BuildsEveryKindOfValue) {
   EXPECT_TRUE(root.loaded);
 }
 
+// References are plain pointers resolved after every object exists: two objects naming each
+// other are fine, and so is an object naming itself.
+TEST_F(ReaderTest, ReferenceCyclesResolve) {
+  TRoot root(nullptr);
+  ReadComponent(root, R"(Root1: TRoot {
+  Link = Root1
+  Thing1: TThing { Link = Thing2 }
+  Thing2: TThing { Link = Thing1 }
+  Leaf1: TLeaf {}
+}
+)",
+                "TROOT");
+  EXPECT_EQ(root.link, &root);
+  EXPECT_EQ(root.Thing1->link, root.Thing2);
+  EXPECT_EQ(root.Thing2->link, root.Thing1);
+}
+
 TEST_F(ReaderTest, MissingResourceSaysWhichDescription) {
   TRoot root(nullptr);
   try {
