@@ -1,0 +1,15 @@
+#include "FuzzTarget.h"
+
+#include "EReadError.h"
+#include "FormReader.h"
+#include "TestForm.h"
+
+bool ReadFuzzInput(std::string_view data) {
+  TTestForm form(nullptr);
+  try {
+    ReadComponent(form, data, "FUZZ");
+    return true;
+  } catch (const EReadError&) {
+    return false;
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// FuzzTarget: one input of the form reader's fuzzer, read with the real controls.
+
+#include <string_view>
+
+// Reads `data` as a description into a fresh test form and destroys it again. Returns
+// whether the form loaded; a faulty description must end in EReadError, anything else
+// (another exception, a crash, a sanitizer report) is a fault the fuzzer reports.
+bool ReadFuzzInput(std::string_view data);

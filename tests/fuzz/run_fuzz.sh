@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs the form reader's fuzzer for a bounded time with a fixed seed.
+#   bash run_fuzz.sh <fuzz_reader> <seconds> [seed]
+# A failing input is left in the artifact directory printed at the end; keep it in
+# tests/fuzz/regressions/ once fixed.
+set -u
+fuzzer=$1
+seconds=$2
+seed=${3:-1}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work/corpus"' EXIT
+mkdir -p "$work/corpus" "$work/artifacts"
+cp "$here"/corpus/* "$work/corpus/"
+echo "# fuzzing for ${seconds}s with seed $seed; artifacts in $work/artifacts"
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 "$fuzzer" -seed="$seed" -max_total_time="$seconds" \
+  -timeout=10 -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1 \
+  -artifact_prefix="$work/artifacts/" "$work/corpus" "$here/regressions" 2>&1 | tail -n 25
+status=${PIPESTATUS[0]}
+if [ "$status" -eq 0 ]; then echo "ok - fuzzing found nothing"; rm -rf "$work"; else echo "not ok - fuzzing failed; see $work/artifacts"; fi
+exit "$status"
