@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <QIcon>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,32 @@ void Poll(QElapsedTimer started) {
   box->accept();
 }
 }  // namespace
+
+void PollWindow(QElapsedTimer started) {
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    std::printf("box: %s|%s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+    std::fflush(stdout);
+    box->accept();
+  }
+  if (Form1 == nullptr || !Form1->Widget()->isVisible()) {
+    if (started.elapsed() > 10000) {
+      std::puts("no window");
+      std::exit(3);
+    }
+    QTimer::singleShot(10, [started] { PollWindow(started); });
+    return;
+  }
+  std::printf("window: %s icon: %s\n", qPrintable(Form1->Widget()->windowTitle()),
+              QApplication::windowIcon().isNull() ? "none" : "set");
+  std::fflush(stdout);
+  Form1->Close();
+}
+
+void StartWindowProbe() {
+  QElapsedTimer started;
+  started.start();
+  QTimer::singleShot(0, [started] { PollWindow(started); });
+}
 
 void StartErrorBoxProbe() {
   QElapsedTimer started;

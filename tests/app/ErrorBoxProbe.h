@@ -7,3 +7,9 @@
 //   other windows shown: <count>
 // and accepts the box. Prints "no box" and exits with 3 if none shows within 10 s.
 void StartErrorBoxProbe();
+
+// Starts watching for the main form to show. When it does, prints to stdout
+//   window: <title> icon: set|none
+// and closes it as its close button would. Prints "no window" and exits with 3 if it does
+// not show within 10 s; a message box meanwhile is reported as by StartErrorBoxProbe.
+void StartWindowProbe();

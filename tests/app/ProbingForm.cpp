@@ -1,6 +1,6 @@
 // TForm1 for the entry routine's failure tests: the main form's class, with a constructor
-// that starts the error box probe and, with FORM_CONSTRUCTOR_THROWS, throws something that
-// is not an Exception.
+// that starts the error box probe (or, with FORM_PROBE_WINDOW, the window probe) and, with
+// FORM_CONSTRUCTOR_THROWS, throws something that is not an Exception.
 
 #include "ErrorBoxProbe.h"
 #include "TClass.h"
@@ -24,7 +24,11 @@ const TClass& TForm1::StaticClass() {
 }
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+#ifdef FORM_PROBE_WINDOW
+  StartWindowProbe();
+#else
   StartErrorBoxProbe();
+#endif
 #ifdef FORM_CONSTRUCTOR_THROWS
   throw 42;
 #endif
