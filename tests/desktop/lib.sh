@@ -80,14 +80,26 @@ stop_pid() { # stop_pid <pid>: TERM, wait up to 3 s, then KILL
 stop_group() { # stop_group <leader-pid>: TERM the group, up to 3 s, then KILL it
     local pgid=$1
     [ -n "$pgid" ] || return 0
-    kill -TERM -- "-$pgid" 2>/dev/null || { wait "$pgid" 2>/dev/null; return 0; }
+    if ! kill -0 -- "-$pgid" 2>/dev/null; then stop_pid "$pgid"; return 0; fi
+    kill -TERM -- "-$pgid" 2>/dev/null
     for _ in $(seq 1 30); do
         kill -0 -- "-$pgid" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 -- "-$pgid" 2>/dev/null && kill -KILL -- "-$pgid" 2>/dev/null
-    wait "$pgid" 2>/dev/null
+    stop_pid "$pgid"
     return 0
+}
+# start_group <log> <command...>: runs the command in the background as the leader of a
+# process group of its own (job control on for that one start), so that what it spawns
+# can be stopped with it; sets GROUP_PID.
+start_group() {
+    local log=$1; shift
+    set -m
+    "$@" >>"$log" 2>&1 &
+    GROUP_PID=$!
+    set +m
+    PIDS+=("g:$GROUP_PID")
 }
 cleanup() {
     local i

@@ -55,177 +55,13 @@ TREE_Y=24
 TREE_W=121
 TREE_H=161
 
-FAILS=0
-CHECKS=0
-ok()     { CHECKS=$((CHECKS + 1)); echo "ok - $*"; }
-not_ok() { CHECKS=$((CHECKS + 1)); FAILS=$((FAILS + 1)); echo "not ok - $*"; }
-note()   { echo "# $*"; }
-# Every call of an X client is bounded in time: a wedged server or a tool
-# waiting for an event that never comes cannot hang the test.
-X() { timeout -k 2 10 "$@"; }
-check()  { # check <description> <command...>
-    local desc=$1; shift
-    if "$@"; then ok "$desc"; else not_ok "$desc"; fi
-}
-
-# ---------------------------------------------------------------------------
-# Cleanup: every background process is stopped by its own pid.
-# ---------------------------------------------------------------------------
-TMPD=$(mktemp -d "${TMPDIR:-/tmp}/sheets-e2e.XXXXXX") || exit 2
-XVFB_PID=
-WM_PID=
-APP_PID=
-
-stop_pid() { # stop_pid <pid>: TERM, wait up to 3 s, then KILL
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-    kill -TERM "$pid" 2>/dev/null
-    for _ in $(seq 1 30); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
-}
-
-cleanup() {
-    stop_pid "$APP_PID"
-    stop_pid "$WM_PID"
-    stop_pid "$XVFB_PID"
-    rm -rf "$TMPD"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# ---------------------------------------------------------------------------
-# X server on a free display number.
-# ---------------------------------------------------------------------------
-display_up() { X xdpyinfo -display "$1" >/dev/null 2>&1; }
-
-DISP=
-for n in $(seq 90 160); do
-    [ -e "/tmp/.X11-unix/X$n" ] && continue
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp \
-        >"$ART/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    up=no
-    for _ in $(seq 1 100); do          # bounded: 10 s
-        if ! kill -0 "$XVFB_PID" 2>/dev/null; then break; fi
-        if display_up ":$n"; then up=yes; break; fi
-        sleep 0.1
-    done
-    if [ $up = yes ]; then DISP=":$n"; break; fi
-    stop_pid "$XVFB_PID"; XVFB_PID=   # lost a race for this number: next one
-done
-if [ -z "$DISP" ]; then
-    not_ok "X server starts"
-    echo "# failed $FAILS of $CHECKS"
-    exit 1
-fi
-ok "X server starts on $DISP"
-export DISPLAY=$DISP
-
-# ---------------------------------------------------------------------------
-# Window manager. Its own configuration: mouse bindings only on the title bar
-# and on the frame buttons, so that plain clicks inside the client area reach
-# the program untouched; Alt+F4 closes.
-# ---------------------------------------------------------------------------
-mkdir -p "$TMPD/config"
-cat >"$TMPD/rc.xml" <<'EOF'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus>
-    <focusNew>yes</focusNew>
-    <followMouse>no</followMouse>
-  </focus>
-  <placement>
-    <policy>Smart</policy>
-  </placement>
-  <desktops>
-    <number>1</number>
-  </desktops>
-  <keyboard>
-    <keybind key="A-F4">
-      <action name="Close"/>
-    </keybind>
-  </keyboard>
-  <mouse>
-    <dragThreshold>3</dragThreshold>
-    <doubleClickTime>300</doubleClickTime>
-    <context name="Titlebar">
-      <mousebind button="Left" action="Press">
-        <action name="Focus"/>
-        <action name="Raise"/>
-      </mousebind>
-      <mousebind button="Left" action="Drag">
-        <action name="Move"/>
-      </mousebind>
-    </context>
-    <context name="Close">
-      <mousebind button="Left" action="Click">
-        <action name="Close"/>
-      </mousebind>
-    </context>
-    <context name="Iconify">
-      <mousebind button="Left" action="Click">
-        <action name="Iconify"/>
-      </mousebind>
-    </context>
-    <context name="Maximize">
-      <mousebind button="Left" action="Click">
-        <action name="ToggleMaximize"/>
-      </mousebind>
-    </context>
-  </mouse>
-</openbox_config>
-EOF
-
-# Private runtime dir, no session bus, no user configuration.
-mkdir -p "$TMPD/runtime" && chmod 700 "$TMPD/runtime"
-export XDG_RUNTIME_DIR=$TMPD/runtime
-export XDG_CONFIG_HOME=$TMPD/config
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-
-openbox --config-file "$TMPD/rc.xml" --sm-disable >"$ART/openbox.log" 2>&1 &
-WM_PID=$!
-wm=no
-for _ in $(seq 1 100); do              # bounded: 10 s
-    kill -0 "$WM_PID" 2>/dev/null || break
-    if X wmctrl -m >/dev/null 2>&1; then wm=yes; break; fi
-    sleep 0.1
-done
-if [ $wm = yes ]; then ok "window manager starts"; else
-    not_ok "window manager starts"
-    echo "# failed $FAILS of $CHECKS"
-    exit 1
-fi
+source "$(dirname "$0")/xsession.sh"
 
 # ---------------------------------------------------------------------------
 # The program.
 # ---------------------------------------------------------------------------
-(cd "$TMPD" && exec "$APP") >"$ART/sheets.log" 2>&1 &
-APP_PID=$!
-
-WIN=
-for _ in $(seq 1 100); do              # bounded: 10 s
-    kill -0 "$APP_PID" 2>/dev/null || break
-    WIN=$(X xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
-    [ -n "$WIN" ] && break
-    sleep 0.1
-done
-if [ -z "$WIN" ]; then
-    not_ok "window \"Form1\" appears"
-    echo "# sheets log:"; sed 's/^/#   /' "$ART/sheets.log"
-    echo "# failed $FAILS of $CHECKS"
-    exit 1
-fi
-ok "window \"Form1\" appears (id $WIN)"
+start_app "$APP"
+wait_window 10
 
 # Wait until openbox has reparented the window into its frame (bounded).
 ROOT=$(X xwininfo -root | awk '/Window id:/ {print $4}')
@@ -236,8 +72,6 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 
-# xwininfo field of a window: winfo <id> <label, e.g. "Absolute upper-left X">
-winfo() { X xwininfo -id "$1" 2>/dev/null | sed -n "s/^ *$2: *\(-\{0,1\}[0-9]*\).*/\1/p" | head -n 1; }
 
 # The top-level frame: walk up the parent chain from the client window until
 # the next parent is the root window. Under a reparenting window manager this
@@ -254,40 +88,6 @@ frame_of() {
     done
     echo "$w"
 }
-
-# Client geometry: sets CX CY (absolute, root coordinates) CW CH.
-client_geometry() {
-    CX=$(winfo "$WIN" "Absolute upper-left X")
-    CY=$(winfo "$WIN" "Absolute upper-left Y")
-    CW=$(winfo "$WIN" "Width")
-    CH=$(winfo "$WIN" "Height")
-}
-
-# Screenshot of the whole screen, taken once the screen has stopped changing
-# (two consecutive grabs identical, bounded to about 3 s).
-shot() { # shot <name>
-    local out="$ART/$1.png" prev="$TMPD/prev.png" cur="$TMPD/cur.png" ae
-    sleep 0.3
-    X import -window root "$prev" 2>/dev/null
-    for _ in $(seq 1 10); do
-        sleep 0.2
-        X import -window root "$cur" 2>/dev/null
-        ae=$(X compare -metric AE "$prev" "$cur" null: 2>&1)
-        mv -f "$cur" "$prev"
-        [ "$ae" = "0" ] && break
-    done
-    mv -f "$prev" "$out"
-}
-
-# Mean brightness (0..1) of a region of a screenshot, the region given as
-# "x y w h" in client coordinates of the main window: mean <png> <region>
-mean() {
-    local x y w h
-    read -r x y w h <<<"$2"
-    X convert "$1" -crop "${w}x${h}+$((CX + x))+$((CY + y))" +repage -colorspace Gray \
-        -format '%[fx:mean]' info: 2>/dev/null
-}
-fcmp() { awk -v a="$1" -v b="$3" "BEGIN { exit !(a $2 b) }"; }
 
 client_geometry
 FRAME=$(frame_of "$WIN")
@@ -324,42 +124,6 @@ check "window opens in its normal state (not maximised, minimised or full screen
 
 shot start
 check "screenshot start.png taken" test -s "$ART/start.png"
-
-# ---------------------------------------------------------------------------
-# Page inspection, two sample regions in client coordinates (measured from
-# screenshots: the memo spans client x 169..281, y 49..137; the edit box
-# x 169..289, y 81..101):
-#   A = (172..277, 110..129): inside the memo on page 1 (white), below the
-#       edit box on page 2 (page background);
-#   B = (284..286, 85..96): right of the memo on page 1 (page background),
-#       inside the edit box, right of its text, on page 2 (white).
-# The page background itself is read at R = (300..339, 110..129), background
-# on both pages. A page counts as shown when both samples agree with it.
-# ---------------------------------------------------------------------------
-REG_A="172 110 106 20"
-REG_B="284 85 3 12"
-REG_R="300 110 40 20"
-is_white() { fcmp "$1" ">" 0.99; }
-is_bg()    { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d < 0.01) }'; }
-PAGE=
-page_of() { # page_of <png>: sets PAGE to 1, 2 or ?, prints what it measured
-    local a b r
-    a=$(mean "$1" "$REG_A"); b=$(mean "$1" "$REG_B"); r=$(mean "$1" "$REG_R")
-    note "$(basename "$1"): mean brightness A=$a B=$b background=$r"
-    if ! fcmp "$r" "<" 0.98; then
-        PAGE="?"                        # background not told apart from white
-    elif is_white "$a" && is_bg "$b" "$r"; then
-        PAGE=1
-    elif is_bg "$a" "$r" && is_white "$b"; then
-        PAGE=2
-    else
-        PAGE="?"
-    fi
-}
-expect_page() { # expect_page <png-name> <page> <what>
-    page_of "$ART/$1.png"
-    check "$3: page $2 shows in $1.png (found page $PAGE)" test "$PAGE" = "$2"
-}
 
 # Tree entries, found in a screenshot: the rows of the tree's inside that
 # hold any ink, grouped into runs; each run is one entry's text. Sets

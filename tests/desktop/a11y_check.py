@@ -1,0 +1,304 @@
+"""What the running sheets program shows assistive technologies, read over AT-SPI.
+
+Run by tests/desktop/a11y_test.sh with /usr/bin/python3 (python3-pyatspi), inside the
+private session bus, accessibility bus and X server that script starts:
+
+    /usr/bin/python3 a11y_check.py <artifact-dir>
+
+Prints one line per check ("ok - ..." / "not ok - ..."), and "not ok - ... # TODO ..." for
+known shortcomings of the library that do not fail the test (they pass once fixed and then
+print "ok - ... # TODO ..."). Exits 1 when any other check fails. Keys are typed with
+xdotool into the focused window; every wait is bounded.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+ART = sys.argv[1] if len(sys.argv) > 1 else "."
+FAILS = 0
+CHECKS = 0
+
+
+def ok(desc):
+    global CHECKS
+    CHECKS += 1
+    print("ok - " + desc, flush=True)
+
+
+def not_ok(desc):
+    global CHECKS, FAILS
+    CHECKS += 1
+    FAILS += 1
+    print("not ok - " + desc, flush=True)
+
+
+def check(cond, desc):
+    (ok if cond else not_ok)(desc)
+    return cond
+
+
+def todo(cond, desc, why):
+    """A known shortcoming: reported, never a failure."""
+    print(("ok - " if cond else "not ok - ") + desc + " # TODO " + why, flush=True)
+
+
+def note(text):
+    print("# " + text, flush=True)
+
+
+def finish():
+    print("# a11y_check: %d of %d checks passed" % (CHECKS - FAILS, CHECKS), flush=True)
+    sys.exit(1 if FAILS else 0)
+
+
+def fresh(acc):
+    """Drops what libatspi cached about an object, so the next read asks the program."""
+    try:
+        acc.clear_cache()
+    except Exception:  # older libatspi: nothing cached to drop
+        pass
+    return acc
+
+
+def states(acc):
+    fresh(acc)
+    try:
+        return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
+    except Exception:
+        return set()
+
+
+def has(acc, state):
+    return state in states(acc)
+
+
+def shown(acc):
+    s = states(acc)
+    return "showing" in s and "visible" in s
+
+
+def wait_for(predicate, seconds=5.0):
+    """Polls predicate every 0.1 s until it holds or the time is up; returns its last value."""
+    end = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= end:
+            return value
+        time.sleep(0.1)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], timeout=10, check=False)
+
+
+def dump(acc, out, depth=0):
+    try:
+        role = acc.getRoleName()
+        name = acc.name
+        st = sorted(states(acc))
+        ifaces = pyatspi.listInterfaces(acc)
+        rels = []
+        for r in acc.getRelationSet():
+            rels.append("%s->%s" % (r.getRelationType().value_nick,
+                                    [r.getTarget(i).name for i in range(r.getNTargets())]))
+        out.write("%s%s %r states=%s interfaces=%s relations=%s\n"
+                  % ("  " * depth, role, name, ",".join(st), ",".join(ifaces), rels))
+        for child in acc:
+            if child is not None:
+                dump(child, out, depth + 1)
+    except Exception as exc:  # an object that went away while being read
+        out.write("%s<error %s>\n" % ("  " * depth, exc))
+
+
+# ---------------------------------------------------------------------------
+# The program and its window.
+# ---------------------------------------------------------------------------
+desktop = pyatspi.Registry.getDesktop(0)
+
+
+def find_app():
+    fresh(desktop)
+    for app in desktop:
+        if app is not None and app.name == "sheets":
+            return app
+    return None
+
+
+app = wait_for(find_app, 10)
+if not check(app is not None, "application \"sheets\" is on the accessibility bus"):
+    finish()
+
+
+def find_window():
+    fresh(app)
+    for child in app:
+        if child is not None and child.name == "Form1":
+            return child
+    return None
+
+
+win = wait_for(find_window, 10)
+if not check(win is not None, "window \"Form1\" is a child of the application"):
+    finish()
+
+with open(os.path.join(ART, "a11y_tree_start.txt"), "w") as out:
+    dump(app, out)
+
+note("window role: %s; states: %s" % (win.getRoleName(), ",".join(sorted(states(win)))))
+todo(win.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
+     "window \"Form1\" has the role of a window (frame), found %r" % win.getRoleName(),
+     "kit: TForm's top-level QWidget is exposed with Qt's default role Client (filler)")
+check(wait_for(lambda: has(win, "active")), "window \"Form1\" is the active window")
+
+
+def descendants(pred):
+    return pyatspi.findAllDescendants(win, pred)
+
+
+trees = descendants(lambda a: a.getRole() == pyatspi.ROLE_TREE)
+texts = descendants(lambda a: a.getRole() == pyatspi.ROLE_TEXT)
+memos = [t for t in texts if "multi line" in states(t)]
+edits = [t for t in texts if "multi line" not in states(t)]
+if not check(len(trees) == 1, "one tree in the window (found %d)" % len(trees)):
+    finish()
+if not check(len(memos) == 1 and len(edits) == 1,
+             "one multi-line text (the memo) and one single-line text (the edit) (found %d and %d)"
+             % (len(memos), len(edits))):
+    finish()
+tree, memo, edit = trees[0], memos[0], edits[0]
+
+# ---------------------------------------------------------------------------
+# The tree's entries, by name, and which is selected.
+# ---------------------------------------------------------------------------
+ENTRY_ROLES = (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_LIST_ITEM)
+
+
+def entries():
+    fresh(tree)
+    return [c for c in tree if c is not None and c.getRole() in ENTRY_ROLES]
+
+
+names = [e.name for e in entries()]
+check(names == ["Show Sheet1", "Show Sheet2"],
+      "tree entries are \"Show Sheet1\", \"Show Sheet2\" (found %s)" % names)
+table = tree.queryTable()
+
+
+def selected_names():
+    return [e.name for e in entries() if has(e, "selected")]
+
+
+def selected_rows():
+    fresh(tree)
+    return sorted(table.getSelectedRows())
+
+
+check(selected_names() == [] and selected_rows() == [],
+      "no entry is selected at start (selected: %s, rows %s)" % (selected_names(), selected_rows()))
+
+for what, acc in (("tree", tree), ("memo", memo), ("edit", edit)):
+    todo(bool(acc.name), "the %s has an accessible name (found %r)" % (what, acc.name),
+         "kit: no control sets an accessible name, and the form has no label to take one from")
+
+# ---------------------------------------------------------------------------
+# The texts, and which page shows.
+# ---------------------------------------------------------------------------
+def text_of(acc):
+    fresh(acc)
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+check(text_of(memo) == "This is Sheet 1 !!!", "memo text is \"This is Sheet 1 !!!\" (read %r)" % text_of(memo))
+check(text_of(edit) == "This is Sheet 2!!!", "edit text is \"This is Sheet 2!!!\" (read %r)" % text_of(edit))
+
+
+def page_showing():
+    m, e = shown(memo), shown(edit)
+    if m and not e:
+        return 1
+    if e and not m:
+        return 2
+    return None
+
+
+def expect_page(page, what):
+    found = wait_for(lambda: page_showing() == page)
+    check(found, "%s: page %d shows (memo showing/visible: %s, edit: %s)"
+          % (what, page, shown(memo), shown(edit)))
+    # The page's parent, the sheet itself, follows its control.
+    sheet = (memo if page == 1 else edit).parent
+    other = (edit if page == 1 else memo).parent
+    check(shown(sheet) and not shown(other),
+          "%s: sheet %d is showing, the other is not" % (what, page))
+
+
+expect_page(1, "at start")
+
+
+def expect_selected(name, what):
+    got = wait_for(lambda: selected_names() == [name])
+    check(got, "%s: \"%s\" is the selected entry (selected: %s, table rows %s)"
+          % (what, name, selected_names(), selected_rows()))
+
+
+# ---------------------------------------------------------------------------
+# Keyboard only: the focus moves memo -> tree -> memo, arrows in the tree change pages.
+# ---------------------------------------------------------------------------
+def focused():
+    for what, acc in (("tree", tree), ("memo", memo), ("edit", edit)):
+        if has(acc, "focused"):
+            return what
+    return None
+
+
+def expect_focus(what, after):
+    got = wait_for(lambda: focused() == what)
+    check(got, "after %s the %s has the keyboard focus (focused: %s)" % (after, what, focused()))
+
+
+expect_focus("memo", "start")
+key("Tab")
+expect_focus("tree", "Tab")
+key("Tab")
+expect_focus("memo", "Tab, Tab")
+key("shift+Tab")
+expect_focus("tree", "Tab, Tab, Shift+Tab")
+key("Down")
+expect_selected("Show Sheet2", "Down in the tree")
+expect_page(2, "Down in the tree")
+expect_focus("tree", "Down")
+key("Tab")
+expect_focus("edit", "Tab from the tree on page 2")
+key("shift+Tab")
+expect_focus("tree", "Shift+Tab from the edit")
+key("Up")
+expect_selected("Show Sheet1", "Up in the tree")
+expect_page(1, "Up in the tree")
+
+# ---------------------------------------------------------------------------
+# Selection through AT-SPI: the table interface, then an entry's action.
+# ---------------------------------------------------------------------------
+row2 = names.index("Show Sheet2") if "Show Sheet2" in names else 1
+check(table.addRowSelection(row2), "AT-SPI selects row %d (\"Show Sheet2\") through the table interface" % row2)
+expect_selected("Show Sheet2", "after selecting \"Show Sheet2\" over AT-SPI")
+expect_page(2, "after selecting \"Show Sheet2\" over AT-SPI")
+
+entry1 = [e for e in entries() if e.name == "Show Sheet1"]
+if entry1:
+    action = entry1[0].queryAction()
+    actions = [action.getName(i) for i in range(action.nActions)]
+    note("actions of \"Show Sheet1\": %s" % actions)
+    index = actions.index("Toggle") if "Toggle" in actions else 0
+    check(action.nActions > 0 and action.doAction(index),
+          "AT-SPI does the action %r of \"Show Sheet1\"" % (actions[index] if actions else None))
+    expect_selected("Show Sheet1", "after the entry's action")
+    expect_page(1, "after the entry's action")
+
+with open(os.path.join(ART, "a11y_tree_end.txt"), "w") as out:
+    dump(app, out)
+finish()

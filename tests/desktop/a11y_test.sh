@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Accessibility of the sheets program over AT-SPI: the application and its window "Form1",
+# the tree's two entries by name and which is selected (through the keyboard and through
+# AT-SPI itself), the texts of the memo and the edit, which page shows, and that the
+# keyboard alone (Tab, Shift+Tab, arrows) reaches every control. The checks themselves are
+# in a11y_check.py, run by /usr/bin/python3 with python3-pyatspi.
+#
+#   bash tests/desktop/a11y_test.sh <path-to-sheets> <artifact-dir>
+#
+# Starts, each stopped by its own id at the end: Xvfb, a private session bus
+# (dbus-daemon), the accessibility bus launcher (its bus and the registry daemon join its
+# process group, which is stopped as a whole), openbox, and the program with
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+#
+# Needs: Xvfb, openbox, xdotool, wmctrl, x11-utils, dbus, at-spi2-core, python3-pyatspi.
+# Without them: "# skip", unless SHEETS_REQUIRE_DESKTOP_TESTS is set.
+
+set -u
+HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib.sh
+. "$HERE/lib.sh"
+take_args "$@"
+
+LAUNCHER=/usr/libexec/at-spi-bus-launcher
+need_tools Xvfb openbox xdotool wmctrl xdpyinfo dbus-daemon "$LAUNCHER" /usr/bin/python3
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    need_tools python3-pyatspi   # not a command: reports the package as missing
+fi
+
+start_xvfb || bail "X server starts"
+ok "X server starts on $DISPLAY"
+
+# A session bus of our own, at an address chosen here.
+BUS=$TMPD/session_bus
+start_group "$ART/dbus.log" dbus-daemon --session --nofork --nopidfile --address="unix:path=$BUS"
+for _ in $(seq 1 100); do                  # bounded: 10 s
+    [ -S "$BUS" ] && break
+    kill -0 "$GROUP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+[ -S "$BUS" ] || bail "private session bus starts"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$BUS"
+ok "private session bus starts"
+
+# The accessibility bus. The launcher names its bus on the session bus (org.a11y.Bus) and
+# on the X root window (AT_SPI_BUS); the registry daemon is started on that bus.
+start_group "$ART/at-spi.log" "$LAUNCHER" --launch-immediately
+up=no
+for _ in $(seq 1 100); do                  # bounded: 10 s
+    kill -0 "$GROUP_PID" 2>/dev/null || break
+    if X xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; then up=yes; break; fi
+    sleep 0.1
+done
+[ $up = yes ] || bail "accessibility bus starts"
+ok "accessibility bus starts"
+
+start_openbox || bail "window manager starts"
+ok "window manager starts"
+
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_app "$ART/sheets.log"
+if ! wait_window Form1; then
+    sed 's/^/#   /' "$ART/sheets.log"
+    bail "window \"Form1\" appears"
+fi
+ok "window \"Form1\" appears (id $WIN)"
+X xdotool windowactivate --sync "$WIN" >/dev/null 2>&1
+sleep 0.5
+
+timeout -k 5 120 /usr/bin/python3 "$HERE/a11y_check.py" "$ART" 2>"$ART/a11y_check.stderr"
+rc=$?
+case $rc in
+    0) ok "AT-SPI checks (a11y_check.py) pass" ;;
+    124|137) not_ok "AT-SPI checks (a11y_check.py) finish within 120 s" ;;
+    *) sed 's/^/#   /' "$ART/a11y_check.stderr"; not_ok "AT-SPI checks (a11y_check.py) pass (exit $rc)" ;;
+esac
+
+# Close as a user would, through the window manager; the program ends with 0.
+X wmctrl -c Form1
+if wait_exit "$APP_PID" 10; then
+    check "program ends with exit code 0 after its window is closed (got $RC)" test "$RC" = 0
+else
+    not_ok "program ends within 10 s after its window is closed"
+fi
+if grep -qiE 'accessib|atspi|at-spi' "$ART/sheets.log"; then
+    note "accessibility messages in sheets.log:"; grep -iE 'accessib|atspi|at-spi' "$ART/sheets.log" | sed 's/^/#   /'
+fi
+finish

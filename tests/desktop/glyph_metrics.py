@@ -1,0 +1,73 @@
+"""Measures the text in a grey crop of a screenshot (binary PGM, dark text on a light ground).
+
+    /usr/bin/python3 glyph_metrics.py <crop.pgm>
+
+Prints, on one line, as key=value:
+  ink_height   rows of the first run of rows holding ink (one line of text: cap height and
+               any descenders), in device pixels
+  stem         the median width of the horizontal runs of dark pixels (brightness below
+               half): a vertical stroke drawn at device resolution is about as wide as the
+               scale factor
+  dark_share   dark pixels (below 25 %) among the inked ones (below 75 %): text drawn at
+               device resolution has sharp edges and a dark core; text drawn small and
+               enlarged with smoothing has wide grey edges and a low share
+  ink          the inked pixels, in all
+"""
+
+import sys
+
+
+def read_pgm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            while data[pos:pos + 1] not in (b"\n", b""):
+                pos += 1
+            continue
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    pos += 1
+    if fields[0] != b"P5" or int(fields[3]) > 255:
+        raise SystemExit("not an 8-bit binary PGM: " + path)
+    w, h = int(fields[1]), int(fields[2])
+    pixels = data[pos:pos + w * h]
+    return w, h, [pixels[y * w:(y + 1) * w] for y in range(h)]
+
+
+def main():
+    w, h, rows = read_pgm(sys.argv[1])
+    ink_rows = [any(v < 192 for v in row) for row in rows]
+    ink_height = 0
+    y = 0
+    while y < h and not ink_rows[y]:
+        y += 1
+    while y < h and ink_rows[y]:
+        ink_height += 1
+        y += 1
+    runs = []
+    for row in rows:
+        run = 0
+        for v in row:
+            if v < 128:
+                run += 1
+            elif run:
+                runs.append(run)
+                run = 0
+        if run:
+            runs.append(run)
+    runs.sort()
+    stem = runs[len(runs) // 2] if runs else 0
+    ink = sum(1 for row in rows for v in row if v < 192)
+    dark = sum(1 for row in rows for v in row if v < 64)
+    share = dark / ink if ink else 0.0
+    print("ink_height=%d stem=%d dark_share=%.3f ink=%d" % (ink_height, stem, share, ink))
+
+
+main()
