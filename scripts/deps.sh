@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev clang xvfb openbox xdotool imagemagick wmctrl x11-utils)
+  packages+=(libgtest-dev clang libclang-rt-14-dev valgrind xvfb openbox xdotool imagemagick wmctrl x11-utils)
 fi
 
 missing=()
