@@ -109,7 +109,7 @@ TEST(ControlReader, TruncatedAtEveryTokenEndFailsCleanly) {
 }
 
 TEST(ControlReader, TenMegabyteStringIsReadWhole) {
-  const std::string big(10 * 1024 * 1024, 'x');
+  const std::string big(std::size_t{10} * 1024 * 1024, 'x');
   TTestForm form(nullptr);
   ReadComponent(form, Replace(kGood, "TabVisible = false", "TabVisible = false Caption = \"" + big + "\""),
                 "TTESTFORM");

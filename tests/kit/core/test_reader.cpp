@@ -407,6 +407,7 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
 )",
                                        "T");
   std::vector<std::string> messages;
+  messages.reserve(faults.size());
   for (const EReadError& e : faults) messages.push_back(e.Message());
   EXPECT_EQ(messages,
             (std::vector<std::string>{
