@@ -222,17 +222,18 @@ fcmp() { awk -v a="$1" -v b="$3" "BEGIN { exit !(a $2 b) }"; }
 # Page inspection, two sample regions in client coordinates (measured from
 # screenshots: the memo spans client x 169..281, y 49..137; the edit box
 # x 169..289, y 81..101):
-#   A = (172..277, 110..129): inside the memo on page 1 (white), below the
-#       edit box on page 2 (page background);
+#   A = (172..277, 110..129): inside the memo on page 1, below the edit box
+#       on page 2 (page background);
 #   B = (284..286, 85..96): right of the memo on page 1 (page background),
-#       inside the edit box, right of its text, on page 2 (white).
+#       inside the edit box on page 2.
 # The page background itself is read at R = (300..339, 110..129), background
-# on both pages. A page counts as shown when both samples agree with it.
+# on both pages. A sample inside a box differs from the background, whether
+# white or covered by typed text. A page counts as shown when both samples
+# agree with it.
 # ---------------------------------------------------------------------------
 REG_A="172 110 106 20"
 REG_B="284 85 3 12"
 REG_R="300 110 40 20"
-is_white() { fcmp "$1" ">" 0.99; }
 is_bg()    { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d < 0.01) }'; }
 PAGE=
 page_of() { # page_of <png>: sets PAGE to 1, 2 or ?, prints what it measured
@@ -241,9 +242,9 @@ page_of() { # page_of <png>: sets PAGE to 1, 2 or ?, prints what it measured
     note "$(basename "$1"): mean brightness A=$a B=$b background=$r"
     if ! fcmp "$r" "<" 0.98; then
         PAGE="?"                        # background not told apart from white
-    elif is_white "$a" && is_bg "$b" "$r"; then
+    elif ! is_bg "$a" "$r" && is_bg "$b" "$r"; then
         PAGE=1
-    elif is_bg "$a" "$r" && is_white "$b"; then
+    elif is_bg "$a" "$r" && ! is_bg "$b" "$r"; then
         PAGE=2
     else
         PAGE="?"
