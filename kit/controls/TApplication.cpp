@@ -6,6 +6,8 @@
 #include "TClassBuilder.h"
 #include "TForm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -20,7 +22,17 @@ const TClass& TApplication::StaticClass() {
   return cls;
 }
 
+namespace {
+// Forms are plain top-level widgets; screen readers announce windows by the window role.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("QWidget") && object->property(TForm::kWidgetProperty).toBool())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+}  // namespace
+
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+  QAccessible::installFactory(FormAccessible);
   title_ = FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   if (const ResourceEntry* icon = FindResource("ICON", "MAINICON")) {
     QPixmap pixmap;
@@ -30,7 +42,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   }
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() { QAccessible::removeFactory(FormAccessible); }
 
 void TApplication::Initialize() {
   if (InitProc) InitProc();

@@ -37,6 +37,7 @@ TForm::TForm(TComponent* owner, CreateNew)
       readsDescription_(false),
       font_(std::make_unique<TFont>()) {
   TControl::SetVisible(false);
+  Widget()->setProperty(kWidgetProperty, true);
   font_->OnChange = [this] { ApplyFont(); };
   windowHook_ = std::make_unique<EventHook>([this](QEvent& e) {
     if (e.type() == QEvent::Close && Application != nullptr && Application->MainForm() == this)

@@ -38,6 +38,9 @@ public:
   // Left and Top place the window's frame on the screen; Width and Height are the outer size
   // on the desktop descriptions are laid out on, whose frame adds kFrameWidth x kFrameHeight
   // to the client area. The window keeps the client area that implies.
+  // Marks a form's widget, for the toolkit-side code that treats windows apart.
+  static constexpr const char* kWidgetProperty = "kitForm";
+
   static constexpr int kFrameWidth = 8;
   static constexpr int kFrameHeight = 34;
   [[nodiscard]] int ClientWidth() const noexcept { return Width() - kFrameWidth; }

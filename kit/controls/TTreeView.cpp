@@ -118,6 +118,7 @@ TTreeView::TTreeView(TComponent* owner)
   QTreeWidget& view = View();
   view.setHeaderHidden(true);
   view.setColumnCount(1);
+  view.setHeaderLabel(QString());  // hidden, and so is what assistive technology reads of it
   view.setRootIsDecorated(true);
   view.setUniformRowHeights(true);
   view.setSelectionMode(QAbstractItemView::SingleSelection);
