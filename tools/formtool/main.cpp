@@ -20,9 +20,13 @@
 #include <vector>
 
 namespace {
+// The file's text, or nothing after saying it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) {
+    std::cerr << path << ": cannot read\n";
+    return std::nullopt;
+  }
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -40,7 +44,6 @@ int Check(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     const auto text = ReadFile(file);
     if (!text) {
-      std::cerr << file << ": cannot read\n";
       status = 1;
       continue;
     }
@@ -57,7 +60,6 @@ int Format(const std::vector<std::string>& files, bool checkOnly) {
   for (const std::string& file : files) {
     const auto text = ReadFile(file);
     if (!text) {
-      std::cerr << file << ": cannot read\n";
       status = 1;
       continue;
     }
@@ -83,10 +85,7 @@ int Format(const std::vector<std::string>& files, bool checkOnly) {
 
 int Dump(const std::string& file) {
   const auto text = ReadFile(file);
-  if (!text) {
-    std::cerr << file << ": cannot read\n";
-    return 1;
-  }
+  if (!text) return 1;
   ObjectNode tree;
   const std::vector<EReadError> faults = CheckDescription(*text, file, &tree);
   for (const EReadError& e : faults) std::cerr << e.Message() << "\n";
