@@ -55,10 +55,11 @@ int MulDiv(int value, int multiplier, int divisor) {
   return static_cast<int>(std::lround(static_cast<double>(value) * multiplier / divisor));
 }
 
-EventHook::EventHook(std::function<bool(QEvent&)> handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)) {}
+EventHook::EventHook(QEvent::Type type, std::function<bool(QEvent&)> handler, QObject* parent)
+    : QObject(parent), type_(type), handler_(std::move(handler)) {}
 
 bool EventHook::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() != type_) return false;
   bool stop = false;
   Dispatch([&] { stop = handler_(*event); });
   return stop;

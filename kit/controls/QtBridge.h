@@ -4,13 +4,13 @@
 
 #include "ControlTypes.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <string>
 
 class QColor;
-class QEvent;
 class QFont;
 class QPalette;
 class TFont;
@@ -29,13 +29,15 @@ class TFont;
 
 [[nodiscard]] int MulDiv(int value, int multiplier, int divisor);
 
-// Sees every event of the object it is installed on and hands it to a function, through
-// Dispatch. The function returns true to stop the event there.
+// Sees the events of one type on the object it is installed on and hands them to a
+// function, through Dispatch. The function returns true to stop the event there. Events of
+// other types pass at the cost of one comparison.
 class EventHook : public QObject {
 public:
-  explicit EventHook(std::function<bool(QEvent&)> handler, QObject* parent = nullptr);
+  EventHook(QEvent::Type type, std::function<bool(QEvent&)> handler, QObject* parent = nullptr);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  QEvent::Type type_;
   std::function<bool(QEvent&)> handler_;
 };

@@ -22,8 +22,8 @@ const TClass& TEdit::StaticClass() {
 constexpr int kBorderHeight = 8;
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, std::make_unique<QLineEdit>()) {
-  fontHook_ = std::make_unique<EventHook>([this](QEvent& e) {
-    if (e.type() == QEvent::FontChange) AdjustHeight();
+  fontHook_ = std::make_unique<EventHook>(QEvent::FontChange, [this](QEvent&) {
+    AdjustHeight();
     return false;
   });
   Widget()->installEventFilter(fontHook_.get());

@@ -39,9 +39,8 @@ TForm::TForm(TComponent* owner, CreateNew)
   TControl::SetVisible(false);
   Widget()->setProperty(kWidgetProperty, true);
   font_->OnChange = [this] { ApplyFont(); };
-  windowHook_ = std::make_unique<EventHook>([this](QEvent& e) {
-    if (e.type() == QEvent::Close && Application != nullptr && Application->MainForm() == this)
-      Application->Terminate();
+  windowHook_ = std::make_unique<EventHook>(QEvent::Close, [this](QEvent&) {
+    if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
     return false;
   });
   Widget()->installEventFilter(windowHook_.get());

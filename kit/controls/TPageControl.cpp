@@ -58,8 +58,7 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, std::make_uni
         SetActivePage(tabPages[static_cast<std::size_t>(index)]);
     });
   });
-  keyHook_ = std::make_unique<EventHook>([this](QEvent& e) {
-    if (e.type() != QEvent::KeyPress) return false;
+  keyHook_ = std::make_unique<EventHook>(QEvent::KeyPress, [this](QEvent& e) {
     const auto& key = static_cast<QKeyEvent&>(e);
     if ((key.modifiers() & Qt::ControlModifier) == 0) return false;
     if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;

@@ -18,8 +18,8 @@ const TClass& TWinControl::StaticClass() {
 
 TWinControl::TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget)
     : TControl(owner, std::move(widget)) {
-  resizeHook_ = std::make_unique<EventHook>([this](QEvent& e) {
-    if (e.type() == QEvent::Resize) Resized();
+  resizeHook_ = std::make_unique<EventHook>(QEvent::Resize, [this](QEvent&) {
+    Resized();
     return false;
   });
   Widget()->installEventFilter(resizeHook_.get());
