@@ -210,11 +210,13 @@ shot() { # shot <name>
 
 # Mean brightness (0..1) of a region of a screenshot, the region given as
 # "x y w h" in client coordinates of the main window: mean <png> <region>
-mean() {
+mean() { stat_of "$1" "$2" mean; }
+brightest() { stat_of "$1" "$2" maxima; }
+stat_of() { # stat_of <png> <region> <mean|maxima>: brightness (0..1) of a client region
     local x y w h
     read -r x y w h <<<"$2"
     X convert "$1" -crop "${w}x${h}+$((CX + x))+$((CY + y))" +repage -colorspace Gray \
-        -format '%[fx:mean]' info: 2>/dev/null
+        -format "%[fx:$3]" info: 2>/dev/null
 }
 fcmp() { awk -v a="$1" -v b="$3" "BEGIN { exit !(a $2 b) }"; }
 
@@ -227,24 +229,27 @@ fcmp() { awk -v a="$1" -v b="$3" "BEGIN { exit !(a $2 b) }"; }
 #   B = (284..286, 85..96): right of the memo on page 1 (page background),
 #       inside the edit box on page 2.
 # The page background itself is read at R = (300..339, 110..129), background
-# on both pages. A sample inside a box differs from the background, whether
-# white or covered by typed text. A page counts as shown when both samples
-# agree with it.
+# on both pages. A sample holds a box when it has white in it (the background
+# has none) or differs from the background on average (typed text, a
+# selection). A page counts as shown when both samples agree with it.
 # ---------------------------------------------------------------------------
 REG_A="172 110 106 20"
 REG_B="284 85 3 12"
 REG_R="300 110 40 20"
 is_bg()    { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d < 0.01) }'; }
 PAGE=
+has_box() { # has_box <png> <region> <background mean>
+    fcmp "$(brightest "$1" "$2")" ">" 0.99 || ! is_bg "$(mean "$1" "$2")" "$3"
+}
 page_of() { # page_of <png>: sets PAGE to 1, 2 or ?, prints what it measured
     local a b r
     a=$(mean "$1" "$REG_A"); b=$(mean "$1" "$REG_B"); r=$(mean "$1" "$REG_R")
     note "$(basename "$1"): mean brightness A=$a B=$b background=$r"
     if ! fcmp "$r" "<" 0.98; then
         PAGE="?"                        # background not told apart from white
-    elif ! is_bg "$a" "$r" && is_bg "$b" "$r"; then
+    elif has_box "$1" "$REG_A" "$r" && ! has_box "$1" "$REG_B" "$r"; then
         PAGE=1
-    elif is_bg "$a" "$r" && ! is_bg "$b" "$r"; then
+    elif ! has_box "$1" "$REG_A" "$r" && has_box "$1" "$REG_B" "$r"; then
         PAGE=2
     else
         PAGE="?"
