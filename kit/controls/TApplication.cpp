@@ -9,8 +9,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <new>
@@ -34,11 +36,16 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   QAccessible::installFactory(FormAccessible);
   title_ = FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+  // The icon is an XPM; naming the format keeps Qt from loading its image plugins to guess.
   if (const ResourceEntry* icon = FindResource("ICON", "MAINICON")) {
-    QPixmap pixmap;
-    if (pixmap.loadFromData(reinterpret_cast<const uchar*>(icon->data.data()),
-                            static_cast<uint>(icon->data.size())))
-      QApplication::setWindowIcon(QIcon(pixmap));
+    const QByteArray bytes =
+        QByteArray::fromRawData(icon->data.data(), static_cast<qsizetype>(icon->data.size()));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "xpm");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
   }
 }
 

@@ -30,8 +30,11 @@ void Parser::Unexpected(const std::string& expected) const {
 // Comments a node does not take on the spot stay pending, in order, and go to the next
 // node that takes comments (or to the closing brace), so none is lost.
 void Parser::Shift() {
-  Comments left = TakeComments();
-  pending_.insert(pending_.end(), left.begin(), left.end());
+  if (!current_.trailing.empty() || !current_.comments.empty()) {
+    Comments left = TakeComments();
+    pending_.insert(pending_.end(), std::make_move_iterator(left.begin()),
+                    std::make_move_iterator(left.end()));
+  }
   current_ = lexer_.Next();
 }
 

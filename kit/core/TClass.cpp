@@ -51,9 +51,10 @@ const PropertyInfo* TClass::FindProperty(std::string_view name) const {
 }
 
 const MemberInfo* TClass::FindMember(std::string_view name) const {
-  for (const TClass* c = this; c != nullptr; c = c->parent_)
-    for (const auto& m : c->members_)
-      if (m.name == name) return &m;
+  for (const TClass* c = this; c != nullptr; c = c->parent_) {
+    const auto it = c->memberIndex_.find(name);
+    if (it != c->memberIndex_.end()) return &c->members_[it->second];
+  }
   return nullptr;
 }
 

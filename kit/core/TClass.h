@@ -4,6 +4,7 @@
 #include "TypeInfo.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +53,6 @@ private:
   const TClass* childBase_ = nullptr;
   std::vector<PropertyInfo> properties_;
   std::vector<MemberInfo> members_;
+  std::map<std::string, std::size_t, std::less<>> memberIndex_;  // name -> place in members_
   std::vector<HandlerInfo> handlers_;
 };

@@ -98,6 +98,7 @@ public:
   // Published members and handlers of a form class.
   template <class V>
   TClassBuilder& Member(std::string name, V* T::*field) {
+    cls_.memberIndex_.emplace(name, cls_.members_.size());
     cls_.members_.push_back(MemberInfo{
         std::move(name), &V::StaticClass,
         [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); }});
