@@ -2,6 +2,7 @@
 # Installs the Debian packages the project needs, those that are missing only.
 #   bash scripts/deps.sh         what building and running the program needs
 #   bash scripts/deps.sh --test  that, and what the tests need
+#   bash scripts/deps.sh --bench that, and what the benchmarks need
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core)
@@ -9,6 +10,9 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev clang libclang-rt-14-dev valgrind xvfb openbox xdotool imagemagick wmctrl x11-utils
              desktop-file-utils appstream dpkg-dev file librsvg2-bin
              dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland)
+fi
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(pkg-config qt6-tools-dev libqt6opengl6-dev libgtk-3-dev xvfb valgrind time)
 fi
 
 missing=()

@@ -211,7 +211,7 @@ private:
               const auto& items = std::get<Value::List>(v.data);
               Line(depth, a.name + ": " + std::to_string(items.size()) + " x " + p.itemType().Name());
               for (std::size_t i = 0; i < items.size(); ++i) {
-                Line(depth + 1, "[" + std::to_string(i) + "]");
+                Line(depth + 1, std::string(1, '[').append(std::to_string(i)).append("]"));
                 for (const Assignment& field : std::get<Value::Record>(items[i].data))
                   Property(field, depth + 2);
               }
