@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Sets up everything a fresh Debian 12 machine lacks, then builds and runs the whole test
-# suite headless: under AddressSanitizer and UndefinedBehaviorSanitizer (with leak checks),
-# then built by clang++ with warnings as errors (where memcheck runs too), then the form
-# reader's fuzzer for a bounded time with a fixed seed.
+# suite headless: the form reader's fuzzer for a bounded time with a fixed seed, then the
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer (with leak checks), then built
+# by clang++ with warnings as errors (where memcheck runs too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+bash tests/fuzz/run_fuzz.sh build/fuzz/tests/fuzz/fuzz_reader "${SHEETS_FUZZ_SECONDS:-60}" 1
 for preset in asan clang; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
-echo "== fuzz"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-bash tests/fuzz/run_fuzz.sh build/fuzz/tests/fuzz/fuzz_reader "${SHEETS_FUZZ_SECONDS:-60}" 1

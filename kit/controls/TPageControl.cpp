@@ -82,7 +82,13 @@ void TPageControl::ApplyBounds() {
   LayOutPages();
 }
 
+void TPageControl::Loaded() {
+  TWinControl::Loaded();
+  UpdateTabs();
+}
+
 void TPageControl::LayOutPages() {
+  if (Loading()) return;
   View().Arrange();
   for (TTabSheet* page : pages_) page->TakeBoundsFromWidget();
 }
@@ -145,6 +151,7 @@ void TPageControl::SelectNextPage(bool forward) {
 }
 
 void TPageControl::UpdateTabs() {
+  if (Loading()) return;  // Loaded brings the strip up to date once
   PageControlWidget& view = View();
   const QSignalBlocker blocker(view.tabs);
   while (view.tabs->count() > 0) view.tabs->removeTab(view.tabs->count() - 1);

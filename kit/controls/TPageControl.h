@@ -34,6 +34,8 @@ public:
   // Brings the tab strip up to date with the pages' captions and tab visibility.
   void UpdateTabs();
 
+  void Loaded() override;
+
 protected:
   [[nodiscard]] QWidget* ClientWidget() const override;
   void ApplyBounds() override;

@@ -28,12 +28,17 @@ void Applier::Apply(const ObjectNode& tree) {
   }
 }
 
+// While a component is loading it may put off work that later values would undo (laying
+// out, rebuilding a tab strip); Loaded is where it catches up, once every component is done.
 void Applier::Build(const ObjectNode& tree) {
+  root_.SetLoading(true);
   root_.SetName(tree.name);
   Assign(root_, tree.properties);
   CreateChildren(tree, root_);
   for (TComponent* c : created_) root_.ClassType().FindMember(c->Name())->set(root_, c);
   ResolveFixups();
+  for (TComponent* c : created_) c->SetLoading(false);
+  root_.SetLoading(false);
   for (TComponent* c : created_) c->Loaded();
   root_.Loaded();
 }
@@ -42,6 +47,7 @@ void Applier::CreateChildren(const ObjectNode& node, TComponent& parent) {
   for (const ObjectNode& child : node.children) {
     TComponent* component = child.cls->Create(&root_);
     created_.push_back(component);
+    component->SetLoading(true);
     component->SetName(child.name);
     try {
       component->SetParentComponent(&parent);

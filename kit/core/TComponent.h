@@ -36,6 +36,10 @@ public:
   // Tells the owner that one of its components is leaving it (it is being destroyed).
   virtual void ComponentRemoved(TComponent* /*component*/) {}
 
+  // True while the form reader is assigning this component's values.
+  [[nodiscard]] bool Loading() const noexcept { return loading_; }
+  void SetLoading(bool loading) noexcept { loading_ = loading; }
+
   // Called by the form reader.
   virtual void SetParentComponent(TComponent* parent);
   virtual void Loaded() {}
@@ -47,6 +51,7 @@ private:
   void Remove(TComponent* component) noexcept;
 
   TComponent* owner_ = nullptr;
+  bool loading_ = false;
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
   std::map<std::string, TComponent*, std::less<>> names_;  // the named ones among them

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -114,6 +115,25 @@ TEST(ControlReader, TenMegabyteStringIsReadWhole) {
   ReadComponent(form, Replace(kGood, "TabVisible = false", "TabVisible = false Caption = \"" + big + "\""),
                 "TTESTFORM");
   EXPECT_EQ(form.Sheet1->Caption().size(), big.size());
+}
+
+// Pages with visible tabs get a strip once the read is done, and Ctrl+Tab moves between them.
+TEST(ControlReader, VisibleTabsMakeAStrip) {
+  TTestForm form(nullptr);
+  ReadComponent(form,
+                Replace(Replace(kGood, "TabVisible = false", "TabVisible = true Caption = \"One\""),
+                        "TabVisible = false", "TabVisible = true Caption = \"Two\""),
+                "TTESTFORM");
+  form.Show();
+  const auto bars = form.Pages->Widget()->findChildren<QTabBar*>();
+  ASSERT_EQ(bars.size(), 1);
+  EXPECT_TRUE(bars[0]->isVisible());
+  ASSERT_EQ(bars[0]->count(), 2);
+  EXPECT_EQ(bars[0]->tabText(1).toStdString(), "Two");
+  EXPECT_EQ(form.Sheet1->Widget()->mapTo(form.Pages->Widget(), QPoint(0, 0)).y(), bars[0]->height() + 1);
+  QTest::keyClick(form.Memo->Widget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form.Pages->ActivePage(), form.Sheet2);
+  EXPECT_EQ(bars[0]->currentIndex(), 1);
 }
 
 TEST(ControlReader, ReadsTheTestDescription) {
