@@ -42,6 +42,8 @@ action() {
 checkpoint() { # click an entry, then check liveness and the page
   local e
   e=$(rnd 2)
+  # A label editor left open on the entry would take the click itself: close it first.
+  X xdotool key Escape; sleep 0.1
   X xdotool mousemove $((CX + 56)) "$(entry_y "$e")" click 1
   if ! kill -0 "$APP_PID" 2>/dev/null; then not_ok "alive after $1 actions"; return 1; fi
   if [ "$(X xdotool getwindowname "$WIN" 2>/dev/null)" != "Form1" ]; then not_ok "answering after $1 actions"; return 1; fi
