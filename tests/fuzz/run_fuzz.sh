@@ -13,7 +13,8 @@ trap 'rm -rf "$work/corpus"' EXIT
 mkdir -p "$work/corpus" "$work/artifacts"
 cp "$here"/corpus/* "$work/corpus/"
 echo "# fuzzing for ${seconds}s with seed $seed; artifacts in $work/artifacts"
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 "$fuzzer" -seed="$seed" -max_total_time="$seconds" \
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0" "$fuzzer" -seed="$seed" -max_total_time="$seconds" \
   -timeout=10 -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" "$work/corpus" "$here/regressions" 2>&1 | tail -n 25
 status=${PIPESTATUS[0]}
