@@ -22,8 +22,20 @@ const TClass& TControl::StaticClass() {
   return cls;
 }
 
+// A widget made under its owner's widget takes the owner's font and colours as it is built.
+// Made without a parent, it would take the application's, and putting it in the form later
+// would restyle it and every widget inside it a second time, which costs more than building
+// it. While it waits for its parent it stays hidden; the owner's destructor takes back any
+// widget still waiting when its own widget goes (TWinControl::~TWinControl).
+QWidget* TControl::HomeWidget(TComponent* owner) {
+  const auto* control = dynamic_cast<TControl*>(owner);
+  return control != nullptr ? control->Widget() : nullptr;
+}
+
 TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
-    : TComponent(owner), widget_(std::move(widget)) {}
+    : TComponent(owner), widget_(std::move(widget)) {
+  if (!widget_->isWindow()) widget_->setVisible(false);
+}
 
 TControl::~TControl() {
   // The widget goes with the control; Qt takes it out of its parent widget by itself.

@@ -49,7 +49,12 @@ public:
   [[nodiscard]] QWidget* Widget() const noexcept { return widget_.get(); }
 
 protected:
+  // `widget` is made under HomeWidget(owner), or without a parent.
   TControl(TComponent* owner, std::unique_ptr<QWidget> widget);
+
+  // Where a new control's widget waits for the control's parent: under the owner's widget
+  // when the owner is a control, else nowhere (null).
+  static QWidget* HomeWidget(TComponent* owner);
 
   // Puts the stored place and size on the widget.
   virtual void ApplyBounds();

@@ -21,7 +21,7 @@ const TClass& TEdit::StaticClass() {
 // each side, top and bottom (a 13-pixel text makes a 21-pixel box).
 constexpr int kBorderHeight = 8;
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner, std::make_unique<QLineEdit>()) {
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, std::make_unique<QLineEdit>(HomeWidget(owner))) {
   fontHook_ = std::make_unique<EventHook>(QEvent::FontChange, [this](QEvent&) {
     AdjustHeight();
     return false;

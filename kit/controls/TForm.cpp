@@ -7,6 +7,7 @@
 #include "TClassBuilder.h"
 #include "TFont.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QPalette>
@@ -78,12 +79,22 @@ void TForm::ApplyFont() {
   ApplyColors();
 }
 
+// The system colours the window already has are left to follow the desktop's theme; only
+// colours of the form's own are set.
 void TForm::ApplyColors() {
-  QPalette palette = Widget()->palette();
-  palette.setColor(QPalette::Window, ToQColor(color_, palette));
-  const QColor text = ToQColor(font_->Color(), palette);
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
+  const bool ownColor = color_ != clBtnFace;
+  const bool ownTextColor = font_->Color() != clWindowText;
+  if (!ownColor && !ownTextColor) {
+    if (Widget()->testAttribute(Qt::WA_SetPalette)) Widget()->setPalette(QPalette());
+    return;
+  }
+  QPalette palette = QApplication::palette(Widget());
+  if (ownColor) palette.setColor(QPalette::Window, ToQColor(color_, palette));
+  if (ownTextColor) {
+    const QColor text = ToQColor(font_->Color(), palette);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+  }
   Widget()->setPalette(palette);
 }
 

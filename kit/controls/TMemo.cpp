@@ -32,6 +32,15 @@ public:
       edit_.appendPlainText(ToQString(line));
   }
   void Clear() override { edit_.clear(); }
+  // One document change instead of a clear and an append per line.
+  void Assign(const std::vector<std::string>& lines) override {
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) text += QLatin1Char('\n');
+      text += ToQString(lines[i]);
+    }
+    edit_.setPlainText(text);
+  }
 
 private:
   QPlainTextEdit& edit_;
@@ -48,7 +57,7 @@ const TClass& TMemo::StaticClass() {
   return cls;
 }
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner, std::make_unique<QPlainTextEdit>()) {
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, std::make_unique<QPlainTextEdit>(HomeWidget(owner))) {
   QPlainTextEdit& edit = View();
   edit.setTabChangesFocus(true);
   edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -13,27 +13,26 @@
 #include <algorithm>
 
 // The widget: a tab strip over a framed stack of pages. The strip holds a tab for each page
-// whose tab is visible, and is hidden when there is none; the stack shows the active page.
-// The stack's first widget is an empty placeholder that shows while there is no page.
-// Every page is given the page area at once, shown or not, so its size is always known.
+// whose tab is visible, and is hidden when there is none (it is made when a first tab is
+// needed); the stack shows the active page. The stack's first widget is an empty placeholder
+// that shows while there is no page. Every page is given the page area at once, shown or
+// not, so its size is always known.
 class PageControlWidget : public QWidget {
 public:
-  PageControlWidget() : tabs(new QTabBar(this)), stack(new QStackedWidget(this)) {
-    tabs->setDrawBase(false);
-    tabs->hide();
+  explicit PageControlWidget(QWidget* parent) : QWidget(parent), stack(new QStackedWidget(this)) {
     stack->setFrameShape(QFrame::StyledPanel);
     stack->addWidget(new QWidget(stack));
   }
 
   void Arrange() {
-    const int strip = tabs->isVisibleTo(this) ? tabs->sizeHint().height() : 0;
-    tabs->setGeometry(0, 0, width(), strip);
+    const int strip = tabs != nullptr && tabs->isVisibleTo(this) ? tabs->sizeHint().height() : 0;
+    if (tabs != nullptr) tabs->setGeometry(0, 0, width(), strip);
     stack->setGeometry(0, strip, width(), height() - strip);
     const QRect area = stack->contentsRect();
     for (int i = 0; i < stack->count(); ++i) stack->widget(i)->setGeometry(area);
   }
 
-  QTabBar* tabs;
+  QTabBar* tabs = nullptr;
   QStackedWidget* stack;
   std::vector<TTabSheet*> tabPages;  // the page of each tab
 
@@ -50,14 +49,8 @@ const TClass& TPageControl::StaticClass() {
   return cls;
 }
 
-TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, std::make_unique<PageControlWidget>()) {
-  QObject::connect(View().tabs, &QTabBar::currentChanged, View().tabs, [this](int index) {
-    Dispatch([this, index] {
-      const auto& tabPages = View().tabPages;
-      if (index >= 0 && static_cast<std::size_t>(index) < tabPages.size())
-        SetActivePage(tabPages[static_cast<std::size_t>(index)]);
-    });
-  });
+TPageControl::TPageControl(TComponent* owner)
+    : TWinControl(owner, std::make_unique<PageControlWidget>(HomeWidget(owner))) {
   keyHook_ = std::make_unique<EventHook>(QEvent::KeyPress, [this](QEvent& e) {
     const auto& key = static_cast<QKeyEvent&>(e);
     if ((key.modifiers() & Qt::ControlModifier) == 0) return false;
@@ -69,8 +62,25 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, std::make_uni
 }
 
 TPageControl::~TPageControl() {
-  QObject::disconnect(View().tabs, nullptr, View().tabs, nullptr);
+  if (View().tabs != nullptr) QObject::disconnect(View().tabs, nullptr, View().tabs, nullptr);
   DetachControls();
+}
+
+// A click on a tab: the strip's signal -> SetActivePage.
+QTabBar& TPageControl::Tabs() {
+  PageControlWidget& view = View();
+  if (view.tabs == nullptr) {
+    view.tabs = new QTabBar(&view);
+    view.tabs->setDrawBase(false);
+    QObject::connect(view.tabs, &QTabBar::currentChanged, view.tabs, [this](int index) {
+      Dispatch([this, index] {
+        const auto& tabPages = View().tabPages;
+        if (index >= 0 && static_cast<std::size_t>(index) < tabPages.size())
+          SetActivePage(tabPages[static_cast<std::size_t>(index)]);
+      });
+    });
+  }
+  return *view.tabs;
 }
 
 PageControlWidget& TPageControl::View() const { return static_cast<PageControlWidget&>(*Widget()); }
@@ -153,15 +163,22 @@ void TPageControl::SelectNextPage(bool forward) {
 void TPageControl::UpdateTabs() {
   if (Loading()) return;  // Loaded brings the strip up to date once
   PageControlWidget& view = View();
-  const QSignalBlocker blocker(view.tabs);
-  while (view.tabs->count() > 0) view.tabs->removeTab(view.tabs->count() - 1);
+  const bool anyTab =
+      std::any_of(pages_.begin(), pages_.end(), [](const TTabSheet* p) { return p->TabVisible(); });
+  if (!anyTab && view.tabs == nullptr) {  // no strip, and none needed
+    LayOutPages();
+    return;
+  }
+  QTabBar& tabs = Tabs();
+  const QSignalBlocker blocker(tabs);
+  while (tabs.count() > 0) tabs.removeTab(tabs.count() - 1);
   view.tabPages.clear();
   for (TTabSheet* page : pages_) {
     if (!page->TabVisible()) continue;
-    view.tabs->addTab(ToQString(page->Caption()));
+    tabs.addTab(ToQString(page->Caption()));
     view.tabPages.push_back(page);
-    if (page == activePage_) view.tabs->setCurrentIndex(view.tabs->count() - 1);
+    if (page == activePage_) tabs.setCurrentIndex(tabs.count() - 1);
   }
-  view.tabs->setVisible(!view.tabPages.empty());
+  tabs.setVisible(anyTab);
   LayOutPages();
 }

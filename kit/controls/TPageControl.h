@@ -9,6 +9,7 @@
 class EventHook;
 class TTabSheet;
 class PageControlWidget;
+class QTabBar;
 
 class TPageControl : public TWinControl {
 public:
@@ -44,6 +45,7 @@ protected:
 
 private:
   PageControlWidget& View() const;
+  QTabBar& Tabs();  // the tab strip, made on first use
   // Lays the pages out now, shown or not, so that their places and sizes are known.
   void LayOutPages();
 

@@ -17,7 +17,7 @@ const TClass& TTabSheet::StaticClass() {
   return cls;
 }
 
-TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, std::make_unique<QWidget>()) {
+TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, std::make_unique<QWidget>(HomeWidget(owner))) {
   Widget()->setAutoFillBackground(false);
 }
 

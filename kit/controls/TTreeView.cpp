@@ -6,9 +6,10 @@
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -27,23 +28,27 @@ public:
 // draws its selection only while it has the focus.
 class TreeWidget : public QTreeWidget {
 public:
-  TreeWidget() {
-    setItemDelegate(new TreeRowDelegate(this));
-    UpdateSelectionColors();
-  }
+  explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) { setItemDelegate(new TreeRowDelegate(this)); }
 
 protected:
+  // Without the focus, selected entries are drawn in the colours of unselected ones. Every
+  // row and branch is painted with this option, so the widget's own palette stays untouched.
+  void initViewItemOption(QStyleOptionViewItem* option) const override {
+    QTreeWidget::initViewItemOption(option);
+    if (hasFocus()) return;
+    QPalette& p = option->palette;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      p.setColor(group, QPalette::Highlight, p.color(group, QPalette::Base));
+      p.setColor(group, QPalette::HighlightedText, p.color(group, QPalette::Text));
+    }
+  }
   void focusInEvent(QFocusEvent* event) override {
     QTreeWidget::focusInEvent(event);
-    UpdateSelectionColors();
+    viewport()->update();
   }
   void focusOutEvent(QFocusEvent* event) override {
     QTreeWidget::focusOutEvent(event);
-    UpdateSelectionColors();
-  }
-  void changeEvent(QEvent* event) override {
-    QTreeWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !updatingPalette_) UpdateSelectionColors();
+    viewport()->update();
   }
 
   // Lines: in the entry's own column, a vertical line from the row's top (unless it is the
@@ -82,23 +87,6 @@ protected:
     }
     painter->restore();
   }
-
-private:
-  // Without the focus, the selection takes the colours of unselected entries.
-  void UpdateSelectionColors() {
-    updatingPalette_ = true;
-    QPalette p = palette();
-    const QPalette base = QApplication::palette(this);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      p.setColor(group, QPalette::Highlight,
-                 hasFocus() ? base.color(group, QPalette::Highlight) : p.color(group, QPalette::Base));
-      p.setColor(group, QPalette::HighlightedText,
-                 hasFocus() ? base.color(group, QPalette::HighlightedText) : p.color(group, QPalette::Text));
-    }
-    setPalette(p);
-    updatingPalette_ = false;
-  }
-  bool updatingPalette_ = false;
 };
 
 const TClass& TTreeView::StaticClass() {
@@ -114,7 +102,8 @@ const TClass& TTreeView::StaticClass() {
 }
 
 TTreeView::TTreeView(TComponent* owner)
-    : TWinControl(owner, std::make_unique<TreeWidget>()), adapter_(std::make_unique<QObject>()) {
+    : TWinControl(owner, std::make_unique<TreeWidget>(HomeWidget(owner))),
+      adapter_(std::make_unique<QObject>()) {
   QTreeWidget& view = View();
   view.setHeaderHidden(true);
   view.setColumnCount(1);

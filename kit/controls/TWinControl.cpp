@@ -25,7 +25,14 @@ TWinControl::TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget)
   Widget()->installEventFilter(resizeHook_.get());
 }
 
-TWinControl::~TWinControl() { DetachControls(); }
+// What this control owns goes first (newest first, as TComponent would), while this widget
+// still stands: each widget then leaves the tree on its own, where taking whole subtrees out
+// of their windows first would restyle every widget in them on its way to deletion. Controls
+// shown here but owned elsewhere are then taken out, so Qt does not delete their widgets.
+TWinControl::~TWinControl() {
+  DestroyComponents();
+  DetachControls();
+}
 
 void TWinControl::DetachControls() noexcept {
   while (!controls_.empty()) controls_.back()->SetParent(nullptr);
@@ -58,7 +65,7 @@ void TWinControl::RemoveControl(TControl* control) {
 }
 
 void TWinControl::AttachWidget(TControl* control) {
-  control->Widget()->setParent(ClientWidget());
+  if (control->Widget()->parentWidget() != ClientWidget()) control->Widget()->setParent(ClientWidget());
   control->ApplyBounds();
   control->Widget()->setVisible(control->Visible());
   if (control->Align() != TAlign::alNone) AlignControls();

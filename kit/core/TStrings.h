@@ -16,7 +16,8 @@ public:
   virtual void Add(const std::string& line) = 0;
   virtual void Clear() = 0;
 
-  void Assign(const std::vector<std::string>& lines);
+  // Replaces every line; a store that can take them all at once overrides this.
+  virtual void Assign(const std::vector<std::string>& lines);
   // The lines joined by "\n".
   [[nodiscard]] std::string Text() const;
 };

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -36,6 +39,16 @@ protected:
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, EntryCenter(index));
   }
   static TTabSheet* Showing() { return Form1->PageControl1->ActivePage(); }
+  // The colour the tree paints at the right end of an entry's row, past its label.
+  static QColor RowColour(int index) {
+    QWidget* viewport = Tree().viewport();
+    return viewport->grab().toImage().pixelColor(viewport->width() - 4, EntryCenter(index).y());
+  }
+  // The style may shade a selection slightly (a gradient); near is within a few steps.
+  static bool Near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <=
+           12;
+  }
   static TTreeNode* Entry(int index) { return Form1->TreeView1->Items()->Item(index); }
 };
 
@@ -191,17 +204,22 @@ TEST_F(NavigationTest, TabMovesBetweenThePageAndTheTree) {
 }
 
 TEST_F(NavigationTest, SelectionShowsOnlyWhileTheTreeHasTheFocus) {
-  ClickEntry(1);
+  const QColor highlight = Tree().palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor base = Tree().palette().color(QPalette::Active, QPalette::Base);
+  ASSERT_NE(highlight, base);
+  ClickEntry(1);  // clicking takes the focus
+  ASSERT_TRUE(Tree().hasFocus());
+  EXPECT_PRED2(Near, RowColour(1), highlight);
+  EXPECT_PRED2(Near, RowColour(0), base);
+
+  ClickEntry(0);  // the memo's page
+  Form1->Memo1->Widget()->setFocus();
+  ASSERT_FALSE(Tree().hasFocus());
+  EXPECT_PRED2(Near, RowColour(0), base);
+  EXPECT_EQ(Tree().palette().color(QPalette::Highlight), highlight);  // the widget's own stays
+
   Tree().setFocus();
-  const QPalette focused = Tree().palette();
-  EXPECT_NE(focused.color(QPalette::Highlight), focused.color(QPalette::Base));
-  Form1->Memo1->Widget()->setFocus();
-  ClickEntry(0);  // clicking takes the focus back
-  Form1->Edit1->Widget()->setFocus();
-  Form1->Memo1->Widget()->setFocus();
-  const QPalette unfocused = Tree().palette();
-  EXPECT_EQ(unfocused.color(QPalette::Highlight), unfocused.color(QPalette::Base));
-  EXPECT_EQ(unfocused.color(QPalette::HighlightedText), unfocused.color(QPalette::Text));
+  EXPECT_PRED2(Near, RowColour(0), highlight);
 }
 
 TEST_F(NavigationTest, PageStackFollowsTheWindowOthersStayPut) {

@@ -144,6 +144,38 @@ TEST(ControlReader, ReadsTheTestDescription) {
   EXPECT_EQ(form.Tree->Items()->Count(), 2);
 }
 
+// Controls made in code. One its owner has not placed yet stays out of sight, and goes with
+// its owner; one shown in a control of another owner leaves it when that control goes first.
+// (A widget deleted twice is what AddressSanitizer would catch here.)
+TEST(ControlLifetime, UnplacedControlStaysHiddenAndGoesWithItsOwner) {
+  auto form = std::make_unique<TTestForm>(nullptr);
+  auto* edit = new TEdit(form.get());  // owned by the form
+  form->Show();
+  EXPECT_FALSE(edit->Showing());
+  edit->SetParent(form.get());
+  EXPECT_TRUE(edit->Showing());
+  EXPECT_EQ(edit->Widget()->parentWidget(), form->Widget());
+  edit->SetParent(nullptr);
+  EXPECT_FALSE(edit->Showing());
+  auto* memo = new TMemo(form.get());  // never placed
+  EXPECT_FALSE(memo->Showing());
+  form.reset();
+}
+
+TEST(ControlLifetime, ControlLeavesAParentThatGoesFirst) {
+  TTestForm owner(nullptr);
+  auto* edit = new TEdit(&owner);
+  {
+    TTestForm host(nullptr);
+    edit->SetParent(&host);
+    EXPECT_EQ(edit->Widget()->parentWidget(), host.Widget());
+  }
+  EXPECT_EQ(edit->Parent(), nullptr);
+  EXPECT_EQ(edit->Widget()->parentWidget(), nullptr);
+  edit->SetText("still here");
+  EXPECT_EQ(edit->Text(), "still here");
+}
+
 // A form class whose construction raises something that is not an Exception.
 class TBrokenForm : public TForm {
 public:
