@@ -21,10 +21,10 @@ void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
 }
 
-void Parser::Unexpected(const std::string& expected) const {
+void Parser::Unexpected(std::string_view expected) const {
   std::string found(Describe(current_.kind));
   if (current_.kind == TokenKind::Identifier) found += " '" + current_.text + "'";
-  Fail(current_.pos, "expected " + expected + ", found " + found);
+  Fail(current_.pos, "expected " + std::string(expected) + ", found " + found);
 }
 
 // Comments a node does not take on the spot stay pending, in order, and go to the next
@@ -55,7 +55,7 @@ std::string Parser::TakeTrailing() {
   return trailing;
 }
 
-Token Parser::Expect(TokenKind kind, const std::string& expected) {
+Token Parser::Expect(TokenKind kind, std::string_view expected) {
   if (current_.kind != kind) Unexpected(expected);
   Token token = std::move(current_);
   Shift();
@@ -81,7 +81,8 @@ ObjectNode Parser::ParseObject(Token name) {
   ObjectNode node;
   node.name = std::move(name.text);
   node.pos = name.pos;
-  Expect(TokenKind::Colon, "':' after object name '" + node.name + "'");
+  if (current_.kind != TokenKind::Colon) Unexpected("':' after object name '" + node.name + "'");
+  Shift();
   Token cls = Expect(TokenKind::Identifier, "a class name");
   node.className = std::move(cls.text);
   node.classPos = cls.pos;

@@ -19,9 +19,9 @@ public:
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
-  [[noreturn]] void Unexpected(const std::string& expected) const;
+  [[noreturn]] void Unexpected(std::string_view expected) const;
   void Shift();
-  Token Expect(TokenKind kind, const std::string& expected);
+  Token Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
   // The comments before the current token, and the comment on the previous token's line.
   Comments TakeComments();
