@@ -11,6 +11,8 @@
 #include "Validator.h"
 
 #include <cctype>
+#include <map>
+#include <utility>
 
 std::string DescriptionResourceName(const TClass& cls) {
   std::string name = cls.Name();
@@ -29,13 +31,27 @@ void ReadComponent(TComponent& root, std::string_view text, const std::string& s
   Applier(source, root).Apply(tree);
 }
 
+namespace {
+// An embedded description never changes, and classes are only ever added to the registry, so
+// a description that checked out once for a class checks out again: its tree is kept, and the
+// next form of the class (a window opened again) goes straight to the applier. A faulty
+// description is not kept; every read of it reports the fault again.
+const ObjectNode& CheckedTree(const ResourceEntry& resource, const std::string& name, const TClass& cls) {
+  static std::map<std::pair<const ResourceEntry*, const TClass*>, const ObjectNode> checked;
+  const auto key = std::make_pair(&resource, &cls);
+  auto it = checked.find(key);
+  if (it == checked.end()) it = checked.emplace(key, ParseAndValidate(resource.data, name, cls)).first;
+  return it->second;
+}
+}  // namespace
+
 void ReadComponentResource(TComponent& root) {
   const std::string name = DescriptionResourceName(root.ClassType());
   const ResourceEntry* resource = FindResource("RCDATA", name);
   if (resource == nullptr)
     throw Exception("form description " + name + " of " + root.ClassType().Name() +
                     " not found in the executable");
-  ReadComponent(root, resource->data, name);
+  Applier(name, root).Apply(CheckedTree(*resource, name, root.ClassType()));
 }
 
 std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source, ObjectNode* tree) {
