@@ -1,5 +1,4 @@
-// The process entry: starts Qt, registers the library's classes, creates the application
-// object, runs the program's WinMain and takes everything down again in reverse order.
+#include "Startup.h"
 
 #include "EntryPoint.h"
 #include "RegisterControls.h"
@@ -25,9 +24,10 @@ std::string CommandLineOf(int argc, char** argv) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv, const std::function<void()>& onQtStarted) {
   QApplication qtApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the main form's close ends the loop
+  if (onQtStarted) onQtStarted();
   RegisterControlClasses();
 
   std::string commandLine = CommandLineOf(argc, argv);

@@ -1,0 +1,5 @@
+// The process entry of a program built on the library: its start-up around WinMain.
+
+#include "Startup.h"
+
+int main(int argc, char** argv) { return RunProgram(argc, argv); }
