@@ -16,28 +16,11 @@ Prints, on one line, as key=value:
 
 import sys
 
+from netpbm import read_netpbm
+
 
 def read_pgm(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    fields = []
-    pos = 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            while data[pos:pos + 1] not in (b"\n", b""):
-                pos += 1
-            continue
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    pos += 1
-    if fields[0] != b"P5" or int(fields[3]) > 255:
-        raise SystemExit("not an 8-bit binary PGM: " + path)
-    w, h = int(fields[1]), int(fields[2])
-    pixels = data[pos:pos + w * h]
+    w, h, pixels = read_netpbm(path, b"P5")
     return w, h, [pixels[y * w:(y + 1) * w] for y in range(h)]
 
 

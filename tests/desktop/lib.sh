@@ -2,18 +2,8 @@
 # bounded waits, and starting and stopping an X server, a window manager and the program.
 # Every background process is recorded and stopped by its own pid in the EXIT trap.
 
-FAILS=0
-CHECKS=0
-ok()     { CHECKS=$((CHECKS + 1)); echo "ok - $*"; }
-not_ok() { CHECKS=$((CHECKS + 1)); FAILS=$((FAILS + 1)); echo "not ok - $*"; }
-note()   { echo "# $*"; }
-check()  { # check <description> <command...>
-    local desc=$1; shift
-    if "$@"; then ok "$desc"; else not_ok "$desc"; fi
-}
-# Every call of an X client or other helper tool is bounded in time.
-X() { timeout -k 2 10 "$@"; }
-fcmp() { awk -v a="$1" -v b="$3" "BEGIN { exit !(a $2 b) }"; }
+# shellcheck source=../support/checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # finish: the summary line, and the exit status.
 finish() {
@@ -64,19 +54,6 @@ PIDS=()          # stopped in reverse order by cleanup
 GROUPS_=()       # process groups (by their leader's pid) stopped as a whole
 TMPD=$(mktemp -d "${TMPDIR:-/tmp}/sheets-desktop.XXXXXX") || exit 2
 
-stop_pid() { # stop_pid <pid>: TERM, wait up to 3 s, then KILL
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-    kill -TERM "$pid" 2>/dev/null
-    for _ in $(seq 1 30); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
-}
 stop_group() { # stop_group <leader-pid>: TERM the group, up to 3 s, then KILL it
     local pgid=$1
     [ -n "$pgid" ] || return 0

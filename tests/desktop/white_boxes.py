@@ -11,31 +11,11 @@ left out by the minimum size.
 
 import sys
 
-
-def read_ppm(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    fields = []
-    pos = 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            while data[pos:pos + 1] not in (b"\n", b""):
-                pos += 1
-            continue
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    pos += 1
-    if fields[0] != b"P6" or int(fields[3]) > 255:
-        raise SystemExit("not an 8-bit binary PPM: " + path)
-    return int(fields[1]), int(fields[2]), data[pos:]
+from netpbm import read_netpbm
 
 
 def main():
-    w, h, px = read_ppm(sys.argv[1])
+    w, h, px = read_netpbm(sys.argv[1], b"P6")
     min_w = int(sys.argv[2]) if len(sys.argv) > 2 else 40
     min_h = int(sys.argv[3]) if len(sys.argv) > 3 else 40
     white = bytearray(w * h)

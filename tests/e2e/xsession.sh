@@ -6,18 +6,8 @@
 #   start_app <command...>    start the program (APP_PID)
 #   wait_window <seconds>      wait for the visible window "Form1" (WIN); fails the test if none
 
-FAILS=0
-CHECKS=0
-ok()     { CHECKS=$((CHECKS + 1)); echo "ok - $*"; }
-not_ok() { CHECKS=$((CHECKS + 1)); FAILS=$((FAILS + 1)); echo "not ok - $*"; }
-note()   { echo "# $*"; }
-# Every call of an X client is bounded in time: a wedged server or a tool
-# waiting for an event that never comes cannot hang the test.
-X() { timeout -k 2 10 "$@"; }
-check()  { # check <description> <command...>
-    local desc=$1; shift
-    if "$@"; then ok "$desc"; else not_ok "$desc"; fi
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # ---------------------------------------------------------------------------
 # Cleanup: every background process is stopped by its own pid.
@@ -26,20 +16,6 @@ TMPD=$(mktemp -d "${TMPDIR:-/tmp}/sheets-e2e.XXXXXX") || exit 2
 XVFB_PID=
 WM_PID=
 APP_PID=
-
-stop_pid() { # stop_pid <pid>: TERM, wait up to 3 s, then KILL
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-    kill -TERM "$pid" 2>/dev/null
-    for _ in $(seq 1 30); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
-}
 
 cleanup() {
     stop_pid "$APP_PID"
@@ -218,7 +194,6 @@ stat_of() { # stat_of <png> <region> <mean|maxima>: brightness (0..1) of a clien
     X convert "$1" -crop "${w}x${h}+$((CX + x))+$((CY + y))" +repage -colorspace Gray \
         -format "%[fx:$3]" info: 2>/dev/null
 }
-fcmp() { awk -v a="$1" -v b="$3" "BEGIN { exit !(a $2 b) }"; }
 
 # ---------------------------------------------------------------------------
 # Page inspection, two sample regions in client coordinates (measured from

@@ -1,0 +1,31 @@
+# Shared by the shell tests (sourced, not run): result lines in TAP style, bounded tool
+# calls, a number comparison, and stopping a background process by its own pid.
+
+FAILS=0
+CHECKS=0
+ok()     { CHECKS=$((CHECKS + 1)); echo "ok - $*"; }
+not_ok() { CHECKS=$((CHECKS + 1)); FAILS=$((FAILS + 1)); echo "not ok - $*"; }
+note()   { echo "# $*"; }
+check()  { # check <description> <command...>
+    local desc=$1; shift
+    if "$@"; then ok "$desc"; else not_ok "$desc"; fi
+}
+# Every call of an X client or other helper tool is bounded in time: a wedged server or a
+# tool waiting for an event that never comes cannot hang the test.
+X() { timeout -k 2 10 "$@"; }
+# fcmp <a> <op> <b>: compares two decimal numbers (awk's operators: < <= > >= == !=).
+fcmp() { awk -v a="$1" -v b="$3" "BEGIN { exit !(a $2 b) }"; }
+
+stop_pid() { # stop_pid <pid>: TERM, wait up to 3 s, then KILL
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    kill -TERM "$pid" 2>/dev/null
+    for _ in $(seq 1 30); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
