@@ -25,8 +25,10 @@ const TClass& TControl::StaticClass() {
 // A widget made under its owner's widget takes the owner's font and colours as it is built.
 // Made without a parent, it would take the application's, and putting it in the form later
 // would restyle it and every widget inside it a second time, which costs more than building
-// it. While it waits for its parent it stays hidden; the owner's destructor takes back any
-// widget still waiting when its own widget goes (TWinControl::~TWinControl).
+// it. While it waits for its parent it is hidden, unless the owner is being read: the reader
+// gives every control it makes its parent at once (or destroys it), so the widget need not
+// be hidden and shown again, which would also polish it long before the window shows. An
+// owner destroys what it owns before its own widget goes (TWinControl::~TWinControl).
 QWidget* TControl::HomeWidget(TComponent* owner) {
   const auto* control = dynamic_cast<TControl*>(owner);
   return control != nullptr ? control->Widget() : nullptr;
@@ -34,7 +36,7 @@ QWidget* TControl::HomeWidget(TComponent* owner) {
 
 TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
     : TComponent(owner), widget_(std::move(widget)) {
-  if (!widget_->isWindow()) widget_->setVisible(false);
+  if (!widget_->isWindow() && (owner == nullptr || !owner->Loading())) widget_->setVisible(false);
 }
 
 TControl::~TControl() {

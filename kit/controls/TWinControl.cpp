@@ -67,7 +67,11 @@ void TWinControl::RemoveControl(TControl* control) {
 void TWinControl::AttachWidget(TControl* control) {
   if (control->Widget()->parentWidget() != ClientWidget()) control->Widget()->setParent(ClientWidget());
   control->ApplyBounds();
-  control->Widget()->setVisible(control->Visible());
+  // A widget nobody hid shows with its parent by itself; one hidden, or put into a parent
+  // already on the screen, is shown (or hidden) here.
+  QWidget* widget = control->Widget();
+  const bool hidden = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
+  if (!control->Visible() || hidden || ClientWidget()->isVisible()) widget->setVisible(control->Visible());
   if (control->Align() != TAlign::alNone) AlignControls();
 }
 
