@@ -9,10 +9,18 @@
 #include <QTreeWidget>
 
 namespace {
-// The widget item of a node, pointing back at it.
+// The widget item of a node, pointing back at it. Its row is as high as the tree's text and
+// three pixels, as tree lists are drawn: the view asks each entry for its size hint, so the
+// rows follow the tree's font with no item delegate of our own. Only the height is given; the
+// single column is as wide as the view.
 class NodeItem : public QTreeWidgetItem {
 public:
   explicit NodeItem(TTreeNode* owner) : QTreeWidgetItem(UserType), node(owner) {}
+  [[nodiscard]] QVariant data(int column, int role) const override {
+    if (role == Qt::SizeHintRole && treeWidget() != nullptr)
+      return QSize(-1, treeWidget()->fontMetrics().height() + 3);
+    return QTreeWidgetItem::data(column, role);
+  }
   TTreeNode* node;
 };
 }  // namespace

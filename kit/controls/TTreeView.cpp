@@ -10,25 +10,13 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyleOptionViewItem>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
-
-// Rows as high as the font's text height and three pixels, as tree lists are drawn.
-class TreeRowDelegate : public QStyledItemDelegate {
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(std::max(size.height(), option.fontMetrics.height() + 3));
-    return size;
-  }
-};
 
 // The tree's widget: a Qt tree that draws the classic dotted lines between entries, and
 // draws its selection only while it has the focus.
 class TreeWidget : public QTreeWidget {
 public:
-  explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) { setItemDelegate(new TreeRowDelegate(this)); }
+  explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) {}
 
 protected:
   // Without the focus, selected entries are drawn in the colours of unselected ones. Every

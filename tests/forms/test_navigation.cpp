@@ -250,6 +250,7 @@ struct ScalingCase {
   int dpi;
   int fontPixels;
   int textHeight;
+  int treeRow;  // an entry's row: the text height and three pixels
   QSize client;
   QRect tree;
   QRect memo;
@@ -258,8 +259,8 @@ struct ScalingCase {
 
 TEST(Scaling, PlacesAndSizesFollowTheMeasuredTextHeight) {
   const ScalingCase cases[] = {
-      {96, 11, 13, {356, 217}, {16, 24, 121, 161}, {168, 48, 113, 89}, {168, 80, 121, 21}},
-      {144, 16, 19, {520, 317}, {23, 35, 177, 235}, {246, 70, 165, 130}, {246, 117, 177, 27}},
+      {96, 11, 13, 16, {356, 217}, {16, 24, 121, 161}, {168, 48, 113, 89}, {168, 80, 121, 21}},
+      {144, 16, 19, 22, {520, 317}, {23, 35, 177, 235}, {246, 70, 165, 130}, {246, 117, 177, 27}},
   };
   TForm1* form = nullptr;
   Application->CreateForm(TForm1::StaticClass(), &form);
@@ -274,6 +275,9 @@ TEST(Scaling, PlacesAndSizesFollowTheMeasuredTextHeight) {
   EXPECT_EQ(form->TreeView1->Widget()->geometry(), c->tree);
   EXPECT_EQ(form->Memo1->Widget()->geometry(), c->memo);
   EXPECT_EQ(form->Edit1->Widget()->geometry(), c->edit);
+  auto& tree = static_cast<QTreeWidget&>(*form->TreeView1->Widget());
+  for (int i = 0; i < tree.topLevelItemCount(); ++i)
+    EXPECT_EQ(tree.visualItemRect(tree.topLevelItem(i)).height(), c->treeRow) << "entry " << i;
   EXPECT_EQ(form->Left(), 320);  // the window keeps its place
   EXPECT_EQ(form->Top(), 224);
   delete form;
