@@ -252,6 +252,27 @@ TEST_F(ReaderTest, MissingResourceSaysWhichDescription) {
   }
 }
 
+// Every component of a class reads its embedded description, and builds the same each time;
+// a faulty description raises its fault on every read, not only the first.
+TEST_F(ReaderTest, EmbeddedDescriptionBuildsTheSameOnEveryRead) {
+  for (int read = 1; read <= 2; ++read) {
+    TThing thing(nullptr);
+    ReadComponentResource(thing);
+    EXPECT_EQ(thing.label, "embedded") << "read " << read;
+    EXPECT_EQ(thing.notes, (std::vector<std::string>{"one", "two"})) << "read " << read;
+    EXPECT_TRUE(thing.loaded) << "read " << read;
+  }
+  for (int read = 1; read <= 2; ++read) {
+    TLeaf leaf(nullptr);
+    try {
+      ReadComponentResource(leaf);
+      ADD_FAILURE() << "no exception on read " << read;
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), "TLEAF:3:3: unknown property 'Nope' of TLeaf") << "read " << read;
+    }
+  }
+}
+
 struct BadCase {
   const char* what;
   std::string text;
