@@ -80,7 +80,7 @@ run() {
         not_ok "$name: window \"Form1\" appears"; sed 's/^/#   /' "$ART/sheets-$name.log"
         return 1
     fi
-    shot "$ART/$name.png"
+    screenshot "$ART/$name.png"
     local cx cy
     cx=$(winfo "$WIN" "Absolute upper-left X"); cy=$(winfo "$WIN" "Absolute upper-left Y")
     CW=$(winfo "$WIN" "Width"); CH=$(winfo "$WIN" "Height")

@@ -174,7 +174,7 @@ if start_xvfb && start_openbox; then
     start_app "$ART/sheets-installed.log" sheets
     if wait_window Form1; then
         ok "installed sheets starts and shows its window \"Form1\""
-        shot "$ART/installed.png"
+        screenshot "$ART/installed.png"
         WMCLASS=$(X xprop -id "$WIN" WM_CLASS 2>/dev/null | sed 's/.*= //')
         check "window class $WMCLASS matches the desktop entry's StartupWMClass=$(key StartupWMClass)" \
             grep -q "\"$(key StartupWMClass)\"" <<<"$WMCLASS"

@@ -8,135 +8,25 @@
 
 # shellcheck source=../support/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+# shellcheck source=../support/xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xserver.sh"
+export QT_QPA_PLATFORM=xcb
 
-# ---------------------------------------------------------------------------
-# Cleanup: every background process is stopped by its own pid.
-# ---------------------------------------------------------------------------
-TMPD=$(mktemp -d "${TMPDIR:-/tmp}/sheets-e2e.XXXXXX") || exit 2
-XVFB_PID=
-WM_PID=
-APP_PID=
-
-cleanup() {
-    stop_pid "$APP_PID"
-    stop_pid "$WM_PID"
-    stop_pid "$XVFB_PID"
-    rm -rf "$TMPD"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# ---------------------------------------------------------------------------
-# X server on a free display number.
-# ---------------------------------------------------------------------------
-display_up() { X xdpyinfo -display "$1" >/dev/null 2>&1; }
-
-DISP=
-for n in $(seq 90 160); do
-    [ -e "/tmp/.X11-unix/X$n" ] && continue
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp \
-        >"$ART/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    up=no
-    for _ in $(seq 1 100); do          # bounded: 10 s
-        if ! kill -0 "$XVFB_PID" 2>/dev/null; then break; fi
-        if display_up ":$n"; then up=yes; break; fi
-        sleep 0.1
-    done
-    if [ $up = yes ]; then DISP=":$n"; break; fi
-    stop_pid "$XVFB_PID"; XVFB_PID=   # lost a race for this number: next one
-done
-if [ -z "$DISP" ]; then
+if start_xvfb; then ok "X server starts on $DISPLAY"; else
     not_ok "X server starts"
     echo "# failed $FAILS of $CHECKS"
     exit 1
 fi
-ok "X server starts on $DISP"
-export DISPLAY=$DISP
-
-# ---------------------------------------------------------------------------
-# Window manager. Its own configuration: mouse bindings only on the title bar
-# and on the frame buttons, so that plain clicks inside the client area reach
-# the program untouched; Alt+F4 closes.
-# ---------------------------------------------------------------------------
-mkdir -p "$TMPD/config"
-cat >"$TMPD/rc.xml" <<'EOF'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus>
-    <focusNew>yes</focusNew>
-    <followMouse>no</followMouse>
-  </focus>
-  <placement>
-    <policy>Smart</policy>
-  </placement>
-  <desktops>
-    <number>1</number>
-  </desktops>
-  <keyboard>
-    <keybind key="A-F4">
-      <action name="Close"/>
-    </keybind>
-  </keyboard>
-  <mouse>
-    <dragThreshold>3</dragThreshold>
-    <doubleClickTime>300</doubleClickTime>
-    <context name="Titlebar">
-      <mousebind button="Left" action="Press">
-        <action name="Focus"/>
-        <action name="Raise"/>
-      </mousebind>
-      <mousebind button="Left" action="Drag">
-        <action name="Move"/>
-      </mousebind>
-    </context>
-    <context name="Close">
-      <mousebind button="Left" action="Click">
-        <action name="Close"/>
-      </mousebind>
-    </context>
-    <context name="Iconify">
-      <mousebind button="Left" action="Click">
-        <action name="Iconify"/>
-      </mousebind>
-    </context>
-    <context name="Maximize">
-      <mousebind button="Left" action="Click">
-        <action name="ToggleMaximize"/>
-      </mousebind>
-    </context>
-  </mouse>
-</openbox_config>
-EOF
-
-# Private runtime dir, no session bus, no user configuration.
-mkdir -p "$TMPD/runtime" && chmod 700 "$TMPD/runtime"
-export XDG_RUNTIME_DIR=$TMPD/runtime
-export XDG_CONFIG_HOME=$TMPD/config
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-
-openbox --config-file "$TMPD/rc.xml" --sm-disable >"$ART/openbox.log" 2>&1 &
-WM_PID=$!
-wm=no
-for _ in $(seq 1 100); do              # bounded: 10 s
-    kill -0 "$WM_PID" 2>/dev/null || break
-    if X wmctrl -m >/dev/null 2>&1; then wm=yes; break; fi
-    sleep 0.1
-done
-if [ $wm = yes ]; then ok "window manager starts"; else
+if start_openbox; then ok "window manager starts"; else
     not_ok "window manager starts"
     echo "# failed $FAILS of $CHECKS"
     exit 1
 fi
 
-
 start_app() {
     (cd "$TMPD" && exec "$@") >"$ART/sheets.log" 2>&1 &
     APP_PID=$!
+    PIDS+=("$APP_PID")
 }
 
 wait_window() { # wait_window <seconds>
@@ -168,21 +58,8 @@ client_geometry() {
     CH=$(winfo "$WIN" "Height")
 }
 
-# Screenshot of the whole screen, taken once the screen has stopped changing
-# (two consecutive grabs identical, bounded to about 3 s).
-shot() { # shot <name>
-    local out="$ART/$1.png" prev="$TMPD/prev.png" cur="$TMPD/cur.png" ae
-    sleep 0.3
-    X import -window root "$prev" 2>/dev/null
-    for _ in $(seq 1 10); do
-        sleep 0.2
-        X import -window root "$cur" 2>/dev/null
-        ae=$(X compare -metric AE "$prev" "$cur" null: 2>&1)
-        mv -f "$cur" "$prev"
-        [ "$ae" = "0" ] && break
-    done
-    mv -f "$prev" "$out"
-}
+# shot <name>: the whole screen, once it has stopped changing, as $ART/<name>.png.
+shot() { screenshot "$ART/$1.png"; }
 
 # Mean brightness (0..1) of a region of a screenshot, the region given as
 # "x y w h" in client coordinates of the main window: mean <png> <region>
