@@ -39,15 +39,11 @@ EDIT_BOX="170 83 119 18"
 ENTRY2="56 49"
 CLOSE_BUTTON="342 -15"
 
-# Under LeakSanitizer (the asan preset): Qt's Wayland plugin leaves a few objects of
-# libwayland-client (720 bytes) to the end of the process. Suppressed here, on top of the
-# suppressions already given.
-if [ -n "${LSAN_OPTIONS:-}${ASAN_OPTIONS:-}" ]; then
-    supp=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
-    { if [ -n "$supp" ] && [ -f "$supp" ]; then cat "$supp"; fi
-      echo "leak:libwayland-client.so"; } >"$TMPD/lsan.supp"
-    rest=$(sed 's/suppressions=[^:]*//; s/::*/:/g; s/^://; s/:$//' <<<"${LSAN_OPTIONS:-}")
-    export LSAN_OPTIONS="${rest:+$rest:}suppressions=$TMPD/lsan.supp"
+# Under LeakSanitizer: Qt's Wayland plugin leaves a few objects of libwayland-client
+# (720 bytes) to the end of the process; the project's suppressions (tests/lsan.supp, which
+# the asan preset gives) hold that entry. Given here when the caller gave no suppressions.
+if [ -n "${LSAN_OPTIONS:-}${ASAN_OPTIONS:-}" ] && [[ ${LSAN_OPTIONS:-} != *suppressions=* ]]; then
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$HERE/../lsan.supp"
 fi
 
 # boxes <png>: the white boxes of a screenshot, one "x y w h" a line.
