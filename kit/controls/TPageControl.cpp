@@ -165,20 +165,18 @@ void TPageControl::UpdateTabs() {
   PageControlWidget& view = View();
   const bool anyTab =
       std::any_of(pages_.begin(), pages_.end(), [](const TTabSheet* p) { return p->TabVisible(); });
-  if (!anyTab && view.tabs == nullptr) {  // no strip, and none needed
-    LayOutPages();
-    return;
+  if (anyTab || view.tabs != nullptr) {  // no strip is made while none is needed
+    QTabBar& tabs = Tabs();
+    const QSignalBlocker blocker(tabs);
+    while (tabs.count() > 0) tabs.removeTab(tabs.count() - 1);
+    view.tabPages.clear();
+    for (TTabSheet* page : pages_) {
+      if (!page->TabVisible()) continue;
+      tabs.addTab(ToQString(page->Caption()));
+      view.tabPages.push_back(page);
+      if (page == activePage_) tabs.setCurrentIndex(tabs.count() - 1);
+    }
+    tabs.setVisible(anyTab);
   }
-  QTabBar& tabs = Tabs();
-  const QSignalBlocker blocker(tabs);
-  while (tabs.count() > 0) tabs.removeTab(tabs.count() - 1);
-  view.tabPages.clear();
-  for (TTabSheet* page : pages_) {
-    if (!page->TabVisible()) continue;
-    tabs.addTab(ToQString(page->Caption()));
-    view.tabPages.push_back(page);
-    if (page == activePage_) tabs.setCurrentIndex(tabs.count() - 1);
-  }
-  tabs.setVisible(anyTab);
   LayOutPages();
 }
