@@ -1,35 +1,17 @@
 #include "TTreeNode.h"
 
 #include "Exception.h"
-#include "QtBridge.h"
 #include "TClass.h"
 #include "TClassBuilder.h"
 #include "TTreeNodes.h"
+#include "TTreeView.h"
+#include "TreeNodeModel.h"
 
-#include <QTreeWidget>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 
-namespace {
-// The widget item of a node, pointing back at it. Its row is as high as the tree's text and
-// three pixels, as tree lists are drawn: the view asks each entry for its size hint, so the
-// rows follow the tree's font with no item delegate of our own. Only the height is given; the
-// single column is as wide as the view.
-class NodeItem : public QTreeWidgetItem {
-public:
-  explicit NodeItem(TTreeNode* owner) : QTreeWidgetItem(UserType), node(owner) {}
-  [[nodiscard]] QVariant data(int column, int role) const override {
-    if (role == Qt::SizeHintRole && treeWidget() != nullptr)
-      return QSize(-1, treeWidget()->fontMetrics().height() + 3);
-    return QTreeWidgetItem::data(column, role);
-  }
-  TTreeNode* node;
-};
-}  // namespace
-
-TTreeNode* NodeOf(const QTreeWidgetItem* item) {
-  return item != nullptr && item->type() == QTreeWidgetItem::UserType
-             ? static_cast<const NodeItem*>(item)->node
-             : nullptr;
-}
+// A node keeps its own label and links; the tree's widget reads them through TreeNodeModel,
+// which is told of every change.
 
 const TClass& TTreeNode::StaticClass() {
   static const TClass cls =
@@ -45,34 +27,30 @@ const TClass& TTreeNode::StaticClass() {
   return cls;
 }
 
-TTreeNode::TTreeNode(TTreeNodes& owner, QTreeWidgetItem* item) : owner_(owner), item_(item) {}
+TTreeNode::TTreeNode(TTreeNodes& owner, TTreeNode* parent, int index)
+    : owner_(owner), parent_(parent), index_(index) {}
 
 TTreeNode::~TTreeNode() = default;
 
-std::string TTreeNode::Text() const { return FromQString(item_->text(0)); }
-
-void TTreeNode::SetText(const std::string& text) { item_->setText(0, ToQString(text)); }
-
-int TTreeNode::Index() const {
-  if (QTreeWidgetItem* parent = item_->parent()) return parent->indexOfChild(item_);
-  return item_->treeWidget()->indexOfTopLevelItem(item_);
+void TTreeNode::SetText(const std::string& text) {
+  text_ = text;
+  owner_.model_.TextChanged(this);
 }
-
-TTreeNode* TTreeNode::Parent() const { return NodeOf(item_->parent()); }
-
-int TTreeNode::Count() const { return item_->childCount(); }
 
 TTreeNode* TTreeNode::Item(int index) const {
   if (index < 0 || index >= Count())
     throw Exception("entry index " + std::to_string(index) + " out of range");
-  return NodeOf(item_->child(index));
+  return children_[static_cast<std::size_t>(index)];
 }
 
-bool TTreeNode::Selected() const { return item_->isSelected(); }
+bool TTreeNode::Selected() const {
+  const auto& view = static_cast<const QAbstractItemView&>(*owner_.Owner().Widget());
+  return view.selectionModel()->isSelected(owner_.model_.IndexOf(this));
+}
 
 // TTreeNodes
 
-TTreeNodes::TTreeNodes(TTreeView& owner, QTreeWidget& widget) : owner_(owner), widget_(widget) {}
+TTreeNodes::TTreeNodes(TTreeView& owner, TreeNodeModel& model) : owner_(owner), model_(model) {}
 
 TTreeNodes::~TTreeNodes() = default;
 
@@ -82,27 +60,29 @@ TTreeNode* TTreeNodes::Item(int index) const {
   return nodes_[static_cast<std::size_t>(index)].get();
 }
 
-TTreeNode* TTreeNodes::GetFirstNode() const { return NodeOf(widget_.topLevelItem(0)); }
+TTreeNode* TTreeNodes::GetFirstNode() const { return topLevel_.empty() ? nullptr : topLevel_.front(); }
 
 TTreeNode* TTreeNodes::Add(TTreeNode* sibling, const std::string& text) {
   return AddChild(sibling != nullptr ? sibling->Parent() : nullptr, text);
 }
 
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text) {
-  auto item = std::make_unique<NodeItem>(nullptr);
-  item->setFlags(item->flags() | Qt::ItemIsEditable);
-  std::unique_ptr<TTreeNode> node(new TTreeNode(*this, item.get()));
-  item->node = node.get();
-  node->SetText(text);
-  if (parent != nullptr)
-    parent->WidgetItem()->addChild(item.release());
-  else
-    widget_.addTopLevelItem(item.release());
+  std::vector<TTreeNode*>& level = parent != nullptr ? parent->children_ : topLevel_;
+  const int position = static_cast<int>(level.size());
+  std::unique_ptr<TTreeNode> node(new TTreeNode(*this, parent, position));
+  node->text_ = text;
+  nodes_.reserve(nodes_.size() + 1);  // nothing below may throw once the view is told
+  level.reserve(level.size() + 1);
+  model_.BeginAppend(parent, position);
+  level.push_back(node.get());
   nodes_.push_back(std::move(node));
+  model_.EndAppend();
   return nodes_.back().get();
 }
 
 void TTreeNodes::Clear() {
-  widget_.clear();  // the widget items go first, so no item points at a destroyed node
+  model_.BeginClear();
+  topLevel_.clear();
   nodes_.clear();
+  model_.EndClear();
 }

@@ -4,8 +4,8 @@
 #include "TObject.h"
 
 #include <string>
+#include <vector>
 
-class QTreeWidgetItem;
 class TTreeNodes;
 
 class TTreeNode : public TObject {
@@ -16,7 +16,7 @@ public:
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 
   // The label, as shown (and as edited in place by the user).
-  [[nodiscard]] std::string Text() const;
+  [[nodiscard]] const std::string& Text() const noexcept { return text_; }
   void SetText(const std::string& text);
   [[nodiscard]] int ImageIndex() const noexcept { return imageIndex_; }
   void SetImageIndex(int index) { imageIndex_ = index; }
@@ -28,26 +28,26 @@ public:
   void SetOverlayIndex(int index) { overlayIndex_ = index; }
 
   // Position among the entries of the same parent, counted from 0.
-  [[nodiscard]] int Index() const;
-  [[nodiscard]] TTreeNode* Parent() const;
-  [[nodiscard]] int Count() const;
+  [[nodiscard]] int Index() const noexcept { return index_; }
+  [[nodiscard]] TTreeNode* Parent() const noexcept { return parent_; }
+  [[nodiscard]] int Count() const noexcept { return static_cast<int>(children_.size()); }
   [[nodiscard]] TTreeNode* Item(int index) const;
   [[nodiscard]] bool Selected() const;
 
   [[nodiscard]] TTreeNodes& Owner() const noexcept { return owner_; }
-  [[nodiscard]] QTreeWidgetItem* WidgetItem() const noexcept { return item_; }
 
 private:
   friend class TTreeNodes;
-  TTreeNode(TTreeNodes& owner, QTreeWidgetItem* item);
+  friend class TreeNodeModel;
+  TTreeNode(TTreeNodes& owner, TTreeNode* parent, int index);
 
   TTreeNodes& owner_;
-  QTreeWidgetItem* item_;  // owned by the tree widget
+  TTreeNode* parent_;                 // null on the top level
+  int index_;                         // entries are only appended, so a position never changes
+  std::vector<TTreeNode*> children_;  // owned by owner_
+  std::string text_;
   int imageIndex_ = 0;
   int selectedIndex_ = 0;
   int stateIndex_ = -1;
   int overlayIndex_ = -1;
 };
-
-// Where a node keeps its back pointer in its widget item.
-TTreeNode* NodeOf(const QTreeWidgetItem* item);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-class QTreeWidget;
 class TTreeNode;
 class TTreeView;
+class TreeNodeModel;
 
 class TTreeNodes {
 public:
-  TTreeNodes(TTreeView& owner, QTreeWidget& widget);
+  TTreeNodes(TTreeView& owner, TreeNodeModel& model);
   TTreeNodes(const TTreeNodes&) = delete;
   TTreeNodes& operator=(const TTreeNodes&) = delete;
   ~TTreeNodes();
@@ -31,7 +31,11 @@ public:
   [[nodiscard]] TTreeView& Owner() const noexcept { return owner_; }
 
 private:
+  friend class TTreeNode;
+  friend class TreeNodeModel;
+
   TTreeView& owner_;
-  QTreeWidget& widget_;
+  TreeNodeModel& model_;
+  std::vector<TTreeNode*> topLevel_;
   std::vector<std::unique_ptr<TTreeNode>> nodes_;
 };

@@ -5,24 +5,26 @@
 #include "TClassBuilder.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
+#include "TreeNodeModel.h"
 
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPalette>
 #include <QStyleOptionViewItem>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // The tree's widget: a Qt tree that draws the classic dotted lines between entries, and
 // draws its selection only while it has the focus.
-class TreeWidget : public QTreeWidget {
+class TreeWidget : public QTreeView {
 public:
-  explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+  explicit TreeWidget(QWidget* parent) : QTreeView(parent) {}
 
 protected:
   // Without the focus, selected entries are drawn in the colours of unselected ones. Every
   // row and branch is painted with this option, so the widget's own palette stays untouched.
   void initViewItemOption(QStyleOptionViewItem* option) const override {
-    QTreeWidget::initViewItemOption(option);
+    QTreeView::initViewItemOption(option);
     if (hasFocus()) return;
     QPalette& p = option->palette;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -31,11 +33,11 @@ protected:
     }
   }
   void focusInEvent(QFocusEvent* event) override {
-    QTreeWidget::focusInEvent(event);
+    QTreeView::focusInEvent(event);
     viewport()->update();
   }
   void focusOutEvent(QFocusEvent* event) override {
-    QTreeWidget::focusOutEvent(event);
+    QTreeView::focusOutEvent(event);
     viewport()->update();
   }
 
@@ -91,37 +93,37 @@ const TClass& TTreeView::StaticClass() {
 
 TTreeView::TTreeView(TComponent* owner)
     : TWinControl(owner, std::make_unique<TreeWidget>(HomeWidget(owner))),
+      model_(new TreeNodeModel(*this, *Widget())),  // a child of the widget, which owns it
+      items_(&model_->Nodes()),
       adapter_(std::make_unique<QObject>()) {
-  QTreeWidget& view = View();
+  QTreeView& view = View();
   view.setHeaderHidden(true);
-  view.setColumnCount(1);
-  view.setHeaderLabel(QString());  // hidden, and so is what assistive technology reads of it
   view.setRootIsDecorated(true);
   view.setUniformRowHeights(true);
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-  items_ = std::make_unique<TTreeNodes>(*this, view);
-  // A click: the widget's selection signal -> SelectionChanged -> OnChange.
-  QObject::connect(&view, &QTreeWidget::itemSelectionChanged, adapter_.get(),
+  view.setModel(model_);
+  // A click: the selection model's signal -> SelectionChanged -> OnChange.
+  QObject::connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, adapter_.get(),
                    [this] { Dispatch([this] { SelectionChanged(); }); });
 }
 
 TTreeView::~TTreeView() = default;
 
-QTreeWidget& TTreeView::View() const { return static_cast<QTreeWidget&>(*Widget()); }
+QTreeView& TTreeView::View() const { return static_cast<QTreeView&>(*Widget()); }
 
 TTreeNode* TTreeView::Selected() const {
-  const QList<QTreeWidgetItem*> selected = View().selectedItems();
-  return selected.isEmpty() ? nullptr : NodeOf(selected.front());
+  const QModelIndexList selected = View().selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? nullptr : TreeNodeModel::NodeAt(selected.front());
 }
 
 void TTreeView::SetSelected(TTreeNode* node) {
+  QItemSelectionModel& selection = *View().selectionModel();
   if (node == nullptr) {
-    View().clearSelection();
+    selection.clearSelection();
     return;
   }
-  View().setCurrentItem(node->WidgetItem());
-  node->WidgetItem()->setSelected(true);
+  selection.setCurrentIndex(model_->IndexOf(node), QItemSelectionModel::ClearAndSelect);
 }
 
 int TTreeView::Indent() const { return View().indentation(); }

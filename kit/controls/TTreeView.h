@@ -7,9 +7,10 @@
 #include <memory>
 
 class QObject;
-class QTreeWidget;
+class QTreeView;
 class TTreeNode;
 class TTreeNodes;
+class TreeNodeModel;
 
 // The handler type of OnChange: (the tree view, the newly selected entry or null).
 using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
@@ -22,7 +23,7 @@ public:
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 
-  [[nodiscard]] TTreeNodes* Items() const noexcept { return items_.get(); }
+  [[nodiscard]] TTreeNodes* Items() const noexcept { return items_; }
   // The selected entry, or null when nothing is selected.
   [[nodiscard]] TTreeNode* Selected() const;
   void SetSelected(TTreeNode* node);
@@ -34,10 +35,11 @@ public:
   TTVChangedEvent OnChange;
 
 private:
-  QTreeWidget& View() const;
+  QTreeView& View() const;
   void SelectionChanged();
 
-  std::unique_ptr<TTreeNodes> items_;
+  TreeNodeModel* model_;  // owned by the widget, with the entries
+  TTreeNodes* items_;     // the model's
   TTreeNode* lastSelected_ = nullptr;
   std::unique_ptr<QObject> adapter_;  // receives the widget's signals; goes first
 };

@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <functional>
@@ -33,8 +33,8 @@ protected:
     Form1 = nullptr;
   }
 
-  static QTreeWidget& Tree() { return static_cast<QTreeWidget&>(*Form1->TreeView1->Widget()); }
-  static QPoint EntryCenter(int index) { return Tree().visualItemRect(Tree().topLevelItem(index)).center(); }
+  static QTreeView& Tree() { return static_cast<QTreeView&>(*Form1->TreeView1->Widget()); }
+  static QPoint EntryCenter(int index) { return Tree().visualRect(Tree().model()->index(index, 0)).center(); }
   static void ClickEntry(int index) {
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, EntryCenter(index));
   }
@@ -275,9 +275,9 @@ TEST(Scaling, PlacesAndSizesFollowTheMeasuredTextHeight) {
   EXPECT_EQ(form->TreeView1->Widget()->geometry(), c->tree);
   EXPECT_EQ(form->Memo1->Widget()->geometry(), c->memo);
   EXPECT_EQ(form->Edit1->Widget()->geometry(), c->edit);
-  auto& tree = static_cast<QTreeWidget&>(*form->TreeView1->Widget());
-  for (int i = 0; i < tree.topLevelItemCount(); ++i)
-    EXPECT_EQ(tree.visualItemRect(tree.topLevelItem(i)).height(), c->treeRow) << "entry " << i;
+  auto& tree = static_cast<QTreeView&>(*form->TreeView1->Widget());
+  for (int i = 0; i < tree.model()->rowCount(); ++i)
+    EXPECT_EQ(tree.visualRect(tree.model()->index(i, 0)).height(), c->treeRow) << "entry " << i;
   EXPECT_EQ(form->Left(), 320);  // the window keeps its place
   EXPECT_EQ(form->Top(), 224);
   delete form;

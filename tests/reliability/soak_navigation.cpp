@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,7 +30,7 @@ long ResidentKiB() {
 int Soak(long changes) {
   Application->CreateForm(TForm1::StaticClass(), &Form1);
   Form1->Show();
-  auto& tree = static_cast<QTreeWidget&>(*Form1->TreeView1->Widget());
+  auto& tree = static_cast<QTreeView&>(*Form1->TreeView1->Widget());
   tree.setFocus();
   QTest::keyClick(&tree, Qt::Key_Down);  // selects the first entry
   std::string memoText = Form1->Memo1->Lines()->Text();

@@ -1,0 +1,99 @@
+#include "TreeNodeModel.h"
+
+#include "QtBridge.h"
+#include "TTreeNode.h"
+
+#include <QFontMetrics>
+#include <QSize>
+#include <QWidget>
+
+// One column; an index's internal pointer is its TTreeNode. Entries are only ever appended
+// (or all removed at once), so a node's position, kept in the node, stays true and parent()
+// costs no search.
+
+TreeNodeModel::TreeNodeModel(TTreeView& owner, QWidget& view)
+    : QAbstractItemModel(&view), view_(view), nodes_(owner, *this) {}
+
+TreeNodeModel::~TreeNodeModel() = default;
+
+TTreeNode* TreeNodeModel::NodeAt(const QModelIndex& index) {
+  return index.isValid() ? static_cast<TTreeNode*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex TreeNodeModel::IndexOf(const TTreeNode* node) const {
+  return node != nullptr ? createIndex(node->index_, 0, node) : QModelIndex();
+}
+
+const std::vector<TTreeNode*>& TreeNodeModel::ChildrenOf(const QModelIndex& parent) const {
+  const TTreeNode* node = NodeAt(parent);
+  return node != nullptr ? node->children_ : nodes_.topLevel_;
+}
+
+void TreeNodeModel::BeginAppend(const TTreeNode* parent, int position) {
+  beginInsertRows(IndexOf(parent), position, position);
+}
+
+void TreeNodeModel::EndAppend() { endInsertRows(); }
+
+void TreeNodeModel::BeginClear() { beginResetModel(); }
+
+void TreeNodeModel::EndClear() { endResetModel(); }
+
+void TreeNodeModel::TextChanged(const TTreeNode* node) {
+  const QModelIndex at = IndexOf(node);
+  dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+}
+
+QModelIndex TreeNodeModel::index(int row, int column, const QModelIndex& parent) const {
+  const std::vector<TTreeNode*>& children = ChildrenOf(parent);
+  if (column != 0 || row < 0 || static_cast<std::size_t>(row) >= children.size()) return {};
+  return createIndex(row, 0, children[static_cast<std::size_t>(row)]);
+}
+
+QModelIndex TreeNodeModel::parent(const QModelIndex& child) const {
+  const TTreeNode* node = NodeAt(child);
+  return node != nullptr ? IndexOf(node->parent_) : QModelIndex();
+}
+
+int TreeNodeModel::rowCount(const QModelIndex& parent) const {
+  if (parent.column() > 0) return 0;
+  return static_cast<int>(ChildrenOf(parent).size());
+}
+
+int TreeNodeModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }
+
+bool TreeNodeModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+
+// Rows are as high as the tree's text and three pixels, as tree lists are drawn: the view
+// asks each entry for its size hint, so the rows follow the tree's font with no item
+// delegate of our own. Only the height is given; the single column is as wide as the view.
+QVariant TreeNodeModel::data(const QModelIndex& index, int role) const {
+  const TTreeNode* node = NodeAt(index);
+  if (node == nullptr) return {};
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::EditRole: return ToQString(node->text_);
+  case Qt::SizeHintRole: return QSize(-1, view_.fontMetrics().height() + 3);
+  default: return {};
+  }
+}
+
+// The user's in-place edit of a label.
+bool TreeNodeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  TTreeNode* node = NodeAt(index);
+  if (node == nullptr || role != Qt::EditRole) return false;
+  node->text_ = FromQString(value.toString());
+  TextChanged(node);
+  return true;
+}
+
+Qt::ItemFlags TreeNodeModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+// The header is hidden; this keeps what assistive technology reads of it empty too (the
+// default would be the column's number).
+QVariant TreeNodeModel::headerData(int /*section*/, Qt::Orientation /*orientation*/, int /*role*/) const {
+  return {};
+}
