@@ -1,6 +1,7 @@
 #include "TTreeView.h"
 
 #include "Dispatch.h"
+#include "Exception.h"
 #include "TClass.h"
 #include "TClassBuilder.h"
 #include "TTreeNode.h"
@@ -103,8 +104,11 @@ TTreeView::TTreeView(TComponent* owner)
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
   view.setModel(model_);
-  // A click: the selection model's signal -> SelectionChanged -> OnChange.
+  // A click: the selection model's signal -> SelectionChanged -> OnChange. Clearing the
+  // entries drops the selection without that signal, so the reset is watched as well.
   QObject::connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, adapter_.get(),
+                   [this] { Dispatch([this] { SelectionChanged(); }); });
+  QObject::connect(model_, &QAbstractItemModel::modelReset, adapter_.get(),
                    [this] { Dispatch([this] { SelectionChanged(); }); });
 }
 
@@ -123,7 +127,10 @@ void TTreeView::SetSelected(TTreeNode* node) {
     selection.clearSelection();
     return;
   }
-  selection.setCurrentIndex(model_->IndexOf(node), QItemSelectionModel::ClearAndSelect);
+  if (&node->Owner() != items_) throw Exception("the entry '" + node->Text() + "' belongs to another tree");
+  const QModelIndex index = model_->IndexOf(node);
+  selection.setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  View().scrollTo(index);  // opens the entry's parents, as a selection is always in view
 }
 
 int TTreeView::Indent() const { return View().indentation(); }
