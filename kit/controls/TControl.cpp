@@ -39,9 +39,13 @@ TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
   if (!widget_->isWindow() && (owner == nullptr || !owner->Loading())) widget_->setVisible(false);
 }
 
-TControl::~TControl() {
-  // The widget goes with the control; Qt takes it out of its parent widget by itself.
-  if (parent_ != nullptr) parent_->RemoveControl(this);
+// The widget goes with the control; Qt takes it out of its parent widget by itself.
+TControl::~TControl() { LeaveParent(); }
+
+void TControl::LeaveParent() noexcept {
+  if (parent_ == nullptr) return;
+  parent_->RemoveControl(this);
+  parent_ = nullptr;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -56,6 +56,10 @@ protected:
   // when the owner is a control, else nowhere (null).
   static QWidget* HomeWidget(TComponent* owner);
 
+  // Leaves the parent control on the way to destruction: the widget is not moved out first,
+  // as it goes with this control.
+  void LeaveParent() noexcept;
+
   // Puts the stored place and size on the widget.
   virtual void ApplyBounds();
   // Takes the place and size Qt gave the widget (a layout or the user moved it).

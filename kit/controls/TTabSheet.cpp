@@ -23,7 +23,7 @@ TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, std::make_unique<QW
 
 // Leaves the page control while still a whole page, so that the page control can tell which
 // of its pages went.
-TTabSheet::~TTabSheet() { SetParent(nullptr); }
+TTabSheet::~TTabSheet() { LeaveParent(); }
 
 TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
 
