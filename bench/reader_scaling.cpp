@@ -9,9 +9,10 @@
 //   validate  validation of the parsed tree alone         (Validator::Validate)
 //   check     lexer + parser + validation, the figure     (ParseAndValidate)
 //   build     the whole read, components created          (ReadComponent), N <= build limit
-// each in microseconds of CPU time (CpuTime.h) per object: the median of repeated runs after a
+// each in microseconds of CPU time (CpuTime.h) per object: the best of repeated runs after a
 // first run, which meets a fresh heap and is shown for `check` too (check_first); and `check`
-// also as MB/s.
+// also as MB/s. The best run, not a median: on a shared machine other work only ever adds
+// time, and this machine's speed drifts over seconds, longer than a run at 10^5 objects.
 //
 // Validation binds every object to a published member of the root's class. The members of a
 // form class are a fixed table, so the bench root's class is built at run time with one
@@ -175,7 +176,7 @@ Generated Generate(int count) {
 
 struct Timing {
   double first = 0;   // the first run, on a fresh heap
-  double median = 0;  // the steady state: median of the runs after the first
+  double best = 0;   // the steady state: the shortest of the runs after the first
 };
 
 double SecondsOf(const std::function<void()>& run) {
@@ -184,20 +185,19 @@ double SecondsOf(const std::function<void()>& run) {
   return ProcessCpuSeconds() - t0;
 }
 
-// Runs `run` once, then again at least three times and until `budget` seconds have gone (at
+// Runs `run` once, then again at least five times and until `budget` seconds have gone (at
 // most `maxRuns`). A first run longer than two seconds is taken as it is.
 Timing Time(const std::function<void()>& run, double budget, int maxRuns) {
   Timing t;
-  t.first = t.median = SecondsOf(run);
+  t.first = t.best = SecondsOf(run);
   if (t.first > 2.0) return t;
   std::vector<double> times;
   const double start = ProcessCpuSeconds();
   do {
     times.push_back(SecondsOf(run));
   } while (static_cast<int>(times.size()) < maxRuns &&
-           (times.size() < 3 || ProcessCpuSeconds() - start < budget));
-  std::sort(times.begin(), times.end());
-  t.median = times[times.size() / 2];
+           (times.size() < 5 || ProcessCpuSeconds() - start < budget));
+  t.best = *std::min_element(times.begin(), times.end());
   return t;
 }
 
@@ -225,7 +225,7 @@ int Run(int argc, char** argv) {
     const Generated g = Generate(count);
     const std::unique_ptr<TClass> rootClass = RootClass(g.names);
     const double objects = count;
-    const double budget = 1.0;
+    const double budget = 2.0;
 
     // Each stage on its own, every tree gone before the next stage starts.
     const Timing check = Time([&] { (void)ParseAndValidate(g.text, "BENCH", *rootClass); }, budget, 200);
@@ -249,9 +249,9 @@ int Run(int argc, char** argv) {
     std::printf(
         "reader objects=%d bytes=%zu parse_us_obj=%.3f validate_us_obj=%.3f check_us_obj=%.3f "
         "check_first_us_obj=%.3f check_mb_s=%.1f build_us_obj=%s\n",
-        count, g.text.size(), parse.median * us, validate.median * us, check.median * us, check.first * us,
-        static_cast<double>(g.text.size()) / check.median / 1e6,
-        count <= buildLimit ? std::to_string(build.median * us).c_str() : "-");
+        count, g.text.size(), parse.best * us, validate.best * us, check.best * us, check.first * us,
+        static_cast<double>(g.text.size()) / check.best / 1e6,
+        count <= buildLimit ? std::to_string(build.best * us).c_str() : "-");
     std::fflush(stdout);
   }
   return 0;
