@@ -36,7 +36,36 @@ QWidget* TControl::HomeWidget(TComponent* owner) {
 
 TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
     : TComponent(owner), widget_(std::move(widget)) {
-  if (!widget_->isWindow() && (owner == nullptr || !owner->Loading())) widget_->setVisible(false);
+  TControl::InitWidget();
+}
+
+// A control of this kind makes its widget when something needs it: its parent makes the
+// widgets of its children (a page only once it has been shown, see TTabSheet), or code asks
+// for Widget(). Until then the control keeps what it is given itself. So the controls of a
+// page nobody opens cost no widgets, as window handles are made on demand by the platform
+// this library's model comes from.
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+std::unique_ptr<QWidget> TControl::CreateWidget(QWidget* /*parent*/) {
+  throw Exception("a " + ClassType().Name() + " makes no widget of its own");
+}
+
+QWidget* TControl::Widget() const {
+  if (widget_ == nullptr) const_cast<TControl*>(this)->MakeWidget();  // NOLINT: made on demand
+  return widget_.get();
+}
+
+void TControl::MakeWidget() {
+  widget_ = CreateWidget(parent_ != nullptr ? parent_->ClientWidget() : HomeWidget(Owner()));
+  InitWidget();
+  if (parent_ != nullptr) parent_->AttachWidget(this);
+}
+
+// Unplaced, the widget stays out of sight, unless the owner is being read (see HomeWidget).
+void TControl::InitWidget() {
+  const TComponent* owner = Owner();
+  if (parent_ == nullptr && !widget_->isWindow() && (owner == nullptr || !owner->Loading()))
+    widget_->setVisible(false);
 }
 
 // The widget goes with the control; Qt takes it out of its parent widget by itself.
@@ -61,9 +90,12 @@ void TControl::StoreBounds(int left, int top, int width, int height) noexcept {
   height_ = std::max(0, height);
 }
 
-void TControl::ApplyBounds() { widget_->setGeometry(left_, top_, width_, height_); }
+void TControl::ApplyBounds() {
+  if (widget_ != nullptr) widget_->setGeometry(left_, top_, width_, height_);
+}
 
 void TControl::TakeBoundsFromWidget() {
+  if (widget_ == nullptr) return;
   const QRect r = widget_->geometry();
   StoreBounds(r.x(), r.y(), r.width(), r.height());
 }
@@ -82,7 +114,7 @@ void TControl::SetParent(TWinControl* parent) {
   parent_ = parent;
   if (parent != nullptr) {
     parent->InsertControl(this);
-  } else {
+  } else if (widget_ != nullptr) {
     widget_->setParent(nullptr);
   }
 }
@@ -95,10 +127,10 @@ void TControl::SetParentComponent(TComponent* parent) {
 
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
-  if (parent_ != nullptr) widget_->setVisible(visible);
+  if (parent_ != nullptr && widget_ != nullptr) widget_->setVisible(visible);
 }
 
-bool TControl::Showing() const { return widget_->isVisible(); }
+bool TControl::Showing() const { return widget_ != nullptr && widget_->isVisible(); }
 
 void TControl::ScaleBy(int multiplier, int divisor) {
   StoreBounds(MulDiv(left_, multiplier, divisor), MulDiv(top_, multiplier, divisor),

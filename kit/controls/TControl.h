@@ -45,12 +45,22 @@ public:
   // Multiplies place and size by multiplier/divisor (see TForm's text-height scaling).
   virtual void ScaleBy(int multiplier, int divisor);
 
-  // The widget that draws this control. For the library and its tests.
-  [[nodiscard]] QWidget* Widget() const noexcept { return widget_.get(); }
+  // The widget that draws this control, made when first asked for. For the library and its
+  // tests.
+  [[nodiscard]] QWidget* Widget() const;
+  [[nodiscard]] bool HasWidget() const noexcept { return widget_ != nullptr; }
 
 protected:
-  // `widget` is made under HomeWidget(owner), or without a parent.
+  // A control whose widget is made at once: `widget` is made under HomeWidget(owner), or
+  // without a parent.
   TControl(TComponent* owner, std::unique_ptr<QWidget> widget);
+  // A control whose widget is made when it is needed, by CreateWidget.
+  explicit TControl(TComponent* owner);
+
+  // Makes the widget of a control of the second kind, under `parent`.
+  virtual std::unique_ptr<QWidget> CreateWidget(QWidget* parent);
+  // The widget was just made: it takes what the control holds. Overrides call the base first.
+  virtual void InitWidget();
 
   // Where a new control's widget waits for the control's parent: under the owner's widget
   // when the owner is a control, else nowhere (null).
@@ -68,6 +78,8 @@ protected:
 
 private:
   friend class TWinControl;
+  // Makes the widget, under the parent's client widget (or HomeWidget), and puts it in place.
+  void MakeWidget();
 
   int left_ = 0;
   int top_ = 0;

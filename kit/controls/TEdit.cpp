@@ -21,32 +21,47 @@ const TClass& TEdit::StaticClass() {
 // each side, top and bottom (a 13-pixel text makes a 21-pixel box).
 constexpr int kBorderHeight = 8;
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner, std::make_unique<QLineEdit>(HomeWidget(owner))) {
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {}
+
+TEdit::~TEdit() = default;
+
+std::unique_ptr<QWidget> TEdit::CreateWidget(QWidget* parent) { return std::make_unique<QLineEdit>(parent); }
+
+void TEdit::InitWidget() {
+  TWinControl::InitWidget();
+  View().setText(ToQString(text_));
+  text_ = std::string();
   fontHook_ = std::make_unique<EventHook>(QEvent::FontChange, [this](QEvent&) {
     AdjustHeight();
     return false;
   });
   Widget()->installEventFilter(fontHook_.get());
+  AdjustHeight();
 }
-
-TEdit::~TEdit() = default;
 
 QLineEdit& TEdit::View() const { return static_cast<QLineEdit&>(*Widget()); }
 
-std::string TEdit::Text() const { return FromQString(View().text()); }
+std::string TEdit::Text() const { return HasWidget() ? FromQString(View().text()) : text_; }
+
+void TEdit::SetText(const std::string& text) {
+  if (HasWidget())
+    View().setText(ToQString(text));
+  else
+    text_ = text;
+}
 
 void TEdit::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   AdjustHeight();
 }
 
+// The height follows the font the widget ends up with; a control without its widget yet
+// keeps its height until InitWidget.
 void TEdit::AdjustHeight() {
-  if (autoSize_) SetHeight(QFontMetrics(Widget()->font()).height() + kBorderHeight);
+  if (autoSize_ && HasWidget()) SetHeight(QFontMetrics(Widget()->font()).height() + kBorderHeight);
 }
 
 void TEdit::ScaleBy(int multiplier, int divisor) {
   TWinControl::ScaleBy(multiplier, divisor);
   AdjustHeight();
 }
-
-void TEdit::SetText(const std::string& text) { View().setText(ToQString(text)); }

@@ -9,6 +9,7 @@
 class EventHook;
 
 class QLineEdit;
+class QWidget;
 
 class TEdit : public TWinControl {
 public:
@@ -27,10 +28,15 @@ public:
 
   void ScaleBy(int multiplier, int divisor) override;
 
+protected:
+  std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
+  void InitWidget() override;
+
 private:
   QLineEdit& View() const;
   void AdjustHeight();
 
+  std::string text_;  // until the widget is made
   bool autoSize_ = true;
   std::unique_ptr<EventHook> fontHook_;
 };

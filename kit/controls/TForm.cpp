@@ -108,7 +108,13 @@ void TForm::Loaded() {
   ApplyFont();
   const int measured = QFontMetrics(Widget()->font()).height();
   if (textHeight_ > 0 && measured != textHeight_) ScaleBy(measured, textHeight_);
+  UpdateTabOrder();
+}
 
+// The keyboard order of every control that has its widget, by TabOrder within each parent.
+// Controls whose widgets are made later (on a page shown for the first time) ask again.
+void TForm::UpdateTabOrder() {
+  if (Loading()) return;  // Loaded orders them once
   std::vector<QWidget*> chain;
   CollectTabOrder(chain);
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);

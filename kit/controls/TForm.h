@@ -56,6 +56,7 @@ public:
 
   void AfterConstruction() override;
   void Loaded() override;
+  void UpdateTabOrder() override;
   void ScaleBy(int multiplier, int divisor) override;
 
 protected:

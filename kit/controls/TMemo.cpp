@@ -9,41 +9,69 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <algorithm>
+
 namespace {
-// The lines of a memo: the blocks of its document. An empty document has no lines.
+// The lines of a memo: the blocks of its document. An empty document has no lines. Until the
+// memo's widget is made they are held as the text the document will be given, and read the
+// same way.
 class MemoLines : public TStrings {
 public:
-  explicit MemoLines(QPlainTextEdit& edit) : edit_(edit) {}
+  explicit MemoLines(const TMemo& memo) : memo_(memo) {}
 
   [[nodiscard]] int Count() const override {
-    const QTextDocument* doc = edit_.document();
+    if (!memo_.HasWidget())
+      return held_.empty() ? 0 : static_cast<int>(std::count(held_.begin(), held_.end(), '\n')) + 1;
+    const QTextDocument* doc = Edit().document();
     return doc->isEmpty() ? 0 : doc->blockCount();
   }
   [[nodiscard]] std::string Strings(int index) const override {
     if (index < 0 || index >= Count())
       throw Exception("line index " + std::to_string(index) + " out of range");
-    return FromQString(edit_.document()->findBlockByNumber(index).text());
+    if (memo_.HasWidget()) return FromQString(Edit().document()->findBlockByNumber(index).text());
+    std::size_t begin = 0;
+    for (int i = 0; i < index; ++i) begin = held_.find('\n', begin) + 1;
+    return held_.substr(begin, held_.find('\n', begin) - begin);
   }
   // A single empty line reads back as no line at all, as a memo's empty text does.
   void Add(const std::string& line) override {
-    if (Count() == 0)
-      edit_.setPlainText(ToQString(line));
+    if (!memo_.HasWidget())
+      held_ += (Count() == 0 ? std::string() : "\n") + line;
+    else if (Count() == 0)
+      Edit().setPlainText(ToQString(line));
     else
-      edit_.appendPlainText(ToQString(line));
+      Edit().appendPlainText(ToQString(line));
   }
-  void Clear() override { edit_.clear(); }
+  void Clear() override {
+    if (memo_.HasWidget())
+      Edit().clear();
+    else
+      held_.clear();
+  }
   // One document change instead of a clear and an append per line.
   void Assign(const std::vector<std::string>& lines) override {
-    QString text;
+    std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i > 0) text += QLatin1Char('\n');
-      text += ToQString(lines[i]);
+      if (i > 0) text += '\n';
+      text += lines[i];
     }
-    edit_.setPlainText(text);
+    if (memo_.HasWidget())
+      Edit().setPlainText(ToQString(text));
+    else
+      held_ = std::move(text);
+  }
+
+  // The memo's widget was just made: the held lines go into it.
+  void MoveIntoWidget() {
+    if (!held_.empty()) Edit().setPlainText(ToQString(held_));
+    held_ = std::string();
   }
 
 private:
-  QPlainTextEdit& edit_;
+  [[nodiscard]] QPlainTextEdit& Edit() const { return static_cast<QPlainTextEdit&>(*memo_.Widget()); }
+
+  const TMemo& memo_;
+  std::string held_;
 };
 }  // namespace
 
@@ -57,21 +85,27 @@ const TClass& TMemo::StaticClass() {
   return cls;
 }
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner, std::make_unique<QPlainTextEdit>(HomeWidget(owner))) {
-  QPlainTextEdit& edit = View();
-  edit.setTabChangesFocus(true);
-  edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lines_ = std::make_unique<MemoLines>(edit);
-}
+TMemo::TMemo(TComponent* owner) : TWinControl(owner), lines_(std::make_unique<MemoLines>(*this)) {}
 
 TMemo::~TMemo() = default;
 
+std::unique_ptr<QWidget> TMemo::CreateWidget(QWidget* parent) {
+  return std::make_unique<QPlainTextEdit>(parent);
+}
+
+void TMemo::InitWidget() {
+  TWinControl::InitWidget();
+  QPlainTextEdit& edit = View();
+  edit.setTabChangesFocus(true);
+  edit.setLineWrapMode(wordWrap_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  static_cast<MemoLines&>(*lines_).MoveIntoWidget();
+}
+
 QPlainTextEdit& TMemo::View() const { return static_cast<QPlainTextEdit&>(*Widget()); }
 
-bool TMemo::WordWrap() const { return View().lineWrapMode() != QPlainTextEdit::NoWrap; }
-
 void TMemo::SetWordWrap(bool wrap) {
-  View().setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  wordWrap_ = wrap;
+  if (HasWidget()) View().setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }

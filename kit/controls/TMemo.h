@@ -6,6 +6,7 @@
 #include <memory>
 
 class QPlainTextEdit;
+class QWidget;
 class TStrings;
 
 class TMemo : public TWinControl {
@@ -18,11 +19,16 @@ public:
 
   // The text, line by line; reads and writes go to the box itself.
   [[nodiscard]] TStrings* Lines() const noexcept { return lines_.get(); }
-  [[nodiscard]] bool WordWrap() const;
+  [[nodiscard]] bool WordWrap() const noexcept { return wordWrap_; }
   void SetWordWrap(bool wrap);
+
+protected:
+  std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
+  void InitWidget() override;
 
 private:
   QPlainTextEdit& View() const;
 
+  bool wordWrap_ = true;
   std::unique_ptr<TStrings> lines_;
 };

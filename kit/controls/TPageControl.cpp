@@ -142,6 +142,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   if (page != nullptr && page->PageControl() != this)
     throw Exception("'" + page->Name() + "' is not a page of '" + Name() + "'");
   activePage_ = page;
+  if (page != nullptr) page->Reveal();
   View().stack->setCurrentWidget(page != nullptr ? page->Widget() : View().stack->widget(0));
   UpdateTabs();
 }

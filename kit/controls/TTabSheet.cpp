@@ -47,6 +47,17 @@ void TTabSheet::SetImageIndex(int index) {
   Changed();
 }
 
+// The controls of a page that has never been the active page have no widgets: a page
+// nobody opens costs none (see TControl). They are made the first time the page comes
+// forward, and join the window's keyboard order then.
+void TTabSheet::Reveal() {
+  if (shown_) return;
+  shown_ = true;
+  if (ControlCount() == 0) return;
+  MakeChildWidgets();
+  UpdateTabOrder();
+}
+
 void TTabSheet::Changed() {
   if (TPageControl* pages = PageControl()) pages->UpdateTabs();
 }

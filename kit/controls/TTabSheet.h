@@ -29,14 +29,19 @@ public:
 
 protected:
   void ApplyBounds() override;
+  // A page makes the widgets of its controls when it is first shown.
+  [[nodiscard]] bool MakesChildWidgets() const override { return shown_; }
 
 private:
   friend class TPageControl;  // lays its pages out and tells them where they went
   void TakeBoundsFromWidget() override { TWinControl::TakeBoundsFromWidget(); }
 
   void Changed();
+  // The page is about to show: its controls get their widgets, if they have none yet.
+  void Reveal();
 
   std::string caption_;
   bool tabVisible_ = true;
+  bool shown_ = false;  // has been the active page
   int imageIndex_ = -1;
 };

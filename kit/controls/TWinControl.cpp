@@ -18,11 +18,39 @@ const TClass& TWinControl::StaticClass() {
 
 TWinControl::TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget)
     : TControl(owner, std::move(widget)) {
+  HookWidget();
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+void TWinControl::HookWidget() {
   resizeHook_ = std::make_unique<EventHook>(QEvent::Resize, [this](QEvent&) {
     Resized();
     return false;
   });
   Widget()->installEventFilter(resizeHook_.get());
+}
+
+// A widget made after its control got children: theirs go into it now.
+void TWinControl::InitWidget() {
+  TControl::InitWidget();
+  HookWidget();
+  for (std::size_t i = 0; i < controls_.size(); ++i) PlaceChild(controls_[i]);
+  AlignControls();
+}
+
+// A child's widget goes in at once if it has one; else it is made now, or when this control
+// makes its children's widgets.
+void TWinControl::PlaceChild(TControl* control) {
+  if (control->HasWidget())
+    AttachWidget(control);
+  else if (MakesChildWidgets())
+    control->MakeWidget();  // which puts it in place
+}
+
+void TWinControl::MakeChildWidgets() {
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (!controls_[i]->HasWidget()) controls_[i]->MakeWidget();
 }
 
 // What this control owns goes first (newest first, as TComponent would), while this widget
@@ -54,7 +82,7 @@ void TWinControl::CheckChild(const TControl& control) const {
 
 void TWinControl::InsertControl(TControl* control) {
   controls_.push_back(control);
-  AttachWidget(control);
+  PlaceChild(control);
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -77,9 +105,16 @@ void TWinControl::AttachWidget(TControl* control) {
 
 void TWinControl::DetachWidget(TControl* /*control*/) {}
 
-void TWinControl::SetTabOrder(int order) { tabOrder_ = order; }
+void TWinControl::SetTabOrder(int order) {
+  tabOrder_ = order;
+  if (!Loading() && Parent() != nullptr) Parent()->UpdateTabOrder();
+}
 
-bool TWinControl::Focused() const { return Widget()->hasFocus(); }
+void TWinControl::UpdateTabOrder() {
+  if (Parent() != nullptr) Parent()->UpdateTabOrder();
+}
+
+bool TWinControl::Focused() const { return HasWidget() && Widget()->hasFocus(); }
 
 void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
 
@@ -91,6 +126,7 @@ void TWinControl::Resized() {
 // The usual docking order: top and bottom bands take the full width first, then left and
 // right take what height is left, and a client-aligned control fills the rest.
 void TWinControl::AlignControls() {
+  if (!HasWidget()) return;  // InitWidget aligns
   QRect rest = ClientWidget()->contentsRect();
   for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
     for (TControl* c : controls_) {
@@ -134,6 +170,7 @@ void TWinControl::CollectTabOrder(std::vector<QWidget*>& chain) const {
   std::stable_sort(children.begin(), children.end(),
                    [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
   for (TWinControl* child : children) {
+    if (!child->HasWidget()) continue;  // not made yet: see MakeChildWidgets
     if (child->Widget()->focusPolicy() != Qt::NoFocus) chain.push_back(child->Widget());
     child->CollectTabOrder(chain);
   }

@@ -22,6 +22,9 @@ public:
   // Position in the parent's keyboard order; lower comes first.
   [[nodiscard]] int TabOrder() const noexcept { return tabOrder_; }
   void SetTabOrder(int order);
+  // Brings the keyboard order of the window up to date (the form keeps it; other controls
+  // pass the request up).
+  virtual void UpdateTabOrder();
   [[nodiscard]] bool Focused() const;
   void SetFocus();
 
@@ -35,6 +38,14 @@ public:
 
 protected:
   TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget);
+  explicit TWinControl(TComponent* owner);
+
+  void InitWidget() override;
+  // Whether children get their widgets as they come (the default, once this control has its
+  // own widget); otherwise they wait until MakeChildWidgets.
+  [[nodiscard]] virtual bool MakesChildWidgets() const { return HasWidget(); }
+  // Makes the widgets of the children that have none yet.
+  void MakeChildWidgets();
 
   // The widget children's widgets live in.
   [[nodiscard]] virtual QWidget* ClientWidget() const;
@@ -51,6 +62,8 @@ protected:
 
 private:
   friend class TControl;
+  void HookWidget();
+  void PlaceChild(TControl* control);
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
 

@@ -159,17 +159,23 @@ def descendants(pred):
     return pyatspi.findAllDescendants(win, pred)
 
 
+def texts(multi_line):
+    found = descendants(lambda a: a.getRole() == pyatspi.ROLE_TEXT)
+    return [t for t in found if ("multi line" in states(t)) == multi_line]
+
+
+# The controls of a page that has not been shown yet are not made: at start the window holds
+# the memo of page 1, and the edit of page 2 appears when page 2 first shows.
 trees = descendants(lambda a: a.getRole() == pyatspi.ROLE_TREE)
-texts = descendants(lambda a: a.getRole() == pyatspi.ROLE_TEXT)
-memos = [t for t in texts if "multi line" in states(t)]
-edits = [t for t in texts if "multi line" not in states(t)]
+memos = texts(True)
+edits = texts(False)
 if not check(len(trees) == 1, "one tree in the window (found %d)" % len(trees)):
     finish()
-if not check(len(memos) == 1 and len(edits) == 1,
-             "one multi-line text (the memo) and one single-line text (the edit) (found %d and %d)"
-             % (len(memos), len(edits))):
+if not check(len(memos) == 1 and len(edits) == 0,
+             "at start, one multi-line text (the memo) and no single-line text, its page not "
+             "shown yet (found %d and %d)" % (len(memos), len(edits))):
     finish()
-tree, memo, edit = trees[0], memos[0], edits[0]
+tree, memo, edit = trees[0], memos[0], None
 
 # ---------------------------------------------------------------------------
 # The tree's entries, by name, and which is selected.
@@ -200,7 +206,7 @@ def selected_rows():
 check(selected_names() == [] and selected_rows() == [],
       "no entry is selected at start (selected: %s, rows %s)" % (selected_names(), selected_rows()))
 
-for what, acc in (("tree", tree), ("memo", memo), ("edit", edit)):
+for what, acc in (("tree", tree), ("memo", memo)):
     todo(bool(acc.name), "the %s has an accessible name (found %r)" % (what, acc.name),
          "kit: no control sets an accessible name, and the form has no label to take one from")
 
@@ -214,11 +220,10 @@ def text_of(acc):
 
 
 check(text_of(memo) == "This is Sheet 1 !!!", "memo text is \"This is Sheet 1 !!!\" (read %r)" % text_of(memo))
-check(text_of(edit) == "This is Sheet 2!!!", "edit text is \"This is Sheet 2!!!\" (read %r)" % text_of(edit))
 
 
 def page_showing():
-    m, e = shown(memo), shown(edit)
+    m, e = shown(memo), edit is not None and shown(edit)
     if m and not e:
         return 1
     if e and not m:
@@ -226,15 +231,24 @@ def page_showing():
     return None
 
 
+def find_edit():
+    global edit
+    if edit is None:
+        found = texts(False)
+        edit = found[0] if len(found) == 1 else None
+    return edit
+
+
 def expect_page(page, what):
-    found = wait_for(lambda: page_showing() == page)
+    found = wait_for(lambda: (page == 1 or find_edit() is not None) and page_showing() == page)
     check(found, "%s: page %d shows (memo showing/visible: %s, edit: %s)"
-          % (what, page, shown(memo), shown(edit)))
+          % (what, page, shown(memo), edit is not None and shown(edit)))
     # The page's parent, the sheet itself, follows its control.
-    sheet = (memo if page == 1 else edit).parent
-    other = (edit if page == 1 else memo).parent
-    check(shown(sheet) and not shown(other),
-          "%s: sheet %d is showing, the other is not" % (what, page))
+    if edit is not None:
+        sheet = (memo if page == 1 else edit).parent
+        other = (edit if page == 1 else memo).parent
+        check(shown(sheet) and not shown(other),
+              "%s: sheet %d is showing, the other is not" % (what, page))
 
 
 expect_page(1, "at start")
@@ -251,7 +265,7 @@ def expect_selected(name, what):
 # ---------------------------------------------------------------------------
 def focused():
     for what, acc in (("tree", tree), ("memo", memo), ("edit", edit)):
-        if has(acc, "focused"):
+        if acc is not None and has(acc, "focused"):
             return what
     return None
 
@@ -271,6 +285,11 @@ expect_focus("tree", "Tab, Tab, Shift+Tab")
 key("Down")
 expect_selected("Show Sheet2", "Down in the tree")
 expect_page(2, "Down in the tree")
+if not check(edit is not None, "page 2's single-line text (the edit) is in the window once its page shows"):
+    finish()
+check(text_of(edit) == "This is Sheet 2!!!", "edit text is \"This is Sheet 2!!!\" (read %r)" % text_of(edit))
+todo(bool(edit.name), "the edit has an accessible name (found %r)" % edit.name,
+     "kit: no control sets an accessible name, and the form has no label to take one from")
 expect_focus("tree", "Down")
 key("Tab")
 expect_focus("edit", "Tab from the tree on page 2")

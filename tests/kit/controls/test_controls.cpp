@@ -6,11 +6,14 @@
 #include "Lexer.h"
 #include "ModalBoxes.h"
 #include "TApplication.h"
+#include "TStrings.h"
 #include "TestForm.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeView>
@@ -194,6 +197,83 @@ TEST(TreeView, WidgetFollowsTheEntries) {
   EXPECT_EQ(form.changes, changes + 1);
   EXPECT_EQ(form.lastNode, nullptr);
   EXPECT_EQ(items.GetFirstNode(), nullptr);
+}
+
+// The controls of a page that has never been the active page have no widgets: they keep what
+// the description gives them, and get their widgets, with all of it, the first time the page
+// comes forward, or when code asks for one.
+TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
+  TTestForm form(nullptr);
+  ReadComponent(form, kGood, "TTESTFORM");
+  EXPECT_TRUE(form.Memo->HasWidget());
+  ASSERT_FALSE(form.Edit->HasWidget());
+  EXPECT_EQ(form.Edit->Text(), "two");
+  form.Edit->SetText("changed");
+  EXPECT_EQ(form.Edit->Text(), "changed");
+  EXPECT_FALSE(form.Edit->Focused());
+  EXPECT_FALSE(form.Edit->Showing());
+  form.Show();
+  ASSERT_FALSE(form.Edit->HasWidget());
+
+  form.Pages->SetActivePage(form.Sheet2);
+  ASSERT_TRUE(form.Edit->HasWidget());
+  auto& edit = static_cast<QLineEdit&>(*form.Edit->Widget());
+  EXPECT_EQ(edit.parentWidget(), form.Sheet2->Widget());
+  EXPECT_EQ(edit.text(), "changed");
+  EXPECT_EQ(edit.geometry(), QRect(168, 80, 121, 21));
+  EXPECT_TRUE(form.Edit->Showing());
+  QApplication::setActiveWindow(form.Widget());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+  form.Edit->SetFocus();
+  QTest::keyClick(&edit, Qt::Key_Tab);  // it joined the keyboard order: TabOrder 0, then the tree
+  EXPECT_TRUE(form.Tree->Focused());
+  EXPECT_EQ(edit.font(), form.Widget()->font());
+
+  // Code that asks for the widget of a control on an unshown page gets it, in its place.
+  TTestForm other(nullptr);
+  ReadComponent(other, kGood, "TTESTFORM");
+  QWidget* early = other.Edit->Widget();
+  EXPECT_EQ(early->parentWidget(), other.Sheet2->Widget());
+  EXPECT_EQ(static_cast<QLineEdit*>(early)->text(), "two");
+  other.Show();
+  EXPECT_FALSE(early->isVisible());
+  other.Pages->SetActivePage(other.Sheet2);
+  EXPECT_EQ(other.Edit->Widget(), early);
+  EXPECT_TRUE(early->isVisible());
+}
+
+// A memo's lines read the same before its widget is made as after, and move into it whole.
+TEST(PageWidgets, MemoLinesReadTheSameWithAndWithoutTheWidget) {
+  TMemo held(nullptr);
+  TMemo made(nullptr);
+  ASSERT_NE(made.Widget(), nullptr);  // made now
+  const std::vector<std::function<void(TStrings&)>> steps = {
+      [](TStrings& l) {
+        l.Assign({"a", "", "b"});
+      },
+      [](TStrings& l) { l.Add("c"); },
+      [](TStrings& l) { l.Clear(); },
+      [](TStrings& l) { l.Add(""); },
+      [](TStrings& l) { l.Add("x"); },
+      [](TStrings& l) { l.Assign({""}); },
+      [](TStrings& l) {
+        l.Assign({"", ""});
+      },
+      [](TStrings& l) { l.Add("last"); },
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i](*held.Lines());
+    steps[i](*made.Lines());
+    ASSERT_FALSE(held.HasWidget());
+    EXPECT_EQ(held.Lines()->Count(), made.Lines()->Count()) << "after step " << i;
+    EXPECT_EQ(held.Lines()->Text(), made.Lines()->Text()) << "after step " << i;
+  }
+  held.SetWordWrap(false);
+  auto& box = static_cast<QPlainTextEdit&>(*held.Widget());
+  EXPECT_EQ(box.toPlainText().toStdString(), made.Lines()->Text());
+  EXPECT_EQ(held.Lines()->Count(), made.Lines()->Count());
+  EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_THROW((void)held.Lines()->Strings(held.Lines()->Count()), Exception);
 }
 
 // Controls made in code. One its owner has not placed yet stays out of sight, and goes with
