@@ -41,9 +41,10 @@ CLOSE_BUTTON="342 -15"
 
 # Under LeakSanitizer: Qt's Wayland plugin leaves a few objects of libwayland-client
 # (720 bytes) to the end of the process; the project's suppressions (tests/lsan.supp, which
-# the asan preset gives) hold that entry. Given here when the caller gave no suppressions.
-if [ -n "${LSAN_OPTIONS:-}${ASAN_OPTIONS:-}" ] && [[ ${LSAN_OPTIONS:-} != *suppressions=* ]]; then
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$HERE/../lsan.supp"
+# the asan preset gives) hold that entry. Given here when the caller gave none, as when a
+# sanitized build's tests run without the preset; a build without LeakSanitizer ignores it.
+if [[ ${LSAN_OPTIONS:-} != *suppressions=* ]]; then
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$HERE/../lsan.supp:print_suppressions=0"
 fi
 
 # boxes <png>: the white boxes of a screenshot, one "x y w h" a line.
