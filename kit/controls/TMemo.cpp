@@ -12,6 +12,10 @@
 #include <algorithm>
 
 namespace {
+QPlainTextEdit::LineWrapMode WrapMode(bool wrap) {
+  return wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+}
+
 // The lines of a memo: the blocks of its document. An empty document has no lines. Until the
 // memo's widget is made they are held as the text the document will be given, and read the
 // same way.
@@ -97,7 +101,7 @@ void TMemo::InitWidget() {
   TWinControl::InitWidget();
   QPlainTextEdit& edit = View();
   edit.setTabChangesFocus(true);
-  edit.setLineWrapMode(wordWrap_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  edit.setLineWrapMode(WrapMode(wordWrap_));
   edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   static_cast<MemoLines&>(*lines_).MoveIntoWidget();
@@ -107,5 +111,5 @@ QPlainTextEdit& TMemo::View() const { return static_cast<QPlainTextEdit&>(*Widge
 
 void TMemo::SetWordWrap(bool wrap) {
   wordWrap_ = wrap;
-  if (HasWidget()) View().setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  if (HasWidget()) View().setLineWrapMode(WrapMode(wrap));
 }

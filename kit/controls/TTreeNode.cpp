@@ -7,9 +7,6 @@
 #include "TTreeView.h"
 #include "TreeNodeModel.h"
 
-#include <QAbstractItemView>
-#include <QItemSelectionModel>
-
 // A node keeps its own label and links; the tree's widget reads them through TreeNodeModel,
 // which is told of every change.
 
@@ -43,10 +40,7 @@ TTreeNode* TTreeNode::Item(int index) const {
   return children_[static_cast<std::size_t>(index)];
 }
 
-bool TTreeNode::Selected() const {
-  const auto& view = static_cast<const QAbstractItemView&>(*owner_.Owner().Widget());
-  return view.selectionModel()->isSelected(owner_.model_.IndexOf(this));
-}
+bool TTreeNode::Selected() const { return owner_.Owner().Selected() == this; }
 
 // TTreeNodes
 

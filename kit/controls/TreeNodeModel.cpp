@@ -62,8 +62,6 @@ int TreeNodeModel::rowCount(const QModelIndex& parent) const {
 
 int TreeNodeModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }
 
-bool TreeNodeModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
-
 // Rows are as high as the tree's text and three pixels, as tree lists are drawn: the view
 // asks each entry for its size hint, so the rows follow the tree's font with no item
 // delegate of our own. Only the height is given; the single column is as wide as the view.
