@@ -19,13 +19,13 @@
 // member per generated name; all of them store into the same field, which is all a member
 // needs to be for the reader.
 
-#include "ClassRegistry.h"
-#include "FormReader.h"
-#include "Parser.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
-#include "TComponent.h"
-#include "Validator.h"
+#include "object/ClassRegistry.h"
+#include "form/FormReader.h"
+#include "form/Parser.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
+#include "object/TComponent.h"
+#include "form/Validator.h"
 
 #include "CpuTime.h"
 

@@ -1,6 +1,6 @@
 # kit_embed_resources(<target> [NO_CHECK] [<KIND> <NAME> <file>]...)
 #
-# Builds the listed files into <target> as its resource table (see kit/core/Resources.h).
+# Builds the listed files into <target> as its resource table (see kit/core/resources/Resources.h).
 # Every executable that links the library calls this once, with no entries if it has none.
 #
 # When KIT_FORMTOOL names the form checker (a target or a path), every RCDATA entry, a form

@@ -1,6 +1,6 @@
 #include "FormClasses.h"
 
-#include "ClassRegistry.h"
+#include "object/ClassRegistry.h"
 #include "Unit1.h"
 
 void RegisterFormClasses() { RegisterClass(TForm1::StaticClass()); }

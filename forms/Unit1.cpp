@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 
 TForm1* Form1 = nullptr;
 

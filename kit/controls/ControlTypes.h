@@ -1,7 +1,7 @@
 #pragma once
 // ControlTypes: the enumerations, colours and character sets that control properties take.
 
-#include "TypeInfo.h"
+#include "object/TypeInfo.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "TApplication.h"
 
 #include "QtBridge.h"
-#include "Resources.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "resources/Resources.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TForm.h"
 
 #include <QAccessible>

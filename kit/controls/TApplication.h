@@ -1,8 +1,8 @@
 #pragma once
 // TApplication: the application object: creates the forms, runs the event loop, shows exceptions.
 
-#include "Exception.h"
-#include "TComponent.h"
+#include "object/Exception.h"
+#include "object/TComponent.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "TControl.h"
 
-#include "Exception.h"
+#include "object/Exception.h"
 #include "QtBridge.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TWinControl.h"
 
 #include <QWidget>

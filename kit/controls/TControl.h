@@ -2,7 +2,7 @@
 // TControl: a component with a place and size inside a parent control, drawn by a Qt widget.
 
 #include "ControlTypes.h"
-#include "TComponent.h"
+#include "object/TComponent.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "TEdit.h"
 
 #include "QtBridge.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 
 #include <QEvent>
 #include <QFontMetrics>

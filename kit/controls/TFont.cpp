@@ -1,7 +1,7 @@
 #include "TFont.h"
 
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 
 const TClass& TFont::StaticClass() {
   static const TClass cls = TClassBuilder<TFont>("TFont", &TObject::StaticClass())

@@ -2,7 +2,7 @@
 // TFont: a control's font as a description states it: face name, height, style, colour, charset.
 
 #include "ControlTypes.h"
-#include "TObject.h"
+#include "object/TObject.h"
 
 #include <cstdint>
 #include <functional>

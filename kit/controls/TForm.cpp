@@ -1,10 +1,10 @@
 #include "TForm.h"
 
-#include "FormReader.h"
+#include "form/FormReader.h"
 #include "QtBridge.h"
 #include "TApplication.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TFont.h"
 
 #include <QApplication>

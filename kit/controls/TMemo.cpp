@@ -1,10 +1,10 @@
 #include "TMemo.h"
 
-#include "Exception.h"
+#include "object/Exception.h"
 #include "QtBridge.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
-#include "TStrings.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
+#include "object/TStrings.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

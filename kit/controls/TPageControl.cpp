@@ -1,10 +1,10 @@
 #include "TPageControl.h"
 
 #include "Dispatch.h"
-#include "Exception.h"
+#include "object/Exception.h"
 #include "QtBridge.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TTabSheet.h"
 
 #include <QKeyEvent>

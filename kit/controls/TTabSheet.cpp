@@ -1,7 +1,7 @@
 #include "TTabSheet.h"
 
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TPageControl.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "TTreeNode.h"
 
-#include "Exception.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/Exception.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TTreeNodes.h"
 #include "TTreeView.h"
 #include "TreeNodeModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TTreeNode: one entry of a TTreeView: its label, image indices and child entries.
 
-#include "TObject.h"
+#include "object/TObject.h"
 
 #include <string>
 #include <vector>

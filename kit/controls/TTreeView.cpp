@@ -1,9 +1,9 @@
 #include "TTreeView.h"
 
 #include "Dispatch.h"
-#include "Exception.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/Exception.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
 #include "TreeNodeModel.h"

@@ -9,9 +9,9 @@
 #include "Startup.h"
 
 #ifdef REGISTER_THROWING_EDIT
-#include "ClassRegistry.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/ClassRegistry.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TEdit.h"
 
 class TThrowingEdit : public TEdit {

@@ -2,7 +2,7 @@
 // keyboard; pages keep what was typed; keyboard order; alignment; text-height scaling.
 
 #include "TApplication.h"
-#include "TStrings.h"
+#include "object/TStrings.h"
 #include "Unit1.h"
 
 #include <gtest/gtest.h>

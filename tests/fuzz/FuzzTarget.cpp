@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
-#include "EReadError.h"
-#include "FormReader.h"
+#include "form/EReadError.h"
+#include "form/FormReader.h"
 #include "TestForm.h"
 
 bool ReadFuzzInput(std::string_view data) {

@@ -6,7 +6,7 @@
 
 #include "RegisterControls.h"
 #include "TApplication.h"
-#include "TStrings.h"
+#include "object/TStrings.h"
 #include "Unit1.h"
 
 #include <unistd.h>

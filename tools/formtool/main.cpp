@@ -4,11 +4,11 @@
 //   formtool format [--check] FILE... rewrite in the canonical layout (or list files that differ)
 //   formtool dump FILE                the checked tree with every value
 
-#include "DescriptionWriter.h"
-#include "EReadError.h"
+#include "form/DescriptionWriter.h"
+#include "form/EReadError.h"
 #include "FormClasses.h"
-#include "FormReader.h"
-#include "Parser.h"
+#include "form/FormReader.h"
+#include "form/Parser.h"
 #include "RegisterControls.h"
 
 #include <cstdio>

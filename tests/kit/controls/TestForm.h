@@ -1,8 +1,8 @@
 #pragma once
 // TestForm: a form class for tests, shaped like the main form, filled from any description.
 
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TMemo.h"

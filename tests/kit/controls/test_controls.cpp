@@ -1,12 +1,12 @@
 // The controls and the application object, in process: faults in descriptions that name real
 // controls, form creation that fails, and exceptions from handlers.
 
-#include "EReadError.h"
-#include "FormReader.h"
-#include "Lexer.h"
+#include "form/EReadError.h"
+#include "form/FormReader.h"
+#include "form/Lexer.h"
 #include "ModalBoxes.h"
 #include "TApplication.h"
-#include "TStrings.h"
+#include "object/TStrings.h"
 #include "TestForm.h"
 
 #include <gtest/gtest.h>

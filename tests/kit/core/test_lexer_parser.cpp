@@ -1,8 +1,8 @@
 // Lexer and parser: tokens with their places, the syntax tree, and faults with line:column.
 
-#include "EReadError.h"
-#include "Lexer.h"
-#include "Parser.h"
+#include "form/EReadError.h"
+#include "form/Lexer.h"
+#include "form/Parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Ownership: owners destroy what they own, newest first; a component destroyed first leaves.
 
-#include "Exception.h"
-#include "TComponent.h"
+#include "object/Exception.h"
+#include "object/TComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The form reader on toolkit-free test classes: what a description builds, and every fault it
 // can hold, each with its message and place. A failed read leaves nothing behind.
 
-#include "ClassRegistry.h"
-#include "EReadError.h"
-#include "FormReader.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
-#include "TComponent.h"
+#include "object/ClassRegistry.h"
+#include "form/EReadError.h"
+#include "form/FormReader.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
+#include "object/TComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -374,8 +374,8 @@ TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
 
 // The writer: formatting keeps the meaning of every description the reader accepts, and
 // formatting twice changes nothing.
-#include "DescriptionWriter.h"
-#include "Parser.h"
+#include "form/DescriptionWriter.h"
+#include "form/Parser.h"
 
 namespace {
 TEST_F(ReaderTest, FormatKeepsMeaningAndIsIdempotent) {

@@ -1,6 +1,6 @@
-#include "Parser.h"
+#include "form/Parser.h"
 
-#include "EReadError.h"
+#include "form/EReadError.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "Validator.h"
+#include "form/Validator.h"
 
-#include "ClassRegistry.h"
-#include "EReadError.h"
-#include "TClass.h"
+#include "object/ClassRegistry.h"
+#include "form/EReadError.h"
+#include "object/TClass.h"
 
 #include <set>
 #include <type_traits>

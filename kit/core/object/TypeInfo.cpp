@@ -1,4 +1,4 @@
-#include "TypeInfo.h"
+#include "object/TypeInfo.h"
 
 #include <algorithm>
 

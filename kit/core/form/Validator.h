@@ -1,7 +1,7 @@
 #pragma once
 // Validator: checks a parsed form description against the registered classes and the form class.
 
-#include "Syntax.h"
+#include "form/Syntax.h"
 
 #include <map>
 #include <string>

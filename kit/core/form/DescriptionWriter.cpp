@@ -1,6 +1,6 @@
-#include "DescriptionWriter.h"
+#include "form/DescriptionWriter.h"
 
-#include "TClass.h"
+#include "object/TClass.h"
 
 #include <cstdio>
 #include <sstream>

@@ -1,14 +1,14 @@
-#include "FormReader.h"
+#include "form/FormReader.h"
 
-#include "Applier.h"
-#include "ClassRegistry.h"
-#include "EReadError.h"
-#include "Exception.h"
-#include "Parser.h"
-#include "Resources.h"
-#include "TClass.h"
-#include "TComponent.h"
-#include "Validator.h"
+#include "form/Applier.h"
+#include "object/ClassRegistry.h"
+#include "form/EReadError.h"
+#include "object/Exception.h"
+#include "form/Parser.h"
+#include "resources/Resources.h"
+#include "object/TClass.h"
+#include "object/TComponent.h"
+#include "form/Validator.h"
 
 #include <cctype>
 #include <map>

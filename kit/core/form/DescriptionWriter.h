@@ -1,7 +1,7 @@
 #pragma once
 // DescriptionWriter: writes a syntax tree back out, as canonical text or as a checked dump.
 
-#include "Syntax.h"
+#include "form/Syntax.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "ClassRegistry.h"
+#include "object/ClassRegistry.h"
 
-#include "Exception.h"
-#include "TClass.h"
+#include "object/Exception.h"
+#include "object/TClass.h"
 
 #include <map>
 #include <string>

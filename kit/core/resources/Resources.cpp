@@ -1,4 +1,4 @@
-#include "Resources.h"
+#include "resources/Resources.h"
 
 const ResourceEntry* FindResource(std::string_view kind, std::string_view name) {
   for (const ResourceEntry& entry : ApplicationResources())

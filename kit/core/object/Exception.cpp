@@ -1,4 +1,4 @@
-#include "Exception.h"
+#include "object/Exception.h"
 
 #include <utility>
 

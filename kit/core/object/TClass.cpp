@@ -1,6 +1,6 @@
-#include "TClass.h"
+#include "object/TClass.h"
 
-#include "TComponent.h"
+#include "object/TComponent.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 #pragma once
 // TStrings: an ordered list of text lines, stored wherever the concrete class keeps them.
 
-#include "TObject.h"
+#include "object/TObject.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "TObject.h"
+#include "object/TObject.h"
 
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 
 const TClass& TObject::StaticClass() {
   static const TClass cls = TClassBuilder<TObject>("TObject", nullptr).Build();

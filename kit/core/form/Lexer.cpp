@@ -1,6 +1,6 @@
-#include "Lexer.h"
+#include "form/Lexer.h"
 
-#include "EReadError.h"
+#include "form/EReadError.h"
 
 #include <cstdio>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // Applier: builds the components of a validated description into a root component.
 
-#include "Syntax.h"
+#include "form/Syntax.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "TStrings.h"
+#include "object/TStrings.h"
 
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 
 const TClass& TStrings::StaticClass() {
   static const TClass cls = TClassBuilder<TStrings>("TStrings", &TObject::StaticClass()).Build();

@@ -1,8 +1,8 @@
-#include "Applier.h"
+#include "form/Applier.h"
 
-#include "EReadError.h"
-#include "TClass.h"
-#include "TComponent.h"
+#include "form/EReadError.h"
+#include "object/TClass.h"
+#include "object/TComponent.h"
 
 #include <utility>
 

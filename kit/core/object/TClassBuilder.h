@@ -1,8 +1,8 @@
 #pragma once
 // TClassBuilder: fills in a class's run-time description, its published properties and members.
 
-#include "TClass.h"
-#include "TComponent.h"
+#include "object/TClass.h"
+#include "object/TComponent.h"
 
 #include <any>
 #include <concepts>

@@ -1,8 +1,8 @@
 #pragma once
 // Parser: builds the syntax tree of a form description from the lexer's tokens.
 
-#include "Lexer.h"
-#include "Syntax.h"
+#include "form/Lexer.h"
+#include "form/Syntax.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "EReadError.h"
+#include "form/EReadError.h"
 
 EReadError::EReadError(const std::string& source, SourcePos pos, const std::string& what)
     : Exception(source + ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column) + ": " + what),

@@ -1,7 +1,7 @@
 #pragma once
 // FormReader: loads a component's form description: resource look-up, lexer, parser, validation, applier.
 
-#include "Syntax.h"
+#include "form/Syntax.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // TComponent: an object with a name and an owner; an owner destroys what it owns.
 
-#include "TObject.h"
+#include "object/TObject.h"
 
 #include <map>
 #include <memory>

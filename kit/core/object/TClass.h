@@ -1,7 +1,7 @@
 #pragma once
 // TClass: run-time description of a class: name, ancestor, how to create one, and its tables.
 
-#include "TypeInfo.h"
+#include "object/TypeInfo.h"
 
 #include <cstddef>
 #include <map>

@@ -1,8 +1,8 @@
-#include "TComponent.h"
+#include "object/TComponent.h"
 
-#include "Exception.h"
-#include "TClass.h"
-#include "TClassBuilder.h"
+#include "object/Exception.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 
 #include <algorithm>
 #include <cctype>

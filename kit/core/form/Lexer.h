@@ -1,7 +1,7 @@
 #pragma once
 // Lexer: splits a form description into tokens, each with its line and column.
 
-#include "SourcePos.h"
+#include "form/SourcePos.h"
 
 #include <cstdint>
 #include <string>

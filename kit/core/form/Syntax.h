@@ -1,7 +1,7 @@
 #pragma once
 // Syntax: the tree a form description parses into; every node keeps its line and column.
 
-#include "SourcePos.h"
+#include "form/SourcePos.h"
 
 #include <cstdint>
 #include <string>
