@@ -88,7 +88,7 @@ double TimeTurn(const std::function<void()>& build, int builds) {
 void Rounds(int rounds, int builds) {
   TApplication application(nullptr);
   Application = &application;
-  RegisterControlClasses();
+  kit::RegisterControlClasses();
   QUiLoader loader;
   const std::function<void()> builders[] = {BuildSheets, BuildCode, [&] { BuildUiLoader(loader); }};
   for (const auto& build : builders) TimeTurn(build, builds);  // the one-time set-ups, untimed
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     TApplication application(nullptr);
     Application = &application;
     Measure(
-        "sheets", [] { RegisterControlClasses(); }, BuildSheets, count);
+        "sheets", [] { kit::RegisterControlClasses(); }, BuildSheets, count);
     application.DestroyComponents();
     Application = nullptr;
   } else if (what == "code") {

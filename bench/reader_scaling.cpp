@@ -40,13 +40,13 @@
 #include <vector>
 
 namespace {
-const TEnumType& AlignType() {
-  static const TEnumType type{"TBenchAlign",
+const kit::TEnumType& AlignType() {
+  static const kit::TEnumType type{"TBenchAlign",
                               {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
   return type;
 }
-const TEnumType& StyleType() {
-  static const TEnumType type{"TBenchStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}};
+const kit::TEnumType& StyleType() {
+  static const kit::TEnumType type{"TBenchStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}};
   return type;
 }
 
@@ -214,8 +214,8 @@ namespace {
 int Run(int argc, char** argv) {
   const std::vector<int> sizes = ParseSizes(argc > 1 ? argv[1] : "1000,10000,100000");
   const int buildLimit = 10000;  // the whole read is timed up to this many objects
-  RegisterClass(TBenchItem::StaticClass());
-  RegisterClass(TBenchFont::StaticClass());
+  kit::RegisterClass(TBenchItem::StaticClass());
+  kit::RegisterClass(TBenchFont::StaticClass());
 
   for (const int count : sizes) {
     if (count <= 0 || count % 10 != 0) {
@@ -228,19 +228,19 @@ int Run(int argc, char** argv) {
     const double budget = 2.0;
 
     // Each stage on its own, every tree gone before the next stage starts.
-    const Timing check = Time([&] { (void)ParseAndValidate(g.text, "BENCH", *rootClass); }, budget, 200);
-    const Timing parse = Time([&] { (void)Parser("BENCH", g.text).ParseDescription(); }, budget, 200);
+    const Timing check = Time([&] { (void)kit::form::ParseAndValidate(g.text, "BENCH", *rootClass); }, budget, 200);
+    const Timing parse = Time([&] { (void)kit::form::Parser("BENCH", g.text).ParseDescription(); }, budget, 200);
     Timing validate;
     {
-      ObjectNode tree = Parser("BENCH", g.text).ParseDescription();
-      validate = Time([&] { Validator("BENCH", *rootClass).Validate(tree); }, budget, 200);
+      kit::form::ObjectNode tree = kit::form::Parser("BENCH", g.text).ParseDescription();
+      validate = Time([&] { kit::form::Validator("BENCH", *rootClass).Validate(tree); }, budget, 200);
     }
     Timing build;
     if (count <= buildLimit) {
       build = Time(
           [&] {
             TBenchRoot root(*rootClass);
-            ReadComponent(root, g.text, "BENCH");
+            kit::form::ReadComponent(root, g.text, "BENCH");
             if (root.ComponentCount() != count) std::abort();
           },
           budget, 200);

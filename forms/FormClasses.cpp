@@ -3,4 +3,4 @@
 #include "object/ClassRegistry.h"
 #include "Unit1.h"
 
-void RegisterFormClasses() { RegisterClass(TForm1::StaticClass()); }
+void RegisterFormClasses() { kit::RegisterClass(TForm1::StaticClass()); }

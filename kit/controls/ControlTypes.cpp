@@ -1,17 +1,17 @@
 #include "ControlTypes.h"
 
-const TEnumType& AlignType() {
-  static const TEnumType type{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
+const kit::TEnumType& AlignType() {
+  static const kit::TEnumType type{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
   return type;
 }
 
-const TEnumType& FontStyleType() {
-  static const TEnumType type{"TFontStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}};
+const kit::TEnumType& FontStyleType() {
+  static const kit::TEnumType type{"TFontStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}};
   return type;
 }
 
-const TIdentMap& ColorConstants() {
-  static const TIdentMap map{{
+const kit::TIdentMap& ColorConstants() {
+  static const kit::TIdentMap map{{
       {"clBlack", clBlack},
       {"clMaroon", 0x000080},
       {"clGreen", 0x008000},
@@ -31,8 +31,8 @@ const TIdentMap& ColorConstants() {
   return map;
 }
 
-const TIdentMap& CharsetConstants() {
-  static const TIdentMap map{{
+const kit::TIdentMap& CharsetConstants() {
+  static const kit::TIdentMap map{{
       {"ANSI_CHARSET", ANSI_CHARSET},
       {"DEFAULT_CHARSET", DEFAULT_CHARSET},
       {"SYMBOL_CHARSET", SYMBOL_CHARSET},

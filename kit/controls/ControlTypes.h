@@ -6,11 +6,11 @@
 #include <cstdint>
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-const TEnumType& AlignType();
+const kit::TEnumType& AlignType();
 
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = std::uint32_t;  // bit n stands for the TFontStyle of ordinal n
-const TEnumType& FontStyleType();
+const kit::TEnumType& FontStyleType();
 
 // A colour: 0x00BBGGRR for a plain colour, or a system colour (kSystemColor | index) that
 // follows the desktop's palette.
@@ -23,9 +23,9 @@ constexpr TColor clHighlight = kSystemColor | 13;
 constexpr TColor clHighlightText = kSystemColor | 14;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
-const TIdentMap& ColorConstants();
+const kit::TIdentMap& ColorConstants();
 
 constexpr std::int32_t ANSI_CHARSET = 0;
 constexpr std::int32_t DEFAULT_CHARSET = 1;
 constexpr std::int32_t SYMBOL_CHARSET = 2;
-const TIdentMap& CharsetConstants();
+const kit::TIdentMap& CharsetConstants();

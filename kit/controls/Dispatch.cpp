@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace kit {
+
 void Dispatch(const std::function<void()>& action) noexcept {
   try {
     action();
@@ -15,3 +17,5 @@ void Dispatch(const std::function<void()>& action) noexcept {
     }
   }
 }
+
+}  // namespace kit

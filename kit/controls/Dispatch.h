@@ -3,6 +3,10 @@
 
 #include <functional>
 
+namespace kit {
+
 // Calls `action`. Anything it throws goes to Application->HandleException, which shows it;
 // the caller (a Qt event, signal or filter) then carries on as if nothing had been thrown.
 void Dispatch(const std::function<void()>& action) noexcept;
+
+}  // namespace kit

@@ -11,6 +11,8 @@
 #include "TTreeNode.h"
 #include "TTreeView.h"
 
+namespace kit {
+
 void RegisterControlClasses() {
   for (const TClass* cls : {&TControl::StaticClass(), &TWinControl::StaticClass(), &TForm::StaticClass(),
                             &TPageControl::StaticClass(), &TTabSheet::StaticClass(),
@@ -18,3 +20,5 @@ void RegisterControlClasses() {
                             &TFont::StaticClass(), &TStrings::StaticClass(), &TTreeNode::StaticClass()})
     RegisterClass(*cls);
 }
+
+}  // namespace kit

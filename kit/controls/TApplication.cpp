@@ -35,9 +35,9 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   QAccessible::installFactory(FormAccessible);
-  title_ = FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+  title_ = kit::qt::FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   // The icon is an XPM; naming the format keeps Qt from loading its image plugins to guess.
-  if (const ResourceEntry* icon = FindResource("ICON", "MAINICON")) {
+  if (const kit::ResourceEntry* icon = kit::FindResource("ICON", "MAINICON")) {
     const QByteArray bytes =
         QByteArray::fromRawData(icon->data.data(), static_cast<qsizetype>(icon->data.size()));
     QBuffer buffer;
@@ -88,7 +88,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(Exception* exception) {
-  QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(exception->Message()), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, kit::qt::ToQString(title_), kit::qt::ToQString(exception->Message()), QMessageBox::Ok);
   box.exec();
 }
 

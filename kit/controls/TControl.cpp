@@ -133,7 +133,7 @@ void TControl::SetVisible(bool visible) {
 bool TControl::Showing() const { return widget_ != nullptr && widget_->isVisible(); }
 
 void TControl::ScaleBy(int multiplier, int divisor) {
-  StoreBounds(MulDiv(left_, multiplier, divisor), MulDiv(top_, multiplier, divisor),
-              MulDiv(width_, multiplier, divisor), MulDiv(height_, multiplier, divisor));
+  StoreBounds(kit::qt::MulDiv(left_, multiplier, divisor), kit::qt::MulDiv(top_, multiplier, divisor),
+              kit::qt::MulDiv(width_, multiplier, divisor), kit::qt::MulDiv(height_, multiplier, divisor));
   ApplyBounds();
 }

@@ -29,9 +29,9 @@ std::unique_ptr<QWidget> TEdit::CreateWidget(QWidget* parent) { return std::make
 
 void TEdit::InitWidget() {
   TWinControl::InitWidget();
-  View().setText(ToQString(text_));
+  View().setText(kit::qt::ToQString(text_));
   text_ = std::string();
-  fontHook_ = std::make_unique<EventHook>(QEvent::FontChange, [this](QEvent&) {
+  fontHook_ = std::make_unique<kit::qt::EventHook>(QEvent::FontChange, [this](QEvent&) {
     AdjustHeight();
     return false;
   });
@@ -41,11 +41,11 @@ void TEdit::InitWidget() {
 
 QLineEdit& TEdit::View() const { return static_cast<QLineEdit&>(*Widget()); }
 
-std::string TEdit::Text() const { return HasWidget() ? FromQString(View().text()) : text_; }
+std::string TEdit::Text() const { return HasWidget() ? kit::qt::FromQString(View().text()) : text_; }
 
 void TEdit::SetText(const std::string& text) {
   if (HasWidget())
-    View().setText(ToQString(text));
+    View().setText(kit::qt::ToQString(text));
   else
     text_ = text;
 }

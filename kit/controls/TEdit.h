@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+namespace kit::qt {
 class EventHook;
+}  // namespace kit::qt
 
 class QLineEdit;
 class QWidget;
@@ -38,5 +40,5 @@ private:
 
   std::string text_;  // until the widget is made
   bool autoSize_ = true;
-  std::unique_ptr<EventHook> fontHook_;
+  std::unique_ptr<kit::qt::EventHook> fontHook_;
 };

@@ -40,7 +40,7 @@ TForm::TForm(TComponent* owner, CreateNew)
   TControl::SetVisible(false);
   Widget()->setProperty(kWidgetProperty, true);
   font_->OnChange = [this] { ApplyFont(); };
-  windowHook_ = std::make_unique<EventHook>(QEvent::Close, [this](QEvent&) {
+  windowHook_ = std::make_unique<kit::qt::EventHook>(QEvent::Close, [this](QEvent&) {
     if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
     return false;
   });
@@ -52,12 +52,12 @@ TForm::TForm(TComponent* owner, CreateNew)
 TForm::~TForm() = default;
 
 void TForm::AfterConstruction() {
-  if (readsDescription_) ReadComponentResource(*this);
+  if (readsDescription_) kit::form::ReadComponentResource(*this);
 }
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
-  Widget()->setWindowTitle(ToQString(caption));
+  Widget()->setWindowTitle(kit::qt::ToQString(caption));
 }
 
 void TForm::SetColor(TColor color) {
@@ -75,7 +75,7 @@ void TForm::SetTextHeight(int height) { textHeight_ = height; }
 int TForm::ScreenDpi() const { return Widget()->logicalDpiY(); }
 
 void TForm::ApplyFont() {
-  Widget()->setFont(ToQFont(*font_, pixelsPerInch_, ScreenDpi()));
+  Widget()->setFont(kit::qt::ToQFont(*font_, pixelsPerInch_, ScreenDpi()));
   ApplyColors();
 }
 
@@ -89,9 +89,9 @@ void TForm::ApplyColors() {
     return;
   }
   QPalette palette = QApplication::palette(Widget());
-  if (ownColor) palette.setColor(QPalette::Window, ToQColor(color_, palette));
+  if (ownColor) palette.setColor(QPalette::Window, kit::qt::ToQColor(color_, palette));
   if (ownTextColor) {
-    const QColor text = ToQColor(font_->Color(), palette);
+    const QColor text = kit::qt::ToQColor(font_->Color(), palette);
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Text, text);
   }
@@ -127,8 +127,8 @@ void TForm::ScaleBy(int multiplier, int divisor) {
   const int clientHeight = ClientHeight();
   TWinControl::ScaleBy(multiplier, divisor);
   // The window keeps its place on the screen; its client area scales.
-  StoreBounds(left, top, MulDiv(clientWidth, multiplier, divisor) + kFrameWidth,
-              MulDiv(clientHeight, multiplier, divisor) + kFrameHeight);
+  StoreBounds(left, top, kit::qt::MulDiv(clientWidth, multiplier, divisor) + kFrameWidth,
+              kit::qt::MulDiv(clientHeight, multiplier, divisor) + kFrameHeight);
   ApplyBounds();
   AlignControls();
 }

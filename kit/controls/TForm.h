@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+namespace kit::qt {
 class EventHook;
+}  // namespace kit::qt
 class TFont;
 
 class TForm : public TWinControl {
@@ -79,5 +81,5 @@ private:
   int pixelsPerInch_ = 96;
   int textHeight_ = 0;
   bool oldCreateOrder_ = false;
-  std::unique_ptr<EventHook> windowHook_;
+  std::unique_ptr<kit::qt::EventHook> windowHook_;
 };

@@ -32,7 +32,7 @@ public:
   [[nodiscard]] std::string Strings(int index) const override {
     if (index < 0 || index >= Count())
       throw Exception("line index " + std::to_string(index) + " out of range");
-    if (memo_.HasWidget()) return FromQString(Edit().document()->findBlockByNumber(index).text());
+    if (memo_.HasWidget()) return kit::qt::FromQString(Edit().document()->findBlockByNumber(index).text());
     std::size_t begin = 0;
     for (int i = 0; i < index; ++i) begin = held_.find('\n', begin) + 1;
     return held_.substr(begin, held_.find('\n', begin) - begin);
@@ -42,9 +42,9 @@ public:
     if (!memo_.HasWidget())
       held_ += (Count() == 0 ? std::string() : "\n") + line;
     else if (Count() == 0)
-      Edit().setPlainText(ToQString(line));
+      Edit().setPlainText(kit::qt::ToQString(line));
     else
-      Edit().appendPlainText(ToQString(line));
+      Edit().appendPlainText(kit::qt::ToQString(line));
   }
   void Clear() override {
     if (memo_.HasWidget())
@@ -60,14 +60,14 @@ public:
       text += lines[i];
     }
     if (memo_.HasWidget())
-      Edit().setPlainText(ToQString(text));
+      Edit().setPlainText(kit::qt::ToQString(text));
     else
       held_ = std::move(text);
   }
 
   // The memo's widget was just made: the held lines go into it.
   void MoveIntoWidget() {
-    if (!held_.empty()) Edit().setPlainText(ToQString(held_));
+    if (!held_.empty()) Edit().setPlainText(kit::qt::ToQString(held_));
     held_ = std::string();
   }
 

@@ -51,7 +51,7 @@ const TClass& TPageControl::StaticClass() {
 
 TPageControl::TPageControl(TComponent* owner)
     : TWinControl(owner, std::make_unique<PageControlWidget>(HomeWidget(owner))) {
-  keyHook_ = std::make_unique<EventHook>(QEvent::KeyPress, [this](QEvent& e) {
+  keyHook_ = std::make_unique<kit::qt::EventHook>(QEvent::KeyPress, [this](QEvent& e) {
     const auto& key = static_cast<QKeyEvent&>(e);
     if ((key.modifiers() & Qt::ControlModifier) == 0) return false;
     if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
@@ -73,7 +73,7 @@ QTabBar& TPageControl::Tabs() {
     view.tabs = new QTabBar(&view);
     view.tabs->setDrawBase(false);
     QObject::connect(view.tabs, &QTabBar::currentChanged, view.tabs, [this](int index) {
-      Dispatch([this, index] {
+      kit::Dispatch([this, index] {
         const auto& tabPages = View().tabPages;
         if (index >= 0 && static_cast<std::size_t>(index) < tabPages.size())
           SetActivePage(tabPages[static_cast<std::size_t>(index)]);
@@ -173,7 +173,7 @@ void TPageControl::UpdateTabs() {
     view.tabPages.clear();
     for (TTabSheet* page : pages_) {
       if (!page->TabVisible()) continue;
-      tabs.addTab(ToQString(page->Caption()));
+      tabs.addTab(kit::qt::ToQString(page->Caption()));
       view.tabPages.push_back(page);
       if (page == activePage_) tabs.setCurrentIndex(tabs.count() - 1);
     }

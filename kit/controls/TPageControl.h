@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+namespace kit::qt {
 class EventHook;
+}  // namespace kit::qt
 class TTabSheet;
 class PageControlWidget;
 class QTabBar;
@@ -51,5 +53,5 @@ private:
 
   std::vector<TTabSheet*> pages_;  // non-owning, in page order
   TTabSheet* activePage_ = nullptr;
-  std::unique_ptr<EventHook> keyHook_;
+  std::unique_ptr<kit::qt::EventHook> keyHook_;
 };

@@ -44,7 +44,7 @@ bool TTreeNode::Selected() const { return owner_.Owner().Selected() == this; }
 
 // TTreeNodes
 
-TTreeNodes::TTreeNodes(TTreeView& owner, TreeNodeModel& model) : owner_(owner), model_(model) {}
+TTreeNodes::TTreeNodes(TTreeView& owner, kit::qt::TreeNodeModel& model) : owner_(owner), model_(model) {}
 
 TTreeNodes::~TTreeNodes() = default;
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 class TTreeNodes;
+namespace kit::qt {
+class TreeNodeModel;
+}  // namespace kit::qt
 
 class TTreeNode : public TObject {
 public:
@@ -38,7 +41,7 @@ public:
 
 private:
   friend class TTreeNodes;
-  friend class TreeNodeModel;
+  friend class kit::qt::TreeNodeModel;
   TTreeNode(TTreeNodes& owner, TTreeNode* parent, int index);
 
   TTreeNodes& owner_;

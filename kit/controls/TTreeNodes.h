@@ -7,11 +7,13 @@
 
 class TTreeNode;
 class TTreeView;
+namespace kit::qt {
 class TreeNodeModel;
+}  // namespace kit::qt
 
 class TTreeNodes {
 public:
-  TTreeNodes(TTreeView& owner, TreeNodeModel& model);
+  TTreeNodes(TTreeView& owner, kit::qt::TreeNodeModel& model);
   TTreeNodes(const TTreeNodes&) = delete;
   TTreeNodes& operator=(const TTreeNodes&) = delete;
   ~TTreeNodes();
@@ -32,10 +34,10 @@ public:
 
 private:
   friend class TTreeNode;
-  friend class TreeNodeModel;
+  friend class kit::qt::TreeNodeModel;
 
   TTreeView& owner_;
-  TreeNodeModel& model_;
+  kit::qt::TreeNodeModel& model_;
   std::vector<TTreeNode*> topLevel_;
   std::vector<std::unique_ptr<TTreeNode>> nodes_;
 };

@@ -94,7 +94,7 @@ const TClass& TTreeView::StaticClass() {
 
 TTreeView::TTreeView(TComponent* owner)
     : TWinControl(owner, std::make_unique<TreeWidget>(HomeWidget(owner))),
-      model_(new TreeNodeModel(*this, *Widget())),  // a child of the widget, which owns it
+      model_(new kit::qt::TreeNodeModel(*this, *Widget())),  // a child of the widget, which owns it
       items_(&model_->Nodes()),
       adapter_(std::make_unique<QObject>()) {
   QTreeView& view = View();
@@ -107,9 +107,9 @@ TTreeView::TTreeView(TComponent* owner)
   // A click: the selection model's signal -> SelectionChanged -> OnChange. Clearing the
   // entries drops the selection without that signal, so the reset is watched as well.
   QObject::connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, adapter_.get(),
-                   [this] { Dispatch([this] { SelectionChanged(); }); });
+                   [this] { kit::Dispatch([this] { SelectionChanged(); }); });
   QObject::connect(model_, &QAbstractItemModel::modelReset, adapter_.get(),
-                   [this] { Dispatch([this] { SelectionChanged(); }); });
+                   [this] { kit::Dispatch([this] { SelectionChanged(); }); });
 }
 
 TTreeView::~TTreeView() = default;
@@ -118,7 +118,7 @@ QTreeView& TTreeView::View() const { return static_cast<QTreeView&>(*Widget()); 
 
 TTreeNode* TTreeView::Selected() const {
   const QModelIndexList selected = View().selectionModel()->selectedIndexes();
-  return selected.isEmpty() ? nullptr : TreeNodeModel::NodeAt(selected.front());
+  return selected.isEmpty() ? nullptr : kit::qt::TreeNodeModel::NodeAt(selected.front());
 }
 
 void TTreeView::SetSelected(TTreeNode* node) {

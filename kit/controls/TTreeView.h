@@ -10,7 +10,9 @@ class QObject;
 class QTreeView;
 class TTreeNode;
 class TTreeNodes;
+namespace kit::qt {
 class TreeNodeModel;
+}  // namespace kit::qt
 
 // The handler type of OnChange: (the tree view, the newly selected entry or null).
 using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
@@ -38,7 +40,7 @@ private:
   QTreeView& View() const;
   void SelectionChanged();
 
-  TreeNodeModel* model_;  // owned by the widget, with the entries
+  kit::qt::TreeNodeModel* model_;  // owned by the widget, with the entries
   TTreeNodes* items_;     // the model's
   TTreeNode* lastSelected_ = nullptr;
   std::unique_ptr<QObject> adapter_;  // receives the widget's signals; goes first

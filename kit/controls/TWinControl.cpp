@@ -24,7 +24,7 @@ TWinControl::TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget)
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 void TWinControl::HookWidget() {
-  resizeHook_ = std::make_unique<EventHook>(QEvent::Resize, [this](QEvent&) {
+  resizeHook_ = std::make_unique<kit::qt::EventHook>(QEvent::Resize, [this](QEvent&) {
     Resized();
     return false;
   });

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+namespace kit::qt {
 class EventHook;
+}  // namespace kit::qt
 class QWidget;
 
 class TWinControl : public TControl {
@@ -69,5 +71,5 @@ private:
 
   std::vector<TControl*> controls_;  // non-owning, in order of insertion
   int tabOrder_ = 0;
-  std::unique_ptr<EventHook> resizeHook_;
+  std::unique_ptr<kit::qt::EventHook> resizeHook_;
 };

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <cmath>
 
+namespace kit::qt {
+
 QColor ToQColor(TColor color, const QPalette& palette) {
   if ((color & kSystemColor) == 0) {
     const auto c = static_cast<std::uint32_t>(color);
@@ -64,3 +66,5 @@ bool EventHook::eventFilter(QObject* /*watched*/, QEvent* event) {
   Dispatch([&] { stop = handler_(*event); });
   return stop;
 }
+
+}  // namespace kit::qt

@@ -15,6 +15,8 @@ class QFont;
 class QPalette;
 class TFont;
 
+namespace kit::qt {
+
 [[nodiscard]] inline QString ToQString(const std::string& text) { return QString::fromUtf8(text); }
 [[nodiscard]] inline std::string FromQString(const QString& text) { return text.toStdString(); }
 
@@ -41,3 +43,5 @@ private:
   QEvent::Type type_;
   std::function<bool(QEvent&)> handler_;
 };
+
+}  // namespace kit::qt

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+namespace kit::qt {
+
 // One column; an index's internal pointer is its TTreeNode. Entries are only ever appended
 // (or all removed at once), so a node's position, kept in the node, stays true and parent()
 // costs no search.
@@ -95,3 +97,5 @@ Qt::ItemFlags TreeNodeModel::flags(const QModelIndex& index) const {
 QVariant TreeNodeModel::headerData(int /*section*/, Qt::Orientation /*orientation*/, int /*role*/) const {
   return {};
 }
+
+}  // namespace kit::qt

@@ -8,6 +8,8 @@
 class QWidget;
 class TTreeView;
 
+namespace kit::qt {
+
 class TreeNodeModel final : public QAbstractItemModel {
 public:
   // A child of `view`, so the entries live exactly as long as the widget that shows them.
@@ -40,3 +42,5 @@ private:
   QWidget& view_;
   TTreeNodes nodes_;
 };
+
+}  // namespace kit::qt

@@ -2,4 +2,4 @@
 
 #include "Startup.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) { return kit::RunProgram(argc, argv); }

@@ -24,11 +24,11 @@ std::string CommandLineOf(int argc, char** argv) {
 }
 }  // namespace
 
-int RunProgram(int argc, char** argv, const std::function<void()>& onQtStarted) {
+int kit::RunProgram(int argc, char** argv, const std::function<void()>& onQtStarted) {
   QApplication qtApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the main form's close ends the loop
   if (onQtStarted) onQtStarted();
-  RegisterControlClasses();
+  kit::RegisterControlClasses();
 
   std::string commandLine = CommandLineOf(argc, argv);
   int result = 0;

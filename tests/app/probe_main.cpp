@@ -27,14 +27,14 @@ public:
 #endif
 
 int main(int argc, char** argv) {
-  return RunProgram(argc, argv, [] {
+  return kit::RunProgram(argc, argv, [] {
 #ifdef PROBE_WINDOW
     StartWindowProbe();
 #else
     StartErrorBoxProbe();
 #endif
 #ifdef REGISTER_THROWING_EDIT
-    RegisterClass(TThrowingEdit::StaticClass());
+    kit::RegisterClass(TThrowingEdit::StaticClass());
 #endif
   });
 }

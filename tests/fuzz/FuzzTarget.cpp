@@ -7,7 +7,7 @@
 bool ReadFuzzInput(std::string_view data) {
   TTestForm form(nullptr);
   try {
-    ReadComponent(form, data, "FUZZ");
+    kit::form::ReadComponent(form, data, "FUZZ");
     return true;
   } catch (const EReadError&) {
     return false;

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QApplication qtApplication(*argc, *argv);  // lives as long as the fuzzing process
-  RegisterControlClasses();
+  kit::RegisterControlClasses();
   static TApplication application(nullptr);
   Application = &application;
   return 0;

@@ -78,7 +78,7 @@ int Soak(long changes) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qtApplication(argc, argv);
-  RegisterControlClasses();
+  kit::RegisterControlClasses();
   const long changes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
   int result = 0;
   {

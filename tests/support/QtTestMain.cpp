@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
-  RegisterControlClasses();
+  kit::RegisterControlClasses();
   int result = 0;
   {
     TApplication application(nullptr);

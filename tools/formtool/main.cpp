@@ -47,7 +47,7 @@ int Check(const std::vector<std::string>& files) {
       status = 1;
       continue;
     }
-    for (const EReadError& e : CheckDescription(*text, file)) {
+    for (const EReadError& e : kit::form::CheckDescription(*text, file)) {
       std::cerr << e.Message() << "\n";
       status = 1;
     }
@@ -65,7 +65,7 @@ int Format(const std::vector<std::string>& files, bool checkOnly) {
     }
     std::string formatted;
     try {
-      formatted = FormatDescription(Parser(file, *text).ParseDescription());
+      formatted = kit::form::FormatDescription(kit::form::Parser(file, *text).ParseDescription());
     } catch (const EReadError& e) {
       std::cerr << e.Message() << "\n";
       status = 1;
@@ -86,11 +86,11 @@ int Format(const std::vector<std::string>& files, bool checkOnly) {
 int Dump(const std::string& file) {
   const auto text = ReadFile(file);
   if (!text) return 1;
-  ObjectNode tree;
-  const std::vector<EReadError> faults = CheckDescription(*text, file, &tree);
+  kit::form::ObjectNode tree;
+  const std::vector<EReadError> faults = kit::form::CheckDescription(*text, file, &tree);
   for (const EReadError& e : faults) std::cerr << e.Message() << "\n";
   if (!faults.empty()) return 1;
-  std::cout << DumpDescription(tree);
+  std::cout << kit::form::DumpDescription(tree);
   return 0;
 }
 }  // namespace
@@ -98,7 +98,7 @@ int Dump(const std::string& file) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
-  RegisterControlClasses();
+  kit::RegisterControlClasses();
   RegisterFormClasses();
   const std::string& verb = args[0];
   std::vector<std::string> files(args.begin() + 1, args.end());

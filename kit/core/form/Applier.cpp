@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace kit::form {
+
 namespace {
 template <class... Fs>
 struct Overloaded : Fs... {
@@ -132,3 +134,5 @@ void Applier::Rollback() noexcept {
     created_.pop_back();
   }
 }
+
+}  // namespace kit::form

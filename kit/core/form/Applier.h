@@ -8,7 +8,12 @@
 
 class TComponent;
 class TObject;
+
+namespace kit {
 struct ReferenceProperty;
+}  // namespace kit
+
+namespace kit::form {
 
 class Applier {
 public:
@@ -40,3 +45,5 @@ private:
   std::vector<TComponent*> created_;  // in order of creation
   std::vector<Fixup> fixups_;
 };
+
+}  // namespace kit::form

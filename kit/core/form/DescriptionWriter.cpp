@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+namespace kit::form {
+
 namespace {
 constexpr std::size_t kLineLimit = 110;
 
@@ -56,7 +58,7 @@ public:
 
 private:
   void Indent(int depth) { out_ << std::string(static_cast<std::size_t>(depth) * 2, ' '); }
-  void Comments(const ::Comments& comments, int depth) {
+  void Comments(const Comments& comments, int depth) {
     for (const std::string& c : comments) {
       Indent(depth);
       out_ << "#" << c << "\n";
@@ -230,3 +232,5 @@ private:
 std::string FormatDescription(const ObjectNode& root) { return Formatter().Run(root); }
 
 std::string DumpDescription(const ObjectNode& root) { return Dumper().Run(root); }
+
+}  // namespace kit::form

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kit::form {
+
 // The description in its one canonical layout: two-space indentation, one property a line in
 // the order written, a blank line before each child object, strings quoted and escaped one
 // way, comments kept on lines of their own (or at the end of the line they were on).
@@ -14,3 +16,5 @@
 // The objects of a validated tree with every property value, its kind, and what names and
 // constants stand for.
 [[nodiscard]] std::string DumpDescription(const ObjectNode& root);
+
+}  // namespace kit::form

@@ -1,5 +1,5 @@
 #include "form/EReadError.h"
 
-EReadError::EReadError(const std::string& source, SourcePos pos, const std::string& what)
+EReadError::EReadError(const std::string& source, kit::form::SourcePos pos, const std::string& what)
     : Exception(source + ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column) + ": " + what),
       pos_(pos) {}

@@ -9,10 +9,10 @@
 class EReadError : public Exception {
 public:
   // The message reads "SOURCE:LINE:COLUMN: what".
-  EReadError(const std::string& source, SourcePos pos, const std::string& what);
+  EReadError(const std::string& source, kit::form::SourcePos pos, const std::string& what);
 
-  [[nodiscard]] SourcePos Pos() const noexcept { return pos_; }
+  [[nodiscard]] kit::form::SourcePos Pos() const noexcept { return pos_; }
 
 private:
-  SourcePos pos_;
+  kit::form::SourcePos pos_;
 };

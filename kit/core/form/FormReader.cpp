@@ -14,6 +14,8 @@
 #include <map>
 #include <utility>
 
+namespace kit::form {
+
 std::string DescriptionResourceName(const TClass& cls) {
   std::string name = cls.Name();
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -72,3 +74,5 @@ std::vector<EReadError> CheckDescription(std::string_view text, const std::strin
   if (tree != nullptr) *tree = std::move(parsed);
   return faults;
 }
+
+}  // namespace kit::form

@@ -12,6 +12,8 @@ class EReadError;
 class TClass;
 class TComponent;
 
+namespace kit::form {
+
 // The resource name of a class's description: its name in upper case ("TFORM1").
 [[nodiscard]] std::string DescriptionResourceName(const TClass& cls);
 
@@ -31,3 +33,5 @@ void ReadComponent(TComponent& root, std::string_view text, const std::string& s
 // classes. Fills `tree` when given.
 [[nodiscard]] std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source,
                                                        ObjectNode* tree = nullptr);
+
+}  // namespace kit::form

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+namespace kit::form {
+
 // The lexer works on bytes and counts columns in characters: a UTF-8 sequence is one column.
 // Text outside strings and comments is plain ASCII; strings must be valid UTF-8 and are
 // checked here, so that later stages and the toolkit only ever see well-formed text.
@@ -241,3 +243,5 @@ void Lexer::ReadUtf8Sequence(std::string& out, const char* where) {
   out.append(text_.substr(offset_, length));
   Advance(length);
 }
+
+}  // namespace kit::form

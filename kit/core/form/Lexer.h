@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kit::form {
+
 enum class TokenKind {
   Identifier,  // text in `text`
   Integer,     // value in `integer`
@@ -63,3 +65,5 @@ private:
   SourcePos pos_;
   std::uint32_t lastTokenLine_ = 0;  // where the previous token ended; 0 before the first
 };
+
+}  // namespace kit::form

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace kit::form {
+
 // Grammar (whitespace and `#` comments between tokens are free):
 //
 //   description = object
@@ -169,3 +171,5 @@ Value Parser::ParseValue() {
   default: Unexpected("a value");
   }
 }
+
+}  // namespace kit::form

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace kit::form {
+
 class Parser {
 public:
   // Objects and values may nest this deep, counted from the root object as level 1.
@@ -36,3 +38,5 @@ private:
   int depth_ = 0;
   Comments pending_;  // comments met and not yet given to a node
 };
+
+}  // namespace kit::form

@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+namespace kit::form {
+
 struct SourcePos {
   std::uint32_t line = 1;
   std::uint32_t column = 1;
 };
+
+}  // namespace kit::form

@@ -9,7 +9,12 @@
 #include <vector>
 
 class TClass;
+
+namespace kit {
 struct PropertyInfo;
+}  // namespace kit
+
+namespace kit::form {
 
 struct Assignment;
 
@@ -54,3 +59,5 @@ struct ObjectNode {
   Comments endComments;         // after the closing brace of the root
   const TClass* cls = nullptr;  // filled in by validation
 };
+
+}  // namespace kit::form

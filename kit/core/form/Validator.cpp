@@ -7,6 +7,8 @@
 #include <set>
 #include <type_traits>
 
+namespace kit::form {
+
 namespace {
 std::string At(SourcePos pos) { return std::to_string(pos.line) + ":" + std::to_string(pos.column); }
 
@@ -216,3 +218,5 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
              },
              a.property->type);
 }
+
+}  // namespace kit::form

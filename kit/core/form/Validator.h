@@ -12,6 +12,8 @@ class TClass;
 
 class EReadError;
 
+namespace kit::form {
+
 class Validator {
 public:
   // With `collect`, faults are gathered there and the check goes on past each one, skipping
@@ -39,3 +41,5 @@ private:
   std::vector<EReadError>* collect_;
   std::map<std::string, const ObjectNode*, std::less<>> objects_;
 };
+
+}  // namespace kit::form

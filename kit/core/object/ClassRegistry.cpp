@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+namespace kit {
+
 namespace {
 std::map<std::string, const TClass*, std::less<>>& Registry() {
   static std::map<std::string, const TClass*, std::less<>> registry;
@@ -22,3 +24,5 @@ const TClass* FindClass(std::string_view name) {
   const auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : it->second;
 }
+
+}  // namespace kit

@@ -5,8 +5,12 @@
 
 class TClass;
 
+namespace kit {
+
 // Makes `cls` known by its name. Registering the same class again does nothing; another class
 // under a registered name raises Exception.
 void RegisterClass(const TClass& cls);
 // The registered class of that name, or null.
 [[nodiscard]] const TClass* FindClass(std::string_view name);
+
+}  // namespace kit

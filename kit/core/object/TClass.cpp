@@ -43,14 +43,14 @@ const TClass* TClass::ChildBase() const noexcept {
   return nullptr;
 }
 
-const PropertyInfo* TClass::FindProperty(std::string_view name) const {
+const kit::PropertyInfo* TClass::FindProperty(std::string_view name) const {
   for (const TClass* c = this; c != nullptr; c = c->parent_)
     for (const auto& p : c->properties_)
       if (p.name == name) return &p;
   return nullptr;
 }
 
-const MemberInfo* TClass::FindMember(std::string_view name) const {
+const kit::MemberInfo* TClass::FindMember(std::string_view name) const {
   for (const TClass* c = this; c != nullptr; c = c->parent_) {
     const auto it = c->memberIndex_.find(name);
     if (it != c->memberIndex_.end()) return &c->members_[it->second];
@@ -58,15 +58,15 @@ const MemberInfo* TClass::FindMember(std::string_view name) const {
   return nullptr;
 }
 
-const HandlerInfo* TClass::FindHandler(std::string_view name) const {
+const kit::HandlerInfo* TClass::FindHandler(std::string_view name) const {
   for (const TClass* c = this; c != nullptr; c = c->parent_)
     for (const auto& h : c->handlers_)
       if (h.name == name) return &h;
   return nullptr;
 }
 
-std::vector<const MemberInfo*> TClass::Members() const {
-  std::vector<const MemberInfo*> all;
+std::vector<const kit::MemberInfo*> TClass::Members() const {
+  std::vector<const kit::MemberInfo*> all;
   if (parent_ != nullptr) all = parent_->Members();
   for (const auto& m : members_) all.push_back(&m);
   return all;

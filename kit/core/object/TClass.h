@@ -34,11 +34,11 @@ public:
   [[nodiscard]] const TClass* ChildBase() const noexcept;
 
   // Look-ups walk the ancestors; null when absent.
-  [[nodiscard]] const PropertyInfo* FindProperty(std::string_view name) const;
-  [[nodiscard]] const MemberInfo* FindMember(std::string_view name) const;
-  [[nodiscard]] const HandlerInfo* FindHandler(std::string_view name) const;
+  [[nodiscard]] const kit::PropertyInfo* FindProperty(std::string_view name) const;
+  [[nodiscard]] const kit::MemberInfo* FindMember(std::string_view name) const;
+  [[nodiscard]] const kit::HandlerInfo* FindHandler(std::string_view name) const;
   // Every published member, ancestors' first.
-  [[nodiscard]] std::vector<const MemberInfo*> Members() const;
+  [[nodiscard]] std::vector<const kit::MemberInfo*> Members() const;
 
 private:
   template <class T>
@@ -51,8 +51,8 @@ private:
   Constructor construct_ = nullptr;
   bool childRuleSet_ = false;
   const TClass* childBase_ = nullptr;
-  std::vector<PropertyInfo> properties_;
-  std::vector<MemberInfo> members_;
+  std::vector<kit::PropertyInfo> properties_;
+  std::vector<kit::MemberInfo> members_;
   std::map<std::string, std::size_t, std::less<>> memberIndex_;  // name -> place in members_
-  std::vector<HandlerInfo> handlers_;
+  std::vector<kit::HandlerInfo> handlers_;
 };

@@ -45,44 +45,44 @@ public:
   // Properties. Each setter is a member function of T or a callable taking (T&, value).
   template <class F>
   TClassBuilder& Integer(std::string name, F set, std::int32_t min = kMinInt, std::int32_t max = kMaxInt,
-                         const TIdentMap* constants = nullptr) {
-    return Add(std::move(name), IntegerProperty{min, max, constants, Setter<std::int32_t>(set)});
+                         const kit::TIdentMap* constants = nullptr) {
+    return Add(std::move(name), kit::IntegerProperty{min, max, constants, Setter<std::int32_t>(set)});
   }
   template <class F>
   TClassBuilder& String(std::string name, F set) {
-    return Add(std::move(name), StringProperty{Setter<const std::string&>(set)});
+    return Add(std::move(name), kit::StringProperty{Setter<const std::string&>(set)});
   }
   template <class F>
   TClassBuilder& Boolean(std::string name, F set) {
-    return Add(std::move(name), BooleanProperty{Setter<bool>(set)});
+    return Add(std::move(name), kit::BooleanProperty{Setter<bool>(set)});
   }
   template <class F>
-  TClassBuilder& Enum(std::string name, const TEnumType& type, F set) {
-    return Add(std::move(name), EnumProperty{&type, Setter<int>(set)});
+  TClassBuilder& Enum(std::string name, const kit::TEnumType& type, F set) {
+    return Add(std::move(name), kit::EnumProperty{&type, Setter<int>(set)});
   }
   template <class F>
-  TClassBuilder& Set(std::string name, const TEnumType& elementType, F set) {
-    return Add(std::move(name), SetProperty{&elementType, Setter<std::uint32_t>(set)});
+  TClassBuilder& Set(std::string name, const kit::TEnumType& elementType, F set) {
+    return Add(std::move(name), kit::SetProperty{&elementType, Setter<std::uint32_t>(set)});
   }
   template <class F>
   TClassBuilder& Strings(std::string name, F set) {
-    return Add(std::move(name), StringsProperty{Setter<const std::vector<std::string>&>(set)});
+    return Add(std::move(name), kit::StringsProperty{Setter<const std::vector<std::string>&>(set)});
   }
   template <class V, class F>
   TClassBuilder& Reference(std::string name, F set) {
-    return Add(std::move(name), ReferenceProperty{&V::StaticClass, [set](TObject& o, TComponent* c) {
+    return Add(std::move(name), kit::ReferenceProperty{&V::StaticClass, [set](TObject& o, TComponent* c) {
                                                     std::invoke(set, static_cast<T&>(o), static_cast<V*>(c));
                                                   }});
   }
   template <class V, class F>
   TClassBuilder& Object(std::string name, F get) {
-    return Add(std::move(name), ObjectProperty{&V::StaticClass, [get](TObject& o) -> TObject& {
+    return Add(std::move(name), kit::ObjectProperty{&V::StaticClass, [get](TObject& o) -> TObject& {
                                                  return std::invoke(get, static_cast<T&>(o));
                                                }});
   }
   template <class V, class F>
   TClassBuilder& Collection(std::string name, F add) {
-    return Add(std::move(name), CollectionProperty{&V::StaticClass, [add](TObject& o) -> TObject& {
+    return Add(std::move(name), kit::CollectionProperty{&V::StaticClass, [add](TObject& o) -> TObject& {
                                                      return std::invoke(add, static_cast<T&>(o));
                                                    }});
   }
@@ -90,7 +90,7 @@ public:
   template <class E>
   TClassBuilder& Event(std::string name, std::string typeName, E T::*field) {
     return Add(std::move(name),
-               EventProperty{typeid(E), std::move(typeName), [field](TObject& o, const std::any& h) {
+               kit::EventProperty{typeid(E), std::move(typeName), [field](TObject& o, const std::any& h) {
                                static_cast<T&>(o).*field = std::any_cast<const E&>(h);
                              }});
   }
@@ -99,7 +99,7 @@ public:
   template <class V>
   TClassBuilder& Member(std::string name, V* T::*field) {
     cls_.memberIndex_.emplace(name, cls_.members_.size());
-    cls_.members_.push_back(MemberInfo{
+    cls_.members_.push_back(kit::MemberInfo{
         std::move(name), &V::StaticClass,
         [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); }});
     return *this;
@@ -107,7 +107,7 @@ public:
   template <class... Args>
   TClassBuilder& Handler(std::string name, void (T::*method)(Args...)) {
     using Signature = std::function<void(Args...)>;
-    cls_.handlers_.push_back(HandlerInfo{
+    cls_.handlers_.push_back(kit::HandlerInfo{
         std::move(name), typeid(Signature), [method](TObject& form) -> std::any {
           T* self = &static_cast<T&>(form);
           return Signature([self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
@@ -125,8 +125,8 @@ private:
   static std::function<void(TObject&, V)> Setter(F set) {
     return [set](TObject& o, V v) { std::invoke(set, static_cast<T&>(o), v); };
   }
-  TClassBuilder& Add(std::string name, PropertyType type) {
-    cls_.properties_.push_back(PropertyInfo{std::move(name), std::move(type)});
+  TClassBuilder& Add(std::string name, kit::PropertyType type) {
+    cls_.properties_.push_back(kit::PropertyInfo{std::move(name), std::move(type)});
     return *this;
   }
 

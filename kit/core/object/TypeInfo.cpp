@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kit {
+
 std::optional<int> TEnumType::Ordinal(std::string_view ident) const {
   const auto it = std::find(values.begin(), values.end(), ident);
   if (it == values.end()) return std::nullopt;
@@ -13,3 +15,5 @@ std::optional<std::int32_t> TIdentMap::Find(std::string_view ident) const {
     if (name == ident) return value;
   return std::nullopt;
 }
+
+}  // namespace kit

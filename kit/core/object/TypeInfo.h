@@ -16,6 +16,8 @@ class TObject;
 class TComponent;
 class TClass;
 
+namespace kit {
+
 // A class, named by the function that returns it: a class's tables may name the class itself
 // (an entry holding entries, a link to another of its kind) before it is complete.
 using TClassRef = const TClass& (*)();
@@ -98,3 +100,5 @@ struct HandlerInfo {
   std::type_index signature;
   std::function<std::any(TObject& form)> bind;
 };
+
+}  // namespace kit

@@ -1,7 +1,11 @@
 #include "resources/Resources.h"
 
+namespace kit {
+
 const ResourceEntry* FindResource(std::string_view kind, std::string_view name) {
   for (const ResourceEntry& entry : ApplicationResources())
     if (entry.kind == kind && entry.name == name) return &entry;
   return nullptr;
 }
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+namespace kit {
+
 struct ResourceEntry {
   std::string_view kind;  // "RCDATA", "ICON"
   std::string_view name;  // upper case, e.g. "TFORM1"
@@ -15,3 +17,5 @@ std::span<const ResourceEntry> ApplicationResources();
 
 // The resource of that kind and name, or null.
 [[nodiscard]] const ResourceEntry* FindResource(std::string_view kind, std::string_view name);
+
+}  // namespace kit

@@ -38,7 +38,7 @@ class ControlReaderErrors : public ::testing::TestWithParam<BadCase> {};
 TEST_P(ControlReaderErrors, SayWhatAndWhereAndLeaveNothingBehind) {
   TTestForm form(nullptr);
   try {
-    ReadComponent(form, GetParam().text, "TTESTFORM");
+    kit::form::ReadComponent(form, GetParam().text, "TTESTFORM");
     FAIL() << "no exception";
   } catch (const EReadError& e) {
     EXPECT_EQ(e.Message(), GetParam().error);
@@ -97,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
 // text, and nothing is built.
 TEST(ControlReader, TruncatedAtEveryTokenEndFailsCleanly) {
   const std::string text = kGood;
-  Lexer lexer("TTESTFORM", text);
+  kit::form::Lexer lexer("TTESTFORM", text);
   std::vector<std::size_t> ends;
-  for (Token t = lexer.Next(); t.kind != TokenKind::End; t = lexer.Next()) ends.push_back(lexer.Offset());
+  for (kit::form::Token t = lexer.Next(); t.kind != kit::form::TokenKind::End; t = lexer.Next()) ends.push_back(lexer.Offset());
   ASSERT_GT(ends.size(), 100u);
   ends.pop_back();  // the whole text is good
   for (const std::size_t end : ends) {
     TTestForm form(nullptr);
     try {
-      ReadComponent(form, std::string_view(text).substr(0, end), "TTESTFORM");
+      kit::form::ReadComponent(form, std::string_view(text).substr(0, end), "TTESTFORM");
       ADD_FAILURE() << "no exception for " << end << " bytes";
     } catch (const EReadError& e) {
       EXPECT_NE(e.Message().find(", found end of text"), std::string::npos) << e.Message();
@@ -117,7 +117,7 @@ TEST(ControlReader, TruncatedAtEveryTokenEndFailsCleanly) {
 TEST(ControlReader, TenMegabyteStringIsReadWhole) {
   const std::string big(std::size_t{10} * 1024 * 1024, 'x');
   TTestForm form(nullptr);
-  ReadComponent(form, Replace(kGood, "TabVisible = false", "TabVisible = false Caption = \"" + big + "\""),
+  kit::form::ReadComponent(form, Replace(kGood, "TabVisible = false", "TabVisible = false Caption = \"" + big + "\""),
                 "TTESTFORM");
   EXPECT_EQ(form.Sheet1->Caption().size(), big.size());
 }
@@ -125,7 +125,7 @@ TEST(ControlReader, TenMegabyteStringIsReadWhole) {
 // Pages with visible tabs get a strip once the read is done, and Ctrl+Tab moves between them.
 TEST(ControlReader, VisibleTabsMakeAStrip) {
   TTestForm form(nullptr);
-  ReadComponent(form,
+  kit::form::ReadComponent(form,
                 Replace(Replace(kGood, "TabVisible = false", "TabVisible = true Caption = \"One\""),
                         "TabVisible = false", "TabVisible = true Caption = \"Two\""),
                 "TTESTFORM");
@@ -143,7 +143,7 @@ TEST(ControlReader, VisibleTabsMakeAStrip) {
 
 TEST(ControlReader, ReadsTheTestDescription) {
   TTestForm form(nullptr);
-  ReadComponent(form, kGood, "TTESTFORM");
+  kit::form::ReadComponent(form, kGood, "TTESTFORM");
   EXPECT_EQ(form.Pages->ActivePage(), form.Sheet1);
   EXPECT_EQ(form.Memo->Parent(), form.Sheet1);
   EXPECT_EQ(form.Tree->Items()->Count(), 2);
@@ -154,7 +154,7 @@ TEST(ControlReader, ReadsTheTestDescription) {
 // which reports the lost selection like any other change.
 TEST(TreeView, WidgetFollowsTheEntries) {
   TTestForm form(nullptr);
-  ReadComponent(
+  kit::form::ReadComponent(
       form,
       Replace(TestDescription(), R"(Items = [{ Text = "A" }, { Text = "B" }])",
               R"(Items = [{ Text = "A" Items = [{ Text = "A1" }, { Text = "A2" }] }, { Text = "B" }])"),
@@ -186,7 +186,7 @@ TEST(TreeView, WidgetFollowsTheEntries) {
   EXPECT_TRUE(view.isExpanded(model.index(1, 0)));  // selecting an entry brings it into view
 
   TTestForm other(nullptr);
-  ReadComponent(other, TestDescription(), "TTESTFORM");
+  kit::form::ReadComponent(other, TestDescription(), "TTESTFORM");
   EXPECT_THROW(form.Tree->SetSelected(other.Tree->Items()->Item(0)), Exception);
   EXPECT_EQ(form.Tree->Selected(), b1);
 
@@ -204,7 +204,7 @@ TEST(TreeView, WidgetFollowsTheEntries) {
 // comes forward, or when code asks for one.
 TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
   TTestForm form(nullptr);
-  ReadComponent(form, kGood, "TTESTFORM");
+  kit::form::ReadComponent(form, kGood, "TTESTFORM");
   EXPECT_TRUE(form.Memo->HasWidget());
   ASSERT_FALSE(form.Edit->HasWidget());
   EXPECT_EQ(form.Edit->Text(), "two");
@@ -231,7 +231,7 @@ TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
 
   // Code that asks for the widget of a control on an unshown page gets it, in its place.
   TTestForm other(nullptr);
-  ReadComponent(other, kGood, "TTESTFORM");
+  kit::form::ReadComponent(other, kGood, "TTESTFORM");
   QWidget* early = other.Edit->Widget();
   EXPECT_EQ(early->parentWidget(), other.Sheet2->Widget());
   EXPECT_EQ(static_cast<QLineEdit*>(early)->text(), "two");
@@ -354,7 +354,7 @@ TEST(Application, TitleIsTheExecutablesName) { EXPECT_EQ(Application->Title(), "
 // application shows it in an error box, and the control goes on working.
 TEST(Application, ExceptionFromAHandlerIsShownAndTheLoopGoesOn) {
   TTestForm form(nullptr);
-  ReadComponent(form, TestDescription("OnChange = TreeThrows"), "TTESTFORM");
+  kit::form::ReadComponent(form, TestDescription("OnChange = TreeThrows"), "TTESTFORM");
   form.Show();
   ModalBoxes boxes;
   form.Tree->SetSelected(form.Tree->Items()->Item(1));

@@ -10,16 +10,16 @@
 #include <vector>
 
 namespace {
-std::vector<Token> Lex(std::string_view text) {
-  Lexer lexer("T", text);
-  std::vector<Token> tokens;
-  for (Token t = lexer.Next(); t.kind != TokenKind::End; t = lexer.Next()) tokens.push_back(t);
+std::vector<kit::form::Token> Lex(std::string_view text) {
+  kit::form::Lexer lexer("T", text);
+  std::vector<kit::form::Token> tokens;
+  for (kit::form::Token t = lexer.Next(); t.kind != kit::form::TokenKind::End; t = lexer.Next()) tokens.push_back(t);
   return tokens;
 }
 
 std::string ErrorOf(std::string_view text) {
   try {
-    (void)Parser("T", text).ParseDescription();
+    (void)kit::form::Parser("T", text).ParseDescription();
   } catch (const EReadError& e) {
     return e.Message();
   }
@@ -32,7 +32,7 @@ TEST(Lexer, TokensCarryLineAndColumn) {
   EXPECT_EQ(tokens[0].text, "A");
   EXPECT_EQ(tokens[4].pos.line, 3u);
   EXPECT_EQ(tokens[4].pos.column, 3u);
-  EXPECT_EQ(tokens[6].kind, TokenKind::Integer);
+  EXPECT_EQ(tokens[6].kind, kit::form::TokenKind::Integer);
   EXPECT_EQ(tokens[6].integer, -12);
   EXPECT_EQ(tokens[9].text, "h\"i\n");
   EXPECT_EQ(tokens[13].integer, 31);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"A: B { X = \x01 }", "T:1:12: unexpected character 0x01"}));
 
 TEST(Parser, BuildsTheTreeWithPlaces) {
-  const ObjectNode root = Parser("T",
+  const kit::form::ObjectNode root = kit::form::Parser("T",
                                  "Root: TRoot {\n  N = 1\n  L = [\"a\", \"b\",]\n  R = { P = x, Q = 2 }\n"
                                  "  Child: TChild {\n    S = \"s\"\n  }\n}\n")
                               .ParseDescription();
@@ -98,13 +98,13 @@ TEST(Parser, BuildsTheTreeWithPlaces) {
   EXPECT_EQ(root.className, "TRoot");
   ASSERT_EQ(root.properties.size(), 3u);
   EXPECT_EQ(std::get<std::int32_t>(root.properties[0].value.data), 1);
-  const auto& list = std::get<Value::List>(root.properties[1].value.data);
+  const auto& list = std::get<kit::form::Value::List>(root.properties[1].value.data);
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(std::get<Value::String>(list[1].data).text, "b");
+  EXPECT_EQ(std::get<kit::form::Value::String>(list[1].data).text, "b");
   EXPECT_EQ(list[1].pos.column, 13u);
-  const auto& record = std::get<Value::Record>(root.properties[2].value.data);
+  const auto& record = std::get<kit::form::Value::Record>(root.properties[2].value.data);
   ASSERT_EQ(record.size(), 2u);
-  EXPECT_EQ(std::get<Value::Identifier>(record[0].value.data).name, "x");
+  EXPECT_EQ(std::get<kit::form::Value::Identifier>(record[0].value.data).name, "x");
   ASSERT_EQ(root.children.size(), 1u);
   EXPECT_EQ(root.children[0].pos.line, 5u);
   EXPECT_EQ(root.children[0].classPos.column, 10u);
@@ -113,9 +113,9 @@ TEST(Parser, BuildsTheTreeWithPlaces) {
 
 TEST(Parser, RefusesNestingDeeperThanItsLimit) {
   std::string deep;
-  for (int i = 0; i < Parser::kMaxDepth; ++i) deep += "A" + std::to_string(i) + ": B {\n";
-  for (int i = 0; i < Parser::kMaxDepth; ++i) deep += "}\n";
-  EXPECT_NO_THROW((void)Parser("T", deep).ParseDescription());
+  for (int i = 0; i < kit::form::Parser::kMaxDepth; ++i) deep += "A" + std::to_string(i) + ": B {\n";
+  for (int i = 0; i < kit::form::Parser::kMaxDepth; ++i) deep += "}\n";
+  EXPECT_NO_THROW((void)kit::form::Parser("T", deep).ParseDescription());
 
   const std::string tooDeep = "A: B {\n" + deep + "}\n";
   EXPECT_EQ(ErrorOf(tooDeep), "T:65:1: nesting deeper than 64 levels");

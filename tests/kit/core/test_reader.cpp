@@ -18,12 +18,12 @@
 namespace {
 int liveThings = 0;
 
-const TEnumType& ModeType() {
-  static const TEnumType type{"TMode", {"mdOff", "mdOn", "mdAuto"}};
+const kit::TEnumType& ModeType() {
+  static const kit::TEnumType type{"TMode", {"mdOff", "mdOn", "mdAuto"}};
   return type;
 }
-const TIdentMap& SizeConstants() {
-  static const TIdentMap map{{{"szSmall", 1}, {"szLarge", 100}}};
+const kit::TIdentMap& SizeConstants() {
+  static const kit::TIdentMap map{{{"szSmall", 1}, {"szLarge", 100}}};
   return map;
 }
 
@@ -155,10 +155,10 @@ public:
 class ReaderTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    RegisterClass(TThing::StaticClass());
-    RegisterClass(TLeaf::StaticClass());
-    RegisterClass(TSub::StaticClass());
-    RegisterClass(TAbstractThing::StaticClass());
+    kit::RegisterClass(TThing::StaticClass());
+    kit::RegisterClass(TLeaf::StaticClass());
+    kit::RegisterClass(TSub::StaticClass());
+    kit::RegisterClass(TAbstractThing::StaticClass());
   }
   void SetUp() override { liveThings = 0; }
 };
@@ -173,7 +173,7 @@ const char* const kMinimal = R"(Root1: TRoot {
 
 TEST_F(ReaderTest, BuildsEveryKindOfValue) {
   TRoot root(nullptr);
-  ReadComponent(root, R"(Root1: TRoot {
+  kit::form::ReadComponent(root, R"(Root1: TRoot {
   Size = szLarge
   Label = "café"
   Thing1: TThing {
@@ -229,7 +229,7 @@ TEST_F(ReaderTest, BuildsEveryKindOfValue) {
 // other are fine, and so is an object naming itself.
 TEST_F(ReaderTest, ReferenceCyclesResolve) {
   TRoot root(nullptr);
-  ReadComponent(root, R"(Root1: TRoot {
+  kit::form::ReadComponent(root, R"(Root1: TRoot {
   Link = Root1
   Thing1: TThing { Link = Thing2 }
   Thing2: TThing { Link = Thing1 }
@@ -245,7 +245,7 @@ TEST_F(ReaderTest, ReferenceCyclesResolve) {
 TEST_F(ReaderTest, MissingResourceSaysWhichDescription) {
   TRoot root(nullptr);
   try {
-    ReadComponentResource(root);
+    kit::form::ReadComponentResource(root);
     FAIL() << "no exception";
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "form description TROOT of TRoot not found in the executable");
@@ -257,7 +257,7 @@ TEST_F(ReaderTest, MissingResourceSaysWhichDescription) {
 TEST_F(ReaderTest, EmbeddedDescriptionBuildsTheSameOnEveryRead) {
   for (int read = 1; read <= 2; ++read) {
     TThing thing(nullptr);
-    ReadComponentResource(thing);
+    kit::form::ReadComponentResource(thing);
     EXPECT_EQ(thing.label, "embedded") << "read " << read;
     EXPECT_EQ(thing.notes, (std::vector<std::string>{"one", "two"})) << "read " << read;
     EXPECT_TRUE(thing.loaded) << "read " << read;
@@ -265,7 +265,7 @@ TEST_F(ReaderTest, EmbeddedDescriptionBuildsTheSameOnEveryRead) {
   for (int read = 1; read <= 2; ++read) {
     TLeaf leaf(nullptr);
     try {
-      ReadComponentResource(leaf);
+      kit::form::ReadComponentResource(leaf);
       ADD_FAILURE() << "no exception on read " << read;
     } catch (const EReadError& e) {
       EXPECT_EQ(e.Message(), "TLEAF:3:3: unknown property 'Nope' of TLeaf") << "read " << read;
@@ -288,7 +288,7 @@ class ReaderErrors : public ReaderTest, public ::testing::WithParamInterface<Bad
 TEST_P(ReaderErrors, RaiseWithPlaceAndLeaveNothingBehind) {
   TRoot root(nullptr);
   try {
-    ReadComponent(root, GetParam().text, "TROOT");
+    kit::form::ReadComponent(root, GetParam().text, "TROOT");
     FAIL() << "no exception";
   } catch (const EReadError& e) {
     EXPECT_EQ(e.Message(), GetParam().error);
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
   TRoot root(nullptr);
-  ReadComponent(root, kMinimal, "TROOT");
+  kit::form::ReadComponent(root, kMinimal, "TROOT");
   EXPECT_NE(root.Thing1, nullptr);
   EXPECT_NE(root.Thing2, nullptr);
   EXPECT_NE(root.Leaf1, nullptr);
@@ -403,11 +403,11 @@ Root1: TRoot {  # after the brace
 )",
   };
   for (const std::string& text : descriptions) {
-    const ObjectNode original = ParseAndValidate(text, "T", TRoot::StaticClass());
-    const std::string once = FormatDescription(Parser("T", text).ParseDescription());
-    const ObjectNode reread = ParseAndValidate(once, "T", TRoot::StaticClass());
-    EXPECT_EQ(DumpDescription(reread), DumpDescription(original)) << once;
-    EXPECT_EQ(FormatDescription(Parser("T", once).ParseDescription()), once);
+    const kit::form::ObjectNode original = kit::form::ParseAndValidate(text, "T", TRoot::StaticClass());
+    const std::string once = kit::form::FormatDescription(kit::form::Parser("T", text).ParseDescription());
+    const kit::form::ObjectNode reread = kit::form::ParseAndValidate(once, "T", TRoot::StaticClass());
+    EXPECT_EQ(kit::form::DumpDescription(reread), kit::form::DumpDescription(original)) << once;
+    EXPECT_EQ(kit::form::FormatDescription(kit::form::Parser("T", once).ParseDescription()), once);
     for (const char* comment : {"# before", "# after the brace", "# a constant", "# a comment inside a list",
                                 "# closing", "# the end"})
       if (text.find(comment) != std::string::npos) {
@@ -417,8 +417,8 @@ Root1: TRoot {  # after the brace
 }
 
 TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
-  RegisterClass(TRoot::StaticClass());
-  const auto faults = CheckDescription(R"(Root1: TRoot {
+  kit::RegisterClass(TRoot::StaticClass());
+  const auto faults = kit::form::CheckDescription(R"(Root1: TRoot {
   Colour = 1
   Size = "big"
   Thing1: TThing { Mode = mdFast }
