@@ -9,8 +9,9 @@
 //   uiloader  peer 2: QUiLoader::load of the embedded Qt Designer form
 //
 // One builder prints one line: `form_build <what> cold_us=C build_us=B count=N`, where C is
-// the first build and destroy including the one-time set-up (the library's class
-// registration; the QUiLoader object), and B the mean of the next N builds and destroys, both
+// the first build and destroy including the one-time set-up (the QUiLoader object; the
+// library's class registration is part of its start-up scope, which every builder runs
+// in), and B the mean of the next N builds and destroys, both
 // in microseconds of the process's CPU time (CpuTime.h).
 //
 // `rounds` sets all three up and takes turns: each round times `builds` builds of each, in an
@@ -23,7 +24,7 @@
 // counted too.
 
 #include "CodeWindow.h"
-#include "RegisterControls.h"
+#include "ProgramScope.h"
 #include "TApplication.h"
 #include "UiLoaderWindow.h"
 #include "Unit1.h"
@@ -86,9 +87,6 @@ double TimeTurn(const std::function<void()>& build, int builds) {
 }
 
 void Rounds(int rounds, int builds) {
-  TApplication application(nullptr);
-  Application = &application;
-  kit::RegisterControlClasses();
   QUiLoader loader;
   const std::function<void()> builders[] = {BuildSheets, BuildCode, [&] { BuildUiLoader(loader); }};
   for (const auto& build : builders) TimeTurn(build, builds);  // the one-time set-ups, untimed
@@ -101,8 +99,6 @@ void Rounds(int rounds, int builds) {
     std::printf("form_round round=%d sheets_us=%.2f code_us=%.2f uiloader_us=%.2f\n", round, us[0], us[1],
                 us[2]);
   }
-  application.DestroyComponents();
-  Application = nullptr;
 }
 }  // namespace
 
@@ -118,9 +114,7 @@ int main(int argc, char** argv) {
         stderr);
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApplication(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
+  const kit::ProgramScope scope(argc, argv, {.platform = "offscreen", .onToolkitStarted = {}});
 
   if (what == "rounds") {
     Rounds(count, builds);
@@ -128,14 +122,8 @@ int main(int argc, char** argv) {
   }
 
   if (what == "sheets") {
-    // As the library's start-up and the tests have it; the class registration is timed as the
-    // reader's one-time set-up.
-    TApplication application(nullptr);
-    Application = &application;
     Measure(
-        "sheets", [] { kit::RegisterControlClasses(); }, BuildSheets, count);
-    application.DestroyComponents();
-    Application = nullptr;
+        "sheets", [] {}, BuildSheets, count);
   } else if (what == "code") {
     Measure(
         "code", [] {}, BuildCode, count);

@@ -1,10 +1,8 @@
 #include "Startup.h"
 
 #include "EntryPoint.h"
-#include "RegisterControls.h"
-#include "TApplication.h"
+#include "ProgramScope.h"
 
-#include <QApplication>
 #include <string>
 
 // The program module's handle; the program gets its address and never looks inside.
@@ -24,20 +22,12 @@ std::string CommandLineOf(int argc, char** argv) {
 }
 }  // namespace
 
-int kit::RunProgram(int argc, char** argv, const std::function<void()>& onQtStarted) {
-  QApplication qtApplication(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);  // the main form's close ends the loop
-  if (onQtStarted) onQtStarted();
-  kit::RegisterControlClasses();
+namespace kit {
 
+int RunProgram(int argc, char** argv, const std::function<void()>& onToolkitStarted) {
+  const ProgramScope scope(argc, argv, {.platform = {}, .onToolkitStarted = onToolkitStarted});
   std::string commandLine = CommandLineOf(argc, argv);
-  int result = 0;
-  {
-    TApplication application(nullptr);
-    Application = &application;
-    result = WinMain(&programModule, nullptr, commandLine.data(), kShowNormal);
-    application.DestroyComponents();  // the forms go while Application still names their owner
-    Application = nullptr;
-  }
-  return result;
+  return WinMain(&programModule, nullptr, commandLine.data(), kShowNormal);
 }
+
+}  // namespace kit

@@ -5,10 +5,10 @@
 
 namespace kit {
 
-// Starts Qt, registers the library's classes, creates the application object, calls WinMain
-// and takes everything down again in reverse order; returns WinMain's result. `onQtStarted`,
-// when given, runs once the Qt application object exists, before anything else of ours
-// (a benchmark uses it to watch for the first paint; the program's own `main` gives none).
-int RunProgram(int argc, char** argv, const std::function<void()>& onQtStarted = {});
+// Runs WinMain inside a ProgramScope (the toolkit, the registered classes, `Application`)
+// and returns its result. `onToolkitStarted`, when given, runs as soon as the toolkit is up,
+// before anything else of the library's (a benchmark watches for the first paint with it,
+// the failure tests start their probes; the program's own `main` gives none).
+int RunProgram(int argc, char** argv, const std::function<void()>& onToolkitStarted = {});
 
 }  // namespace kit

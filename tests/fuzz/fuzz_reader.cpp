@@ -2,20 +2,14 @@
 // registered control classes on Qt's offscreen platform.
 
 #include "FuzzTarget.h"
-#include "RegisterControls.h"
-#include "TApplication.h"
+#include "ProgramScope.h"
 
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication qtApplication(*argc, *argv);  // lives as long as the fuzzing process
-  kit::RegisterControlClasses();
-  static TApplication application(nullptr);
-  Application = &application;
+  // Lives as long as the fuzzing process.
+  static const kit::ProgramScope scope(*argc, *argv, {.platform = "offscreen", .onToolkitStarted = {}});
   return 0;
 }
 

@@ -4,7 +4,7 @@
 //
 //   soak_navigation [changes]     (Qt's offscreen platform; prints its figures)
 
-#include "RegisterControls.h"
+#include "ProgramScope.h"
 #include "TApplication.h"
 #include "object/TStrings.h"
 #include "Unit1.h"
@@ -76,17 +76,7 @@ int Soak(long changes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApplication(argc, argv);
-  kit::RegisterControlClasses();
+  const kit::ProgramScope scope(argc, argv, {.platform = "offscreen", .onToolkitStarted = {}});
   const long changes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
-  int result = 0;
-  {
-    TApplication application(nullptr);
-    Application = &application;
-    result = Soak(changes);
-    application.DestroyComponents();
-    Application = nullptr;
-  }
-  return result;
+  return Soak(changes);
 }

@@ -1,25 +1,12 @@
-// Test entry for tests that need the toolkit: Qt on its offscreen platform, the library's
-// classes registered, and the application object in place, as the library's start-up has them.
+// Test entry for tests that need the toolkit: the library running on Qt's offscreen platform,
+// in the same start-up scope as the program.
 
-#include "RegisterControls.h"
-#include "TApplication.h"
+#include "ProgramScope.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApplication(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
+  const kit::ProgramScope scope(argc, argv, {.platform = "offscreen", .onToolkitStarted = {}});
   ::testing::InitGoogleTest(&argc, argv);
-  kit::RegisterControlClasses();
-  int result = 0;
-  {
-    TApplication application(nullptr);
-    Application = &application;
-    result = RUN_ALL_TESTS();
-    application.DestroyComponents();
-    Application = nullptr;
-  }
-  return result;
+  return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "form/Applier.h"
 
 #include "form/EReadError.h"
+#include "object/Overloaded.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -9,12 +10,6 @@
 namespace kit::form {
 
 namespace {
-template <class... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 const std::string& IdentOf(const Value& value) { return std::get<Value::Identifier>(value.data).name; }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "form/DescriptionWriter.h"
 
+#include "object/Overloaded.h"
 #include "object/TClass.h"
 
 #include <cstdio>
@@ -147,12 +148,6 @@ private:
   std::ostringstream out_;
 };
 
-template <class... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 class Dumper {
 public:

@@ -1,6 +1,7 @@
 #include "form/Lexer.h"
 
 #include "form/EReadError.h"
+#include "object/Identifier.h"
 
 #include <cstdio>
 #include <limits>
@@ -13,9 +14,7 @@ namespace kit::form {
 // checked here, so that later stages and the toolkit only ever see well-formed text.
 
 namespace {
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c); }
 
 std::string Printable(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -109,7 +108,7 @@ Token Lexer::ReadToken() {
   if (offset_ >= text_.size()) return token;
 
   const char c = Peek();
-  if (IsIdentStart(c)) return ReadIdentifier();
+  if (IsIdentifierStart(c)) return ReadIdentifier();
   if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) return ReadInteger();
   if (c == '"') return ReadString();
 
@@ -132,7 +131,7 @@ Token Lexer::ReadIdentifier() {
   token.kind = TokenKind::Identifier;
   token.pos = pos_;
   const std::size_t start = offset_;
-  while (IsIdentChar(Peek())) Advance();
+  while (IsIdentifierChar(Peek())) Advance();
   token.text.assign(text_.substr(start, offset_ - start));
   return token;
 }
@@ -173,7 +172,7 @@ Token Lexer::ReadInteger() {
     Advance();
   }
   if (digits == 0) Fail(token.pos, "hexadecimal number without digits");
-  if (IsIdentChar(Peek())) Fail(pos_, "unexpected character " + Printable(Peek()) + " in number");
+  if (IsIdentifierChar(Peek())) Fail(pos_, "unexpected character " + Printable(Peek()) + " in number");
   if (overflow) Fail(token.pos, "integer out of range (32 bits)");
   token.text.assign(text_.substr(start, offset_ - start));
   token.integer = static_cast<std::int32_t>(negative ? -magnitude : magnitude);

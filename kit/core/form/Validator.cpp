@@ -2,6 +2,7 @@
 
 #include "object/ClassRegistry.h"
 #include "form/EReadError.h"
+#include "object/Overloaded.h"
 #include "object/TClass.h"
 
 #include <set>
@@ -22,12 +23,6 @@ std::string KindOf(const Value& value) {
   }
 }
 
-template <class... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 }  // namespace
 
 Validator::Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect)

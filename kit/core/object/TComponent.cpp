@@ -1,11 +1,11 @@
 #include "object/TComponent.h"
 
 #include "object/Exception.h"
+#include "object/Identifier.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 
 #include <algorithm>
-#include <cctype>
 
 // Ownership: an owner holds what it owns by unique_ptr, in order of creation. A component
 // that is destroyed while its owner lives (by its owner, or by anyone else first) takes
@@ -66,12 +66,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
   return it == names_.end() ? nullptr : it->second;
 }
 
-bool TComponent::IsValidName(std::string_view name) {
-  if (name.empty()) return false;
-  const auto identStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
-  const auto identChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-  return identStart(name.front()) && std::all_of(name.begin(), name.end(), identChar);
-}
+bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(name); }
 
 void TComponent::SetName(std::string name) {
   if (name == name_) return;

@@ -1,0 +1,37 @@
+#pragma once
+// ProgramScope: the library running, for as long as the scope lives: the toolkit, the registered classes and `Application`.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TApplication;
+
+namespace kit {
+
+class ProgramScope {
+public:
+  struct Options {
+    // The platform to run on ("offscreen" for tests and tools); empty leaves it to the
+    // environment, as a program does.
+    std::string platform;
+    // Runs once the toolkit is up, before anything else of the library's.
+    std::function<void()> onToolkitStarted;
+  };
+
+  // `argc` and `argv` must outlive the scope.
+  ProgramScope(int& argc, char** argv, const Options& options);
+  ProgramScope(int& argc, char** argv) : ProgramScope(argc, argv, Options{}) {}
+  ProgramScope(const ProgramScope&) = delete;
+  ProgramScope& operator=(const ProgramScope&) = delete;
+  ~ProgramScope();
+
+  [[nodiscard]] TApplication& Application() const noexcept { return *application_; }
+
+private:
+  struct Toolkit;
+  std::unique_ptr<Toolkit> toolkit_;
+  std::unique_ptr<TApplication> application_;
+};
+
+}  // namespace kit
