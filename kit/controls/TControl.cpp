@@ -1,10 +1,10 @@
 #include "TControl.h"
 
-#include "object/Exception.h"
 #include "QtBridge.h"
+#include "TWinControl.h"
+#include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TWinControl.h"
 
 #include <QWidget>
 
@@ -22,54 +22,52 @@ const TClass& TControl::StaticClass() {
   return cls;
 }
 
-// A widget made under its owner's widget takes the owner's font and colours as it is built.
-// Made without a parent, it would take the application's, and putting it in the form later
-// would restyle it and every widget inside it a second time, which costs more than building
-// it. While it waits for its parent it is hidden, unless the owner is being read: the reader
-// gives every control it makes its parent at once (or destroys it), so the widget need not
-// be hidden and shown again, which would also polish it long before the window shows. An
-// owner destroys what it owns before its own widget goes (TWinControl::~TWinControl).
-QWidget* TControl::HomeWidget(TComponent* owner) {
-  const auto* control = dynamic_cast<TControl*>(owner);
-  return control != nullptr ? control->Widget() : nullptr;
-}
-
-TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
-    : TComponent(owner), widget_(std::move(widget)) {
-  TControl::InitWidget();
-}
-
-// A control of this kind makes its widget when something needs it: its parent makes the
-// widgets of its children (a page only once it has been shown, see TTabSheet), or code asks
-// for Widget(). Until then the control keeps what it is given itself. So the controls of a
-// page nobody opens cost no widgets, as window handles are made on demand by the platform
-// this library's model comes from.
+// A control keeps what it is given (place, size, text, entries...) itself, and makes its
+// widget when something needs it: its parent, once the parent has a widget, makes its
+// children's widgets (a page only once it has been shown, see TTabSheet), a form makes its
+// own when it has been read or is shown, and code may ask with MakeWidget. So the controls
+// of a page nobody opens cost no widgets, as window handles are made on demand by the
+// platform this library's model comes from. Every widget is made the same way, whenever it
+// is made: CreateWidget, then InitWidget, both virtual, called once construction is over.
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
-std::unique_ptr<QWidget> TControl::CreateWidget(QWidget* /*parent*/) {
-  throw Exception("a " + ClassType().Name() + " makes no widget of its own");
-}
+// The widget goes with the control; Qt takes it out of its parent widget by itself.
+TControl::~TControl() { LeaveParent(); }
 
-QWidget* TControl::Widget() const {
-  if (widget_ == nullptr) const_cast<TControl*>(this)->MakeWidget();  // NOLINT: made on demand
+// A widget is made under its parent's client widget, so it takes the parent's font and
+// colours as it is built: made without a parent and put in later, it would be restyled, with
+// every widget inside it, a second time, which costs more than building it. A control with
+// no parent yet waits under its owner's widget, if the owner is a control with one, out of
+// sight (see InitWidget).
+QWidget* TControl::MakeWidget() {
+  if (widget_ != nullptr) return widget_.get();
+  if (parent_ != nullptr && !parent_->HasWidget()) {
+    parent_->MakeWidget();  // a widget needs its parent's, which may make this one too
+    if (widget_ != nullptr) return widget_.get();
+  }
+  QWidget* home = nullptr;
+  if (parent_ != nullptr) {
+    home = parent_->ClientWidget();
+  } else if (const auto* owner = dynamic_cast<const TControl*>(Owner())) {
+    home = owner->Widget();
+  }
+  widget_ = CreateWidget(home);
+  InitWidget();
+  WidgetMade();
+  if (parent_ != nullptr) parent_->AttachWidget(*this);
   return widget_.get();
 }
 
-void TControl::MakeWidget() {
-  widget_ = CreateWidget(parent_ != nullptr ? parent_->ClientWidget() : HomeWidget(Owner()));
-  InitWidget();
-  if (parent_ != nullptr) parent_->AttachWidget(this);
-}
-
-// Unplaced, the widget stays out of sight, unless the owner is being read (see HomeWidget).
+// A widget without a parent control stays out of sight, unless the owner is being read: the
+// reader gives every control it makes its parent at once (or destroys it), so the widget need
+// not be hidden and shown again.
 void TControl::InitWidget() {
   const TComponent* owner = Owner();
   if (parent_ == nullptr && !widget_->isWindow() && (owner == nullptr || !owner->Loading()))
     widget_->setVisible(false);
 }
 
-// The widget goes with the control; Qt takes it out of its parent widget by itself.
-TControl::~TControl() { LeaveParent(); }
+void TControl::DestroyWidget() noexcept { widget_.reset(); }
 
 void TControl::LeaveParent() noexcept {
   if (parent_ == nullptr) return;
@@ -78,9 +76,13 @@ void TControl::LeaveParent() noexcept {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  PlaceAt(left, top, width, height);
+  if (parent_ != nullptr && align_ != TAlign::alNone) parent_->AlignControls();
+}
+
+void TControl::PlaceAt(int left, int top, int width, int height) {
   StoreBounds(left, top, width, height);
   ApplyBounds();
-  if (parent_ != nullptr && align_ != TAlign::alNone) parent_->AlignControls();
 }
 
 void TControl::StoreBounds(int left, int top, int width, int height) noexcept {
@@ -107,7 +109,7 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
-  for (const TWinControl* p = parent; p != nullptr; p = p->parent_)
+  for (const TWinControl* p = parent; p != nullptr; p = p->Parent())
     if (p == this) throw Exception("a control cannot be its own parent");
   if (parent != nullptr) parent->CheckChild(*this);
   if (parent_ != nullptr) parent_->RemoveControl(this);
@@ -133,7 +135,6 @@ void TControl::SetVisible(bool visible) {
 bool TControl::Showing() const { return widget_ != nullptr && widget_->isVisible(); }
 
 void TControl::ScaleBy(int multiplier, int divisor) {
-  StoreBounds(kit::qt::MulDiv(left_, multiplier, divisor), kit::qt::MulDiv(top_, multiplier, divisor),
-              kit::qt::MulDiv(width_, multiplier, divisor), kit::qt::MulDiv(height_, multiplier, divisor));
-  ApplyBounds();
+  PlaceAt(kit::qt::MulDiv(left_, multiplier, divisor), kit::qt::MulDiv(top_, multiplier, divisor),
+          kit::qt::MulDiv(width_, multiplier, divisor), kit::qt::MulDiv(height_, multiplier, divisor));
 }

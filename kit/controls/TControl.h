@@ -26,6 +26,9 @@ public:
   void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
   void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
   virtual void SetBounds(int left, int top, int width, int height);
+  // Where the parent's layout puts the control (alignment, a page control's page area):
+  // as SetBounds, without asking the parent to lay out again.
+  void PlaceAt(int left, int top, int width, int height);
 
   // alClient fills the parent's client area and follows it; alNone keeps place and size.
   [[nodiscard]] TAlign Align() const noexcept { return align_; }
@@ -45,26 +48,26 @@ public:
   // Multiplies place and size by multiplier/divisor (see TForm's text-height scaling).
   virtual void ScaleBy(int multiplier, int divisor);
 
-  // The widget that draws this control, made when first asked for. For the library and its
-  // tests.
-  [[nodiscard]] QWidget* Widget() const;
+  // The widget that draws this control, or null while it has none. Looking never makes one.
+  [[nodiscard]] QWidget* Widget() const noexcept { return widget_.get(); }
   [[nodiscard]] bool HasWidget() const noexcept { return widget_ != nullptr; }
+  // Makes the widget now, if the control has none yet (CreateWidget, then InitWidget), and
+  // returns it. Controls get their widgets by themselves when their parent has one; this is
+  // for code that needs a widget before that.
+  QWidget* MakeWidget();
 
 protected:
-  // A control whose widget is made at once: `widget` is made under HomeWidget(owner), or
-  // without a parent.
-  TControl(TComponent* owner, std::unique_ptr<QWidget> widget);
-  // A control whose widget is made when it is needed, by CreateWidget.
   explicit TControl(TComponent* owner);
 
-  // Makes the widget of a control of the second kind, under `parent`.
-  virtual std::unique_ptr<QWidget> CreateWidget(QWidget* parent);
-  // The widget was just made: it takes what the control holds. Overrides call the base first.
+  // The two steps every control's widget is made in, for every control and on every path.
+  // CreateWidget makes the bare widget under `parent` (null: a window of its own).
+  // InitWidget then gives it what the control holds; overrides call their base first.
+  [[nodiscard]] virtual std::unique_ptr<QWidget> CreateWidget(QWidget* parent) = 0;
   virtual void InitWidget();
 
-  // Where a new control's widget waits for the control's parent: under the owner's widget
-  // when the owner is a control, else nowhere (null).
-  static QWidget* HomeWidget(TComponent* owner);
+  // Drops the widget before the control's own data goes, for a control whose widget shows
+  // data the control keeps (a tree's entries).
+  void DestroyWidget() noexcept;
 
   // Leaves the parent control on the way to destruction: the widget is not moved out first,
   // as it goes with this control.
@@ -72,14 +75,13 @@ protected:
 
   // Puts the stored place and size on the widget.
   virtual void ApplyBounds();
-  // Takes the place and size Qt gave the widget (a layout or the user moved it).
+  // Takes the place and size Qt gave the widget (the user moved or resized a window).
   virtual void TakeBoundsFromWidget();
   void StoreBounds(int left, int top, int width, int height) noexcept;
 
 private:
-  friend class TWinControl;
-  // Makes the widget, under the parent's client widget (or HomeWidget), and puts it in place.
-  void MakeWidget();
+  // After InitWidget: a control that holds others gives them their widgets (TWinControl).
+  virtual void WidgetMade() {}
 
   int left_ = 0;
   int top_ = 0;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPalette>
 #include <QWidget>
 #include <limits>
@@ -31,21 +33,32 @@ const TClass& TForm::StaticClass() {
   return cls;
 }
 
-TForm::TForm(TComponent* owner) : TForm(owner, CreateNew{}) { readsDescription_ = true; }
+TForm::TForm(TComponent* owner) : TForm(owner, true) {}
 
-TForm::TForm(TComponent* owner, CreateNew)
-    : TWinControl(owner, std::make_unique<QWidget>(nullptr, Qt::Window)),
-      readsDescription_(false),
-      font_(std::make_unique<TFont>()) {
+TForm::TForm(TComponent* owner, CreateNew) : TForm(owner, false) {}
+
+TForm::TForm(TComponent* owner, bool readsDescription)
+    : TWinControl(owner), readsDescription_(readsDescription), font_(std::make_unique<TFont>()) {
   TControl::SetVisible(false);
-  Widget()->setProperty(kWidgetProperty, true);
   font_->OnChange = [this] { ApplyFont(); };
+  StoreBounds(0, 0, 320 + kFrameWidth, 240 + kFrameHeight);
+}
+
+std::unique_ptr<QWidget> TForm::CreateWidget(QWidget* /*parent*/) {
+  return std::make_unique<QWidget>(nullptr, Qt::Window);
+}
+
+void TForm::InitWidget() {
+  TWinControl::InitWidget();
+  QWidget& window = *Widget();
+  window.setProperty(kWidgetProperty, true);
   windowHook_ = std::make_unique<kit::qt::EventHook>(QEvent::Close, [this](QEvent&) {
     if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
     return false;
   });
-  Widget()->installEventFilter(windowHook_.get());
-  StoreBounds(0, 0, 320 + kFrameWidth, 240 + kFrameHeight);
+  window.installEventFilter(windowHook_.get());
+  window.setWindowTitle(kit::qt::ToQString(caption_));
+  ApplyFont();
   ApplyBounds();
 }
 
@@ -57,7 +70,7 @@ void TForm::AfterConstruction() {
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
-  Widget()->setWindowTitle(kit::qt::ToQString(caption));
+  if (HasWidget()) Widget()->setWindowTitle(kit::qt::ToQString(caption));
 }
 
 void TForm::SetColor(TColor color) {
@@ -72,16 +85,22 @@ void TForm::SetPixelsPerInch(int ppi) {
 
 void TForm::SetTextHeight(int height) { textHeight_ = height; }
 
-int TForm::ScreenDpi() const { return Widget()->logicalDpiY(); }
+int TForm::ScreenDpi() const {
+  return HasWidget() ? Widget()->logicalDpiY() : QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+}
+
+QFont TForm::ScreenFont() const { return kit::qt::ToQFont(*font_, pixelsPerInch_, ScreenDpi()); }
 
 void TForm::ApplyFont() {
-  Widget()->setFont(kit::qt::ToQFont(*font_, pixelsPerInch_, ScreenDpi()));
+  if (!HasWidget()) return;  // InitWidget applies it
+  Widget()->setFont(ScreenFont());
   ApplyColors();
 }
 
 // The system colours the window already has are left to follow the desktop's theme; only
 // colours of the form's own are set.
 void TForm::ApplyColors() {
+  if (!HasWidget()) return;
   const bool ownColor = color_ != clBtnFace;
   const bool ownTextColor = font_->Color() != clWindowText;
   if (!ownColor && !ownTextColor) {
@@ -103,11 +122,14 @@ void TForm::ApplyColors() {
 // a stand-in face), places and sizes grow or shrink by the same ratio, so that every text
 // still fits its control. Qt's own device-pixel scaling leaves the logical density at 96
 // and the measured height unchanged, so the two never both act.
+//
+// The window is made once the description has been read and scaled: every control then
+// makes its widget once, with its final place, size and contents.
 void TForm::Loaded() {
   TWinControl::Loaded();
-  ApplyFont();
-  const int measured = QFontMetrics(Widget()->font()).height();
+  const int measured = QFontMetrics(ScreenFont()).height();
   if (textHeight_ > 0 && measured != textHeight_) ScaleBy(measured, textHeight_);
+  MakeWidget();
   UpdateTabOrder();
 }
 
@@ -134,20 +156,25 @@ void TForm::ScaleBy(int multiplier, int divisor) {
 }
 
 void TForm::ApplyBounds() {
+  if (!HasWidget()) return;
   Widget()->move(Left(), Top());
   Widget()->resize(ClientWidth(), ClientHeight());
 }
 
 void TForm::TakeBoundsFromWidget() {
+  if (!HasWidget()) return;
   const QPoint frame = Widget()->pos();
   StoreBounds(frame.x(), frame.y(), Widget()->width() + kFrameWidth, Widget()->height() + kFrameHeight);
 }
 
 void TForm::SetVisible(bool visible) {
   TControl::SetVisible(visible);
-  Widget()->setVisible(visible);
+  if (visible) MakeWidget();
+  if (HasWidget()) Widget()->setVisible(visible);
 }
 
 void TForm::Show() { SetVisible(true); }
 void TForm::Hide() { SetVisible(false); }
-void TForm::Close() { Widget()->close(); }
+void TForm::Close() {
+  if (HasWidget()) Widget()->close();
+}

@@ -10,13 +10,15 @@
 namespace kit::qt {
 class EventHook;
 }  // namespace kit::qt
+
+class QFont;
 class TFont;
 
 class TForm : public TWinControl {
 public:
   // Creates the form; once the most derived constructor has run, the form reads the
-  // description named after its class (see AfterConstruction). Forms are created through
-  // their class: Application->CreateForm, or TClass::Create.
+  // description named after its class (see AfterConstruction) and makes its window. Forms
+  // are created through their class: Application->CreateForm, or TClass::Create.
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
@@ -37,12 +39,12 @@ public:
   [[nodiscard]] bool OldCreateOrder() const noexcept { return oldCreateOrder_; }
   void SetOldCreateOrder(bool old) { oldCreateOrder_ = old; }
 
-  // Left and Top place the window's frame on the screen; Width and Height are the outer size
-  // on the desktop descriptions are laid out on, whose frame adds kFrameWidth x kFrameHeight
-  // to the client area. The window keeps the client area that implies.
   // Marks a form's widget, for the toolkit-side code that treats windows apart.
   static constexpr const char* kWidgetProperty = "kitForm";
 
+  // Left and Top place the window's frame on the screen; Width and Height are the outer size
+  // on the desktop descriptions are laid out on, whose frame adds kFrameWidth x kFrameHeight
+  // to the client area. The window keeps the client area that implies.
   static constexpr int kFrameWidth = 8;
   static constexpr int kFrameHeight = 34;
   [[nodiscard]] int ClientWidth() const noexcept { return Width() - kFrameWidth; }
@@ -62,19 +64,25 @@ public:
   void ScaleBy(int multiplier, int divisor) override;
 
 protected:
-  // A form without a description, filled in by code or by ReadComponent.
+  // A form without a description, filled in by code or by ReadComponent. Its window is made
+  // once it has been read, or when it is shown or asked for (MakeWidget).
   struct CreateNew {};
   TForm(TComponent* owner, CreateNew);
 
+  [[nodiscard]] std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
+  void InitWidget() override;
   void ApplyBounds() override;
   void TakeBoundsFromWidget() override;
 
 private:
+  TForm(TComponent* owner, bool readsDescription);
   void ApplyFont();
   void ApplyColors();
   [[nodiscard]] int ScreenDpi() const;
+  // The form's font as this screen draws it.
+  [[nodiscard]] QFont ScreenFont() const;
 
-  bool readsDescription_ = true;
+  bool readsDescription_;
   std::string caption_;
   TColor color_ = clBtnFace;
   std::unique_ptr<TFont> font_;

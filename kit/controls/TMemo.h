@@ -17,7 +17,7 @@ public:
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 
-  // The text, line by line; reads and writes go to the box itself.
+  // The text, line by line: held by the memo until its widget is made, the box's own from then on.
   [[nodiscard]] TStrings* Lines() const noexcept { return lines_.get(); }
   [[nodiscard]] bool WordWrap() const noexcept { return wordWrap_; }
   void SetWordWrap(bool wrap);

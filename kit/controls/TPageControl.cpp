@@ -1,43 +1,56 @@
 #include "TPageControl.h"
 
 #include "Dispatch.h"
-#include "object/Exception.h"
 #include "QtBridge.h"
+#include "TTabSheet.h"
+#include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TTabSheet.h"
 
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <algorithm>
 
-// The widget: a tab strip over a framed stack of pages. The strip holds a tab for each page
-// whose tab is visible, and is hidden when there is none (it is made when a first tab is
-// needed); the stack shows the active page. The stack's first widget is an empty placeholder
-// that shows while there is no page. Every page is given the page area at once, shown or
-// not, so its size is always known.
+// The widget: a tab strip over a framed stack of pages. The strip is made when a first tab is
+// needed and hidden while there is none; the stack shows the active page. The stack's first
+// widget is an empty placeholder that shows while there is no page. Every page is given the
+// page area at once, shown or not, so its size is always known.
 class PageControlWidget : public QWidget {
 public:
-  explicit PageControlWidget(QWidget* parent) : QWidget(parent), stack(new QStackedWidget(this)) {
-    stack->setFrameShape(QFrame::StyledPanel);
-    stack->addWidget(new QWidget(stack));
+  explicit PageControlWidget(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
+    stack_->setFrameShape(QFrame::StyledPanel);
+    stack_->addWidget(new QWidget(stack_));
   }
 
-  void Arrange() {
-    const int strip = tabs != nullptr && tabs->isVisibleTo(this) ? tabs->sizeHint().height() : 0;
-    if (tabs != nullptr) tabs->setGeometry(0, 0, width(), strip);
-    stack->setGeometry(0, strip, width(), height() - strip);
-    const QRect area = stack->contentsRect();
-    for (int i = 0; i < stack->count(); ++i) stack->widget(i)->setGeometry(area);
+  [[nodiscard]] QStackedWidget& Stack() const { return *stack_; }
+  [[nodiscard]] QTabBar* Tabs() const { return tabs_; }
+  QTabBar& MakeTabs() {
+    if (tabs_ == nullptr) {
+      tabs_ = new QTabBar(this);
+      tabs_->setDrawBase(false);
+    }
+    return *tabs_;
   }
+  // Shows `page`, or the placeholder for none.
+  void ShowPage(QWidget* page) { stack_->setCurrentWidget(page != nullptr ? page : stack_->widget(0)); }
 
-  QTabBar* tabs = nullptr;
-  QStackedWidget* stack;
-  std::vector<TTabSheet*> tabPages;  // the page of each tab
+  // Places the strip and the stack, and gives every page the page area, which it returns.
+  QRect Arrange() {
+    const int strip = tabs_ != nullptr && tabs_->isVisibleTo(this) ? tabs_->sizeHint().height() : 0;
+    if (tabs_ != nullptr) tabs_->setGeometry(0, 0, width(), strip);
+    stack_->setGeometry(0, strip, width(), height() - strip);
+    const QRect area = stack_->contentsRect();
+    for (int i = 0; i < stack_->count(); ++i) stack_->widget(i)->setGeometry(area);
+    return area;
+  }
 
 protected:
   void resizeEvent(QResizeEvent* /*event*/) override { Arrange(); }
+
+private:
+  QTabBar* tabs_ = nullptr;
+  QStackedWidget* stack_;
 };
 
 const TClass& TPageControl::StaticClass() {
@@ -49,8 +62,20 @@ const TClass& TPageControl::StaticClass() {
   return cls;
 }
 
-TPageControl::TPageControl(TComponent* owner)
-    : TWinControl(owner, std::make_unique<PageControlWidget>(HomeWidget(owner))) {
+TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {}
+
+TPageControl::~TPageControl() {
+  if (HasWidget() && View().Tabs() != nullptr) QObject::disconnect(View().Tabs(), nullptr, View().Tabs(), nullptr);
+  DetachControls();
+}
+
+std::unique_ptr<QWidget> TPageControl::CreateWidget(QWidget* parent) {
+  return std::make_unique<PageControlWidget>(parent);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab anywhere in the page control: the key hook -> SelectNextPage.
+void TPageControl::InitWidget() {
+  TWinControl::InitWidget();
   keyHook_ = std::make_unique<kit::qt::EventHook>(QEvent::KeyPress, [this](QEvent& e) {
     const auto& key = static_cast<QKeyEvent&>(e);
     if ((key.modifiers() & Qt::ControlModifier) == 0) return false;
@@ -61,31 +86,24 @@ TPageControl::TPageControl(TComponent* owner)
   Widget()->installEventFilter(keyHook_.get());
 }
 
-TPageControl::~TPageControl() {
-  if (View().tabs != nullptr) QObject::disconnect(View().tabs, nullptr, View().tabs, nullptr);
-  DetachControls();
-}
-
 // A click on a tab: the strip's signal -> SetActivePage.
 QTabBar& TPageControl::Tabs() {
   PageControlWidget& view = View();
-  if (view.tabs == nullptr) {
-    view.tabs = new QTabBar(&view);
-    view.tabs->setDrawBase(false);
-    QObject::connect(view.tabs, &QTabBar::currentChanged, view.tabs, [this](int index) {
+  if (view.Tabs() == nullptr) {
+    QTabBar& tabs = view.MakeTabs();
+    QObject::connect(&tabs, &QTabBar::currentChanged, &tabs, [this](int index) {
       kit::Dispatch([this, index] {
-        const auto& tabPages = View().tabPages;
-        if (index >= 0 && static_cast<std::size_t>(index) < tabPages.size())
-          SetActivePage(tabPages[static_cast<std::size_t>(index)]);
+        if (index >= 0 && static_cast<std::size_t>(index) < tabPages_.size())
+          SetActivePage(tabPages_[static_cast<std::size_t>(index)]);
       });
     });
   }
-  return *view.tabs;
+  return *view.Tabs();
 }
 
 PageControlWidget& TPageControl::View() const { return static_cast<PageControlWidget&>(*Widget()); }
 
-QWidget* TPageControl::ClientWidget() const { return View().stack; }
+QWidget* TPageControl::ClientWidget() const { return HasWidget() ? &View().Stack() : nullptr; }
 
 void TPageControl::ApplyBounds() {
   TWinControl::ApplyBounds();
@@ -98,9 +116,9 @@ void TPageControl::Loaded() {
 }
 
 void TPageControl::LayOutPages() {
-  if (Loading()) return;
-  View().Arrange();
-  for (TTabSheet* page : pages_) page->TakeBoundsFromWidget();
+  if (Loading() || !HasWidget()) return;
+  const QRect area = View().Arrange();
+  for (TTabSheet* page : pages_) page->PlaceAt(area.x(), area.y(), area.width(), area.height());
 }
 
 TTabSheet* TPageControl::Pages(int index) const {
@@ -114,27 +132,36 @@ int TPageControl::IndexOfPage(const TTabSheet* page) const {
   return it == pages_.end() ? -1 : static_cast<int>(it - pages_.begin());
 }
 
-void TPageControl::AttachWidget(TControl* control) {
-  auto* page = static_cast<TTabSheet*>(control);  // CheckChild let only pages in
+void TPageControl::ControlInserted(TControl& control) {
+  auto* page = static_cast<TTabSheet*>(&control);  // CheckChild let only pages in
   pages_.push_back(page);
-  View().stack->addWidget(page->Widget());
-  if (activePage_ == nullptr) SetActivePage(page);
-  UpdateTabs();
-  LayOutPages();
+  if (activePage_ == nullptr)
+    SetActivePage(page);
+  else
+    UpdateTabs();
 }
 
-void TPageControl::DetachWidget(TControl* control) {
-  auto* page = static_cast<TTabSheet*>(control);
+void TPageControl::ControlRemoved(TControl& control) {
+  auto* page = static_cast<TTabSheet*>(&control);
   const auto it = std::find(pages_.begin(), pages_.end(), page);
   if (it == pages_.end()) return;
   const auto index = it - pages_.begin();
   pages_.erase(it);
-  View().stack->removeWidget(page->Widget());
+  if (HasWidget() && page->HasWidget()) View().Stack().removeWidget(page->Widget());
   if (activePage_ == page) {
     activePage_ = nullptr;
-    if (!pages_.empty())
+    if (!pages_.empty()) {
       SetActivePage(pages_[static_cast<std::size_t>(std::min<std::ptrdiff_t>(index, PageCount() - 1))]);
+      return;
+    }
+    ShowActivePage();
   }
+  UpdateTabs();
+}
+
+void TPageControl::AttachWidget(TControl& control) {
+  View().Stack().addWidget(control.Widget());
+  ShowActivePage();
   UpdateTabs();
 }
 
@@ -143,8 +170,16 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     throw Exception("'" + page->Name() + "' is not a page of '" + Name() + "'");
   activePage_ = page;
   if (page != nullptr) page->Reveal();
-  View().stack->setCurrentWidget(page != nullptr ? page->Widget() : View().stack->widget(0));
+  ShowActivePage();
   UpdateTabs();
+}
+
+void TPageControl::ShowActivePage() {
+  if (!HasWidget()) return;
+  if (activePage_ == nullptr)
+    View().ShowPage(nullptr);
+  else if (activePage_->HasWidget())
+    View().ShowPage(activePage_->Widget());
 }
 
 void TPageControl::SelectNextPage(bool forward) {
@@ -162,19 +197,18 @@ void TPageControl::SelectNextPage(bool forward) {
 }
 
 void TPageControl::UpdateTabs() {
-  if (Loading()) return;  // Loaded brings the strip up to date once
-  PageControlWidget& view = View();
+  if (Loading() || !HasWidget()) return;  // Loaded, or the widget's making, brings it up to date
   const bool anyTab =
       std::any_of(pages_.begin(), pages_.end(), [](const TTabSheet* p) { return p->TabVisible(); });
-  if (anyTab || view.tabs != nullptr) {  // no strip is made while none is needed
+  if (anyTab || View().Tabs() != nullptr) {  // no strip is made while none is needed
     QTabBar& tabs = Tabs();
     const QSignalBlocker blocker(tabs);
     while (tabs.count() > 0) tabs.removeTab(tabs.count() - 1);
-    view.tabPages.clear();
+    tabPages_.clear();
     for (TTabSheet* page : pages_) {
       if (!page->TabVisible()) continue;
       tabs.addTab(kit::qt::ToQString(page->Caption()));
-      view.tabPages.push_back(page);
+      tabPages_.push_back(page);
       if (page == activePage_) tabs.setCurrentIndex(tabs.count() - 1);
     }
     tabs.setVisible(anyTab);

@@ -9,6 +9,7 @@
 namespace kit::qt {
 class EventHook;
 }  // namespace kit::qt
+
 class TTabSheet;
 class PageControlWidget;
 class QTabBar;
@@ -38,20 +39,25 @@ public:
   void UpdateTabs();
 
   void Loaded() override;
+  [[nodiscard]] QWidget* ClientWidget() const override;
 
 protected:
-  [[nodiscard]] QWidget* ClientWidget() const override;
+  [[nodiscard]] std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
+  void InitWidget() override;
   void ApplyBounds() override;
-  void AttachWidget(TControl* control) override;
-  void DetachWidget(TControl* control) override;
+  void ControlInserted(TControl& control) override;
+  void ControlRemoved(TControl& control) override;
+  void AttachWidget(TControl& control) override;
 
 private:
-  PageControlWidget& View() const;
+  [[nodiscard]] PageControlWidget& View() const;
   QTabBar& Tabs();  // the tab strip, made on first use
   // Lays the pages out now, shown or not, so that their places and sizes are known.
   void LayOutPages();
+  void ShowActivePage();
 
-  std::vector<TTabSheet*> pages_;  // non-owning, in page order
+  std::vector<TTabSheet*> pages_;     // non-owning, in page order
+  std::vector<TTabSheet*> tabPages_;  // the page of each tab in the strip
   TTabSheet* activePage_ = nullptr;
   std::unique_ptr<kit::qt::EventHook> keyHook_;
 };

@@ -17,7 +17,12 @@ const TClass& TTabSheet::StaticClass() {
   return cls;
 }
 
-TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, std::make_unique<QWidget>(HomeWidget(owner))) {
+TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {}
+
+std::unique_ptr<QWidget> TTabSheet::CreateWidget(QWidget* parent) { return std::make_unique<QWidget>(parent); }
+
+void TTabSheet::InitWidget() {
+  TWinControl::InitWidget();
   Widget()->setAutoFillBackground(false);
 }
 

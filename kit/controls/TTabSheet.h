@@ -28,13 +28,14 @@ public:
   [[nodiscard]] int PageIndex() const;
 
 protected:
+  [[nodiscard]] std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
+  void InitWidget() override;
   void ApplyBounds() override;
   // A page makes the widgets of its controls when it is first shown.
   [[nodiscard]] bool MakesChildWidgets() const override { return shown_; }
 
 private:
-  friend class TPageControl;  // lays its pages out and tells them where they went
-  void TakeBoundsFromWidget() override { TWinControl::TakeBoundsFromWidget(); }
+  friend class TPageControl;  // tells a page it is about to show
 
   void Changed();
   // The page is about to show: its controls get their widgets, if they have none yet.

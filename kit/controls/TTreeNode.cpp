@@ -1,14 +1,14 @@
 #include "TTreeNode.h"
 
+#include "TTreeNodes.h"
+#include "TTreeView.h"
 #include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TTreeNodes.h"
-#include "TTreeView.h"
-#include "TreeNodeModel.h"
 
-// A node keeps its own label and links; the tree's widget reads them through TreeNodeModel,
-// which is told of every change.
+// The entries are plain objects of the tree view's, held by its TTreeNodes; the tree's
+// widget, when it has one, shows them through an item model over these very objects (see
+// kit/qt/TreeNodeModel), which the tree view tells of every change.
 
 const TClass& TTreeNode::StaticClass() {
   static const TClass cls =
@@ -24,14 +24,14 @@ const TClass& TTreeNode::StaticClass() {
   return cls;
 }
 
-TTreeNode::TTreeNode(TTreeNodes& owner, TTreeNode* parent, int index)
-    : owner_(owner), parent_(parent), index_(index) {}
+TTreeNode::TTreeNode(TTreeNodes& owner, TTreeNode* parent, int index, std::string text)
+    : owner_(owner), parent_(parent), index_(index), text_(std::move(text)) {}
 
 TTreeNode::~TTreeNode() = default;
 
 void TTreeNode::SetText(const std::string& text) {
   text_ = text;
-  owner_.model_.TextChanged(this);
+  owner_.Owner().EntryChanged(*this);
 }
 
 TTreeNode* TTreeNode::Item(int index) const {
@@ -44,7 +44,7 @@ bool TTreeNode::Selected() const { return owner_.Owner().Selected() == this; }
 
 // TTreeNodes
 
-TTreeNodes::TTreeNodes(TTreeView& owner, kit::qt::TreeNodeModel& model) : owner_(owner), model_(model) {}
+TTreeNodes::TTreeNodes(TTreeView& owner) : owner_(owner) {}
 
 TTreeNodes::~TTreeNodes() = default;
 
@@ -63,20 +63,19 @@ TTreeNode* TTreeNodes::Add(TTreeNode* sibling, const std::string& text) {
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text) {
   std::vector<TTreeNode*>& level = parent != nullptr ? parent->children_ : topLevel_;
   const int position = static_cast<int>(level.size());
-  std::unique_ptr<TTreeNode> node(new TTreeNode(*this, parent, position));
-  node->text_ = text;
+  std::unique_ptr<TTreeNode> node(new TTreeNode(*this, parent, position, text));
   nodes_.reserve(nodes_.size() + 1);  // nothing below may throw once the view is told
   level.reserve(level.size() + 1);
-  model_.BeginAppend(parent, position);
+  owner_.EntryAdding(parent, position);
   level.push_back(node.get());
   nodes_.push_back(std::move(node));
-  model_.EndAppend();
+  owner_.EntryAdded();
   return nodes_.back().get();
 }
 
 void TTreeNodes::Clear() {
-  model_.BeginClear();
+  owner_.EntriesClearing();
   topLevel_.clear();
   nodes_.clear();
-  model_.EndClear();
+  owner_.EntriesCleared();
 }

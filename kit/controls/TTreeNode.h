@@ -7,9 +7,6 @@
 #include <vector>
 
 class TTreeNodes;
-namespace kit::qt {
-class TreeNodeModel;
-}  // namespace kit::qt
 
 class TTreeNode : public TObject {
 public:
@@ -35,14 +32,15 @@ public:
   [[nodiscard]] TTreeNode* Parent() const noexcept { return parent_; }
   [[nodiscard]] int Count() const noexcept { return static_cast<int>(children_.size()); }
   [[nodiscard]] TTreeNode* Item(int index) const;
+  // The child entries, in order.
+  [[nodiscard]] const std::vector<TTreeNode*>& Children() const noexcept { return children_; }
   [[nodiscard]] bool Selected() const;
 
   [[nodiscard]] TTreeNodes& Owner() const noexcept { return owner_; }
 
 private:
-  friend class TTreeNodes;
-  friend class kit::qt::TreeNodeModel;
-  TTreeNode(TTreeNodes& owner, TTreeNode* parent, int index);
+  friend class TTreeNodes;  // makes the entries and links them
+  TTreeNode(TTreeNodes& owner, TTreeNode* parent, int index, std::string text);
 
   TTreeNodes& owner_;
   TTreeNode* parent_;                 // null on the top level

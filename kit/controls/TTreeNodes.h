@@ -7,13 +7,10 @@
 
 class TTreeNode;
 class TTreeView;
-namespace kit::qt {
-class TreeNodeModel;
-}  // namespace kit::qt
 
 class TTreeNodes {
 public:
-  TTreeNodes(TTreeView& owner, kit::qt::TreeNodeModel& model);
+  explicit TTreeNodes(TTreeView& owner);
   TTreeNodes(const TTreeNodes&) = delete;
   TTreeNodes& operator=(const TTreeNodes&) = delete;
   ~TTreeNodes();
@@ -23,6 +20,8 @@ public:
   [[nodiscard]] TTreeNode* Item(int index) const;
   // The first top-level entry, or null.
   [[nodiscard]] TTreeNode* GetFirstNode() const;
+  // The top-level entries, in order.
+  [[nodiscard]] const std::vector<TTreeNode*>& TopLevel() const noexcept { return topLevel_; }
 
   // A new last entry on the level of `sibling` (the top level when null).
   TTreeNode* Add(TTreeNode* sibling, const std::string& text);
@@ -33,11 +32,7 @@ public:
   [[nodiscard]] TTreeView& Owner() const noexcept { return owner_; }
 
 private:
-  friend class TTreeNode;
-  friend class kit::qt::TreeNodeModel;
-
   TTreeView& owner_;
-  kit::qt::TreeNodeModel& model_;
   std::vector<TTreeNode*> topLevel_;
   std::vector<std::unique_ptr<TTreeNode>> nodes_;
 };

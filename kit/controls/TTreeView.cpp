@@ -92,54 +92,94 @@ const TClass& TTreeView::StaticClass() {
   return cls;
 }
 
-TTreeView::TTreeView(TComponent* owner)
-    : TWinControl(owner, std::make_unique<TreeWidget>(HomeWidget(owner))),
-      model_(new kit::qt::TreeNodeModel(*this, *Widget())),  // a child of the widget, which owns it
-      items_(&model_->Nodes()),
-      adapter_(std::make_unique<QObject>()) {
+TTreeView::TTreeView(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TTreeNodes>(*this)) {}
+
+// The widget goes before the entries it shows.
+TTreeView::~TTreeView() {
+  adapter_.reset();
+  DestroyWidget();
+}
+
+std::unique_ptr<QWidget> TTreeView::CreateWidget(QWidget* parent) { return std::make_unique<TreeWidget>(parent); }
+
+// The widget shows the entries through a model over them, made with it and living as long as
+// it (a child of the widget). A click: the selection model's signal -> WidgetSelectionChanged
+// -> ChangeSelection -> OnChange.
+void TTreeView::InitWidget() {
+  TWinControl::InitWidget();
   QTreeView& view = View();
   view.setHeaderHidden(true);
   view.setRootIsDecorated(true);
   view.setUniformRowHeights(true);
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+  view.setIndentation(indent_);
+  model_ = new kit::qt::TreeNodeModel(*items_, view);  // NOLINT(cppcoreguidelines-owning-memory): the view's child
   view.setModel(model_);
-  // A click: the selection model's signal -> SelectionChanged -> OnChange. Clearing the
-  // entries drops the selection without that signal, so the reset is watched as well.
+  if (selected_ != nullptr) {
+    const QModelIndex index = model_->IndexOf(selected_);
+    view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    view.scrollTo(index);
+  }
+  adapter_ = std::make_unique<QObject>();
   QObject::connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, adapter_.get(),
-                   [this] { kit::Dispatch([this] { SelectionChanged(); }); });
-  QObject::connect(model_, &QAbstractItemModel::modelReset, adapter_.get(),
-                   [this] { kit::Dispatch([this] { SelectionChanged(); }); });
+                   [this] { kit::Dispatch([this] { WidgetSelectionChanged(); }); });
 }
-
-TTreeView::~TTreeView() = default;
 
 QTreeView& TTreeView::View() const { return static_cast<QTreeView&>(*Widget()); }
 
-TTreeNode* TTreeView::Selected() const {
-  const QModelIndexList selected = View().selectionModel()->selectedIndexes();
-  return selected.isEmpty() ? nullptr : kit::qt::TreeNodeModel::NodeAt(selected.front());
-}
-
 void TTreeView::SetSelected(TTreeNode* node) {
+  if (node != nullptr && &node->Owner() != items_.get())
+    throw Exception("the entry '" + node->Text() + "' belongs to another tree");
+  if (!HasWidget()) {
+    ChangeSelection(node);
+    return;
+  }
+  // Through the widget, which reports the change back (WidgetSelectionChanged).
   QItemSelectionModel& selection = *View().selectionModel();
   if (node == nullptr) {
     selection.clearSelection();
     return;
   }
-  if (&node->Owner() != items_) throw Exception("the entry '" + node->Text() + "' belongs to another tree");
   const QModelIndex index = model_->IndexOf(node);
   selection.setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   View().scrollTo(index);  // opens the entry's parents, as a selection is always in view
 }
 
-int TTreeView::Indent() const { return View().indentation(); }
+void TTreeView::SetIndent(int indent) {
+  indent_ = indent;
+  if (HasWidget()) View().setIndentation(indent);
+}
 
-void TTreeView::SetIndent(int indent) { View().setIndentation(indent); }
+void TTreeView::WidgetSelectionChanged() {
+  const QModelIndexList selected = View().selectionModel()->selectedIndexes();
+  ChangeSelection(selected.isEmpty() ? nullptr : kit::qt::TreeNodeModel::NodeAt(selected.front()));
+}
 
-void TTreeView::SelectionChanged() {
-  TTreeNode* selected = Selected();
-  if (selected == lastSelected_) return;
-  lastSelected_ = selected;
-  if (OnChange) OnChange(this, selected);
+void TTreeView::ChangeSelection(TTreeNode* node) {
+  if (node == selected_) return;
+  selected_ = node;
+  if (OnChange) OnChange(this, node);
+}
+
+void TTreeView::EntryAdding(const TTreeNode* parent, int position) {
+  if (model_ != nullptr) model_->BeginAppend(parent, position);
+}
+
+void TTreeView::EntryAdded() {
+  if (model_ != nullptr) model_->EndAppend();
+}
+
+void TTreeView::EntriesClearing() {
+  if (model_ != nullptr) model_->BeginClear();
+}
+
+// Clearing the entries drops the selection; the widget's reset says nothing of it.
+void TTreeView::EntriesCleared() {
+  if (model_ != nullptr) model_->EndClear();
+  ChangeSelection(nullptr);
+}
+
+void TTreeView::EntryChanged(const TTreeNode& node) {
+  if (model_ != nullptr) model_->TextChanged(node);
 }

@@ -6,13 +6,14 @@
 #include <functional>
 #include <memory>
 
+namespace kit::qt {
+class TreeNodeModel;
+}  // namespace kit::qt
+
 class QObject;
 class QTreeView;
 class TTreeNode;
 class TTreeNodes;
-namespace kit::qt {
-class TreeNodeModel;
-}  // namespace kit::qt
 
 // The handler type of OnChange: (the tree view, the newly selected entry or null).
 using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
@@ -25,23 +26,42 @@ public:
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 
-  [[nodiscard]] TTreeNodes* Items() const noexcept { return items_; }
+  [[nodiscard]] TTreeNodes* Items() const noexcept { return items_.get(); }
   // The selected entry, or null when nothing is selected.
-  [[nodiscard]] TTreeNode* Selected() const;
+  [[nodiscard]] TTreeNode* Selected() const noexcept { return selected_; }
+  // Selects `node` (an entry of this tree, or null for none), as a click would. Raises
+  // Exception for an entry of another tree.
   void SetSelected(TTreeNode* node);
   // Pixels each level is indented by.
-  [[nodiscard]] int Indent() const;
+  [[nodiscard]] int Indent() const noexcept { return indent_; }
   void SetIndent(int indent);
 
   // Raised after every change of the selection, by the user or by code.
   TTVChangedEvent OnChange;
 
-private:
-  QTreeView& View() const;
-  void SelectionChanged();
+protected:
+  [[nodiscard]] std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
+  void InitWidget() override;
 
-  kit::qt::TreeNodeModel* model_;  // owned by the widget, with the entries
-  TTreeNodes* items_;     // the model's
-  TTreeNode* lastSelected_ = nullptr;
-  std::unique_ptr<QObject> adapter_;  // receives the widget's signals; goes first
+private:
+  friend class TTreeNode;   // tells of a changed label
+  friend class TTreeNodes;  // tells of entries added and cleared
+
+  [[nodiscard]] QTreeView& View() const;
+  // The one place the selection changes: keeps it and raises OnChange.
+  void ChangeSelection(TTreeNode* node);
+  // The widget's selection changed (the user, or SetSelected through the widget).
+  void WidgetSelectionChanged();
+
+  void EntryAdding(const TTreeNode* parent, int position);
+  void EntryAdded();
+  void EntriesClearing();
+  void EntriesCleared();
+  void EntryChanged(const TTreeNode& node);
+
+  std::unique_ptr<TTreeNodes> items_;
+  TTreeNode* selected_ = nullptr;
+  int indent_ = 19;
+  kit::qt::TreeNodeModel* model_ = nullptr;  // the widget's, while there is one
+  std::unique_ptr<QObject> adapter_;         // receives the widget's signals
 };

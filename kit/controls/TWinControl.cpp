@@ -1,7 +1,7 @@
 #include "TWinControl.h"
 
-#include "object/Exception.h"
 #include "QtBridge.h"
+#include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 
@@ -16,14 +16,10 @@ const TClass& TWinControl::StaticClass() {
   return cls;
 }
 
-TWinControl::TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget)
-    : TControl(owner, std::move(widget)) {
-  HookWidget();
-}
-
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
-void TWinControl::HookWidget() {
+void TWinControl::InitWidget() {
+  TControl::InitWidget();
   resizeHook_ = std::make_unique<kit::qt::EventHook>(QEvent::Resize, [this](QEvent&) {
     Resized();
     return false;
@@ -31,24 +27,24 @@ void TWinControl::HookWidget() {
   Widget()->installEventFilter(resizeHook_.get());
 }
 
-// A widget made after its control got children: theirs go into it now.
-void TWinControl::InitWidget() {
-  TControl::InitWidget();
-  HookWidget();
-  for (std::size_t i = 0; i < controls_.size(); ++i) PlaceChild(controls_[i]);
+// The children that joined before this widget was made get theirs now, under a widget that
+// has every setting of its own already (a form's font), so none is restyled afterwards.
+void TWinControl::WidgetMade() {
+  for (std::size_t i = 0; i < controls_.size(); ++i) PlaceChild(*controls_[i]);
   AlignControls();
 }
 
-// A child's widget goes in at once if it has one; else it is made now, or when this control
-// makes its children's widgets.
-void TWinControl::PlaceChild(TControl* control) {
-  if (control->HasWidget())
+// A child's widget goes in at once if it has one; else it is made now, when this control has
+// a widget and makes its children's, or later.
+void TWinControl::PlaceChild(TControl& control) {
+  if (control.HasWidget())
     AttachWidget(control);
-  else if (MakesChildWidgets())
-    control->MakeWidget();  // which puts it in place
+  else if (HasWidget() && MakesChildWidgets())
+    control.MakeWidget();  // which puts it in place
 }
 
 void TWinControl::MakeChildWidgets() {
+  if (!HasWidget()) return;  // InitWidget makes them
   for (std::size_t i = 0; i < controls_.size(); ++i)
     if (!controls_[i]->HasWidget()) controls_[i]->MakeWidget();
 }
@@ -82,28 +78,30 @@ void TWinControl::CheckChild(const TControl& control) const {
 
 void TWinControl::InsertControl(TControl* control) {
   controls_.push_back(control);
-  PlaceChild(control);
+  ControlInserted(*control);
+  PlaceChild(*control);
 }
 
 void TWinControl::RemoveControl(TControl* control) {
   const auto it = std::find(controls_.begin(), controls_.end(), control);
   if (it == controls_.end()) return;
   controls_.erase(it);
-  DetachWidget(control);
+  ControlRemoved(*control);
 }
 
-void TWinControl::AttachWidget(TControl* control) {
-  if (control->Widget()->parentWidget() != ClientWidget()) control->Widget()->setParent(ClientWidget());
-  control->ApplyBounds();
+void TWinControl::ControlInserted(TControl& /*control*/) {}
+void TWinControl::ControlRemoved(TControl& /*control*/) {}
+
+void TWinControl::AttachWidget(TControl& control) {
+  QWidget* widget = control.Widget();
+  if (widget->parentWidget() != ClientWidget()) widget->setParent(ClientWidget());
+  control.PlaceAt(control.Left(), control.Top(), control.Width(), control.Height());
   // A widget nobody hid shows with its parent by itself; one hidden, or put into a parent
   // already on the screen, is shown (or hidden) here.
-  QWidget* widget = control->Widget();
   const bool hidden = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
-  if (!control->Visible() || hidden || ClientWidget()->isVisible()) widget->setVisible(control->Visible());
-  if (control->Align() != TAlign::alNone) AlignControls();
+  if (!control.Visible() || hidden || ClientWidget()->isVisible()) widget->setVisible(control.Visible());
+  if (control.Align() != TAlign::alNone) AlignControls();
 }
-
-void TWinControl::DetachWidget(TControl* /*control*/) {}
 
 void TWinControl::SetTabOrder(int order) {
   tabOrder_ = order;
@@ -116,7 +114,7 @@ void TWinControl::UpdateTabOrder() {
 
 bool TWinControl::Focused() const { return HasWidget() && Widget()->hasFocus(); }
 
-void TWinControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
+void TWinControl::SetFocus() { MakeWidget()->setFocus(Qt::OtherFocusReason); }
 
 void TWinControl::Resized() {
   TakeBoundsFromWidget();
@@ -151,8 +149,7 @@ void TWinControl::AlignControls() {
         break;
       default: r = rest; break;
       }
-      c->StoreBounds(r.x(), r.y(), r.width(), r.height());
-      c->ApplyBounds();
+      c->PlaceAt(r.x(), r.y(), r.width(), r.height());
     }
   }
 }

@@ -9,6 +9,7 @@
 namespace kit::qt {
 class EventHook;
 }  // namespace kit::qt
+
 class QWidget;
 
 class TWinControl : public TControl {
@@ -38,34 +39,38 @@ public:
   // The widgets that take the focus in this control and its children, in keyboard order.
   void CollectTabOrder(std::vector<QWidget*>& chain) const;
 
-protected:
-  TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget);
-  explicit TWinControl(TComponent* owner);
-
-  void InitWidget() override;
-  // Whether children get their widgets as they come (the default, once this control has its
-  // own widget); otherwise they wait until MakeChildWidgets.
-  [[nodiscard]] virtual bool MakesChildWidgets() const { return HasWidget(); }
-  // Makes the widgets of the children that have none yet.
-  void MakeChildWidgets();
-
-  // The widget children's widgets live in.
+  // The widget children's widgets live in; null while this control has no widget.
   [[nodiscard]] virtual QWidget* ClientWidget() const;
   // Raises Exception when `control` cannot be a child of this one.
   virtual void CheckChild(const TControl& control) const;
-  // Put a new child's widget in place, and take a leaving child's widget out.
-  virtual void AttachWidget(TControl* control);
-  virtual void DetachWidget(TControl* control);
+
+protected:
+  explicit TWinControl(TComponent* owner);
+
+  // Hooks the widget's resizes. Once the most derived InitWidget is done, the children get
+  // their widgets (see MakesChildWidgets) and are laid out.
+  void InitWidget() override;
+  // Whether children get their widgets as soon as this control has its own (the default);
+  // otherwise they wait until MakeChildWidgets.
+  [[nodiscard]] virtual bool MakesChildWidgets() const { return true; }
+  // Makes the widgets of the children that have none yet.
+  void MakeChildWidgets();
+
+  // A control joined this one, or left it (SetParent), whether or not either has a widget.
+  virtual void ControlInserted(TControl& control);
+  virtual void ControlRemoved(TControl& control);
+  // A child's new widget goes in place.
+  virtual void AttachWidget(TControl& control);
   // Takes every child out (they stay with their owners). Destructors of classes that
-  // override DetachWidget call this first.
+  // override ControlRemoved call this first, while they are still whole.
   void DetachControls() noexcept;
   // Qt resized the widget.
   virtual void Resized();
 
 private:
-  friend class TControl;
-  void HookWidget();
-  void PlaceChild(TControl* control);
+  void WidgetMade() final;
+  friend class TControl;  // SetParent and MakeWidget: the one way in and out
+  void PlaceChild(TControl& control);
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
 

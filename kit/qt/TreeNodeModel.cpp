@@ -2,6 +2,7 @@
 
 #include "QtBridge.h"
 #include "TTreeNode.h"
+#include "TTreeNodes.h"
 
 #include <QFontMetrics>
 #include <QSize>
@@ -13,22 +14,20 @@ namespace kit::qt {
 // (or all removed at once), so a node's position, kept in the node, stays true and parent()
 // costs no search.
 
-TreeNodeModel::TreeNodeModel(TTreeView& owner, QWidget& view)
-    : QAbstractItemModel(&view), view_(view), nodes_(owner, *this) {}
-
-TreeNodeModel::~TreeNodeModel() = default;
+TreeNodeModel::TreeNodeModel(const TTreeNodes& nodes, QWidget& view)
+    : QAbstractItemModel(&view), nodes_(nodes), view_(view) {}
 
 TTreeNode* TreeNodeModel::NodeAt(const QModelIndex& index) {
   return index.isValid() ? static_cast<TTreeNode*>(index.internalPointer()) : nullptr;
 }
 
 QModelIndex TreeNodeModel::IndexOf(const TTreeNode* node) const {
-  return node != nullptr ? createIndex(node->index_, 0, node) : QModelIndex();
+  return node != nullptr ? createIndex(node->Index(), 0, node) : QModelIndex();
 }
 
 const std::vector<TTreeNode*>& TreeNodeModel::ChildrenOf(const QModelIndex& parent) const {
   const TTreeNode* node = NodeAt(parent);
-  return node != nullptr ? node->children_ : nodes_.topLevel_;
+  return node != nullptr ? node->Children() : nodes_.TopLevel();
 }
 
 void TreeNodeModel::BeginAppend(const TTreeNode* parent, int position) {
@@ -41,8 +40,8 @@ void TreeNodeModel::BeginClear() { beginResetModel(); }
 
 void TreeNodeModel::EndClear() { endResetModel(); }
 
-void TreeNodeModel::TextChanged(const TTreeNode* node) {
-  const QModelIndex at = IndexOf(node);
+void TreeNodeModel::TextChanged(const TTreeNode& node) {
+  const QModelIndex at = IndexOf(&node);
   dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
 }
 
@@ -54,7 +53,7 @@ QModelIndex TreeNodeModel::index(int row, int column, const QModelIndex& parent)
 
 QModelIndex TreeNodeModel::parent(const QModelIndex& child) const {
   const TTreeNode* node = NodeAt(child);
-  return node != nullptr ? IndexOf(node->parent_) : QModelIndex();
+  return node != nullptr ? IndexOf(node->Parent()) : QModelIndex();
 }
 
 int TreeNodeModel::rowCount(const QModelIndex& parent) const {
@@ -72,7 +71,7 @@ QVariant TreeNodeModel::data(const QModelIndex& index, int role) const {
   if (node == nullptr) return {};
   switch (role) {
   case Qt::DisplayRole:
-  case Qt::EditRole: return ToQString(node->text_);
+  case Qt::EditRole: return ToQString(node->Text());
   case Qt::SizeHintRole: return QSize(-1, view_.fontMetrics().height() + 3);
   default: return {};
   }
@@ -82,8 +81,7 @@ QVariant TreeNodeModel::data(const QModelIndex& index, int role) const {
 bool TreeNodeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   TTreeNode* node = NodeAt(index);
   if (node == nullptr || role != Qt::EditRole) return false;
-  node->text_ = FromQString(value.toString());
-  TextChanged(node);
+  node->SetText(FromQString(value.toString()));  // which tells this model
   return true;
 }
 

@@ -1,31 +1,28 @@
 #pragma once
-// TreeNodeModel: a tree view's entries as Qt's item views see them; it owns the TTreeNodes.
-
-#include "TTreeNodes.h"
+// TreeNodeModel: a tree view's entries as Qt's item views see them: a view over the TTreeNodes, which it never owns.
 
 #include <QAbstractItemModel>
 
 class QWidget;
-class TTreeView;
+class TTreeNode;
+class TTreeNodes;
 
 namespace kit::qt {
 
 class TreeNodeModel final : public QAbstractItemModel {
 public:
-  // A child of `view`, so the entries live exactly as long as the widget that shows them.
-  TreeNodeModel(TTreeView& owner, QWidget& view);
-  ~TreeNodeModel() override;
+  // A child of `view`, which it serves; `nodes` must outlive it.
+  TreeNodeModel(const TTreeNodes& nodes, QWidget& view);
 
-  [[nodiscard]] TTreeNodes& Nodes() noexcept { return nodes_; }
   [[nodiscard]] QModelIndex IndexOf(const TTreeNode* node) const;
   [[nodiscard]] static TTreeNode* NodeAt(const QModelIndex& index);
 
-  // Called by TTreeNodes around its changes.
+  // Called by the tree view around the changes of its entries.
   void BeginAppend(const TTreeNode* parent, int position);
   void EndAppend();
   void BeginClear();
   void EndClear();
-  void TextChanged(const TTreeNode* node);
+  void TextChanged(const TTreeNode& node);
 
   [[nodiscard]] QModelIndex index(int row, int column, const QModelIndex& parent) const override;
   [[nodiscard]] QModelIndex parent(const QModelIndex& child) const override;
@@ -39,8 +36,8 @@ public:
 private:
   [[nodiscard]] const std::vector<TTreeNode*>& ChildrenOf(const QModelIndex& parent) const;
 
+  const TTreeNodes& nodes_;
   QWidget& view_;
-  TTreeNodes nodes_;
 };
 
 }  // namespace kit::qt

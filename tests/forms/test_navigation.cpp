@@ -83,8 +83,8 @@ TEST_F(NavigationTest, HandlerChoosesThePageBySelectedPosition) {
     Form1->PageControl1->SetActivePage(c.startPage == 1 ? Form1->TabSheet1 : Form1->TabSheet2);
     Form1->TreeView1Change(Form1->TreeView1, Entry(1));  // the Node argument plays no part
     EXPECT_EQ(Showing(), c.expectedPage == 1 ? Form1->TabSheet1 : Form1->TabSheet2);
-    EXPECT_EQ(Form1->Memo1->Widget()->isVisible(), c.expectedPage == 1);
-    EXPECT_EQ(Form1->Edit1->Widget()->isVisible(), c.expectedPage == 2);
+    EXPECT_EQ(Form1->Memo1->Showing(), c.expectedPage == 1);
+    EXPECT_EQ(Form1->Edit1->Showing(), c.expectedPage == 2);
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(NavigationTest, EditedLabelChangesNothingElse) {
 
 TEST_F(NavigationTest, TypedTextSurvivesSwitchingAwayAndBack) {
   QWidget* memo = Form1->Memo1->Widget();
-  QWidget* edit = Form1->Edit1->Widget();
+  QWidget* edit = Form1->Edit1->MakeWidget();
   memo->setFocus();
   QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClick(memo, Qt::Key_Return);  // Enter breaks the line
@@ -176,8 +176,8 @@ TEST_F(NavigationTest, CtrlTabDoesNotChangeThePageAndNoTabStripShows) {
   EXPECT_EQ(Showing(), Form1->TabSheet1);
   EXPECT_EQ(Form1->Memo1->Lines()->Text(), before);
   ClickEntry(1);
-  Form1->Edit1->Widget()->setFocus();
-  QTest::keyClick(Form1->Edit1->Widget(), Qt::Key_Tab, Qt::ControlModifier);
+  Form1->Edit1->MakeWidget()->setFocus();
+  QTest::keyClick(Form1->Edit1->MakeWidget(), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(Showing(), Form1->TabSheet2);
   for (QTabBar* tabs : Form1->PageControl1->Widget()->findChildren<QTabBar*>())
     EXPECT_FALSE(tabs->isVisible());
@@ -198,7 +198,7 @@ TEST_F(NavigationTest, TabMovesBetweenThePageAndTheTree) {
   // On the second page the edit box takes the page's turn, and selects its text.
   ClickEntry(1);
   QTest::keyClick(&Tree(), Qt::Key_Tab);
-  auto* edit = static_cast<QLineEdit*>(Form1->Edit1->Widget());
+  auto* edit = static_cast<QLineEdit*>(Form1->Edit1->MakeWidget());
   EXPECT_TRUE(edit->hasFocus());
   EXPECT_EQ(edit->selectedText(), edit->text());
 }
@@ -230,7 +230,7 @@ TEST_F(NavigationTest, PageStackFollowsTheWindowOthersStayPut) {
   EXPECT_EQ(Form1->ClientWidth(), 500);
   EXPECT_EQ(Form1->TreeView1->Widget()->geometry(), QRect(16, 24, 121, 161));
   EXPECT_EQ(Form1->Memo1->Widget()->geometry(), QRect(168, 48, 113, 89));
-  EXPECT_EQ(Form1->Edit1->Widget()->geometry(), QRect(168, 80, 121, 21));
+  EXPECT_EQ(Form1->Edit1->MakeWidget()->geometry(), QRect(168, 80, 121, 21));
   EXPECT_EQ(Form1->TabSheet2->Widget()->size(), Form1->TabSheet1->Widget()->size());
 }
 
@@ -240,7 +240,7 @@ TEST_F(NavigationTest, MemoWrapsWithoutScrollBars) {
   EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_FALSE(memo->isReadOnly());
-  EXPECT_FALSE(static_cast<QLineEdit*>(Form1->Edit1->Widget())->isReadOnly());
+  EXPECT_FALSE(static_cast<QLineEdit*>(Form1->Edit1->MakeWidget())->isReadOnly());
 }
 
 // Text-height scaling. The designed screen (96 dpi) keeps the designed geometry; run with
@@ -274,7 +274,7 @@ TEST(Scaling, PlacesAndSizesFollowTheMeasuredTextHeight) {
   EXPECT_EQ(form->Widget()->size(), c->client);
   EXPECT_EQ(form->TreeView1->Widget()->geometry(), c->tree);
   EXPECT_EQ(form->Memo1->Widget()->geometry(), c->memo);
-  EXPECT_EQ(form->Edit1->Widget()->geometry(), c->edit);
+  EXPECT_EQ(form->Edit1->MakeWidget()->geometry(), c->edit);
   auto& tree = static_cast<QTreeView&>(*form->TreeView1->Widget());
   for (int i = 0; i < tree.model()->rowCount(); ++i)
     EXPECT_EQ(tree.visualRect(tree.model()->index(i, 0)).height(), c->treeRow) << "entry " << i;

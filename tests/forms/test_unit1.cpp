@@ -64,8 +64,8 @@ TEST_F(MainFormTest, ShowsTheFirstPageNoTabsAndNoSelection) {
   const auto stacks = Form1->PageControl1->Widget()->findChildren<QStackedWidget*>();
   ASSERT_EQ(stacks.size(), 1);
   EXPECT_EQ(stacks[0]->currentWidget(), Form1->TabSheet1->Widget());
-  EXPECT_TRUE(Form1->Memo1->Widget()->isVisible());
-  EXPECT_FALSE(Form1->Edit1->Widget()->isVisible());
+  EXPECT_TRUE(Form1->Memo1->Showing());
+  EXPECT_FALSE(Form1->Edit1->Showing());
   for (QTabBar* tabs : Form1->PageControl1->Widget()->findChildren<QTabBar*>())
     EXPECT_FALSE(tabs->isVisible());
 

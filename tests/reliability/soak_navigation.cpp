@@ -42,8 +42,8 @@ int Soak(long changes) {
     QApplication::processEvents();  // as the event loop would between two key presses
     TTabSheet* expected = second ? Form1->TabSheet2 : Form1->TabSheet1;
     if (Form1->TreeView1->Selected()->Index() != (second ? 1 : 0) ||
-        Form1->PageControl1->ActivePage() != expected || !expected->Widget()->isVisible() ||
-        (second ? Form1->TabSheet1 : Form1->TabSheet2)->Widget()->isVisible()) {
+        Form1->PageControl1->ActivePage() != expected || !expected->Showing() ||
+        (second ? Form1->TabSheet1 : Form1->TabSheet2)->Showing()) {
       std::printf("not ok - change %ld: the page does not match the selection\n", i);
       return 1;
     }

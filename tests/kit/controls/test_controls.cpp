@@ -232,7 +232,7 @@ TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
   // Code that asks for the widget of a control on an unshown page gets it, in its place.
   TTestForm other(nullptr);
   kit::form::ReadComponent(other, kGood, "TTESTFORM");
-  QWidget* early = other.Edit->Widget();
+  QWidget* early = other.Edit->MakeWidget();
   EXPECT_EQ(early->parentWidget(), other.Sheet2->Widget());
   EXPECT_EQ(static_cast<QLineEdit*>(early)->text(), "two");
   other.Show();
@@ -246,7 +246,7 @@ TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
 TEST(PageWidgets, MemoLinesReadTheSameWithAndWithoutTheWidget) {
   TMemo held(nullptr);
   TMemo made(nullptr);
-  ASSERT_NE(made.Widget(), nullptr);  // made now
+  ASSERT_NE(made.MakeWidget(), nullptr);  // made now
   const std::vector<std::function<void(TStrings&)>> steps = {
       [](TStrings& l) {
         l.Assign({"a", "", "b"});
@@ -269,7 +269,7 @@ TEST(PageWidgets, MemoLinesReadTheSameWithAndWithoutTheWidget) {
     EXPECT_EQ(held.Lines()->Text(), made.Lines()->Text()) << "after step " << i;
   }
   held.SetWordWrap(false);
-  auto& box = static_cast<QPlainTextEdit&>(*held.Widget());
+  auto& box = static_cast<QPlainTextEdit&>(*held.MakeWidget());
   EXPECT_EQ(box.toPlainText().toStdString(), made.Lines()->Text());
   EXPECT_EQ(held.Lines()->Count(), made.Lines()->Count());
   EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -300,7 +300,8 @@ TEST(ControlLifetime, ControlLeavesAParentThatGoesFirst) {
   {
     TTestForm host(nullptr);
     edit->SetParent(&host);
-    EXPECT_EQ(edit->Widget()->parentWidget(), host.Widget());
+    const QWidget* widget = edit->MakeWidget();  // the host's is made first
+    EXPECT_EQ(widget->parentWidget(), host.Widget());
   }
   EXPECT_EQ(edit->Parent(), nullptr);
   EXPECT_EQ(edit->Widget()->parentWidget(), nullptr);
