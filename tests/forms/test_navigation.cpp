@@ -1,9 +1,10 @@
 // The main form as a person uses it, in process: the tree chooses the page, by mouse and by
 // keyboard; pages keep what was typed; keyboard order; alignment; text-height scaling.
 
+#include "CaseName.h"
 #include "TApplication.h"
-#include "object/TStrings.h"
 #include "Unit1.h"
+#include "object/TStrings.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 
 namespace {
 class NavigationTest : public ::testing::Test {
@@ -52,41 +54,50 @@ protected:
   static TTreeNode* Entry(int index) { return Form1->TreeView1->Items()->Item(index); }
 };
 
+// The handler alone, called as the tree would call it: each case on a form of its own.
 struct NavigationCase {
   const char* what;
-  std::function<void()> arrange;  // sets the selection (and whatever else the case needs)
-  int startPage;                  // 1 or 2
+  std::function<void(TTreeView& tree)> arrange;  // sets the selection (and whatever else the case needs)
+  int startPage;                                 // 1 or 2
   int expectedPage;
 };
 
-// Part of the table: the handler alone, called as the tree would call it.
-TEST_F(NavigationTest, HandlerChoosesThePageBySelectedPosition) {
-  const NavigationCase cases[] = {
-      {"first entry shows the first page", [] { Form1->TreeView1->SetSelected(Entry(0)); }, 2, 1},
-      {"second entry shows the second page", [] { Form1->TreeView1->SetSelected(Entry(1)); }, 1, 2},
-      {"no selection leaves page 1", [] { Form1->TreeView1->SetSelected(nullptr); }, 1, 1},
-      {"no selection leaves page 2", [] { Form1->TreeView1->SetSelected(nullptr); }, 2, 2},
-      {"an entry at position 2 leaves the page",
-       [] { Form1->TreeView1->SetSelected(Form1->TreeView1->Items()->Add(nullptr, "Show Sheet3")); }, 2, 2},
-      {"the position counts, not the text",
-       [] {
-         Entry(0)->SetText("Show Sheet2");
-         Form1->TreeView1->SetSelected(Entry(0));
-       },
-       2, 1},
-  };
-  for (const NavigationCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    c.arrange();
-    Form1->PageControl1->SetActivePage(c.startPage == 1 ? Form1->TabSheet1 : Form1->TabSheet2);
-    Form1->TreeView1Change(Form1->TreeView1, Entry(1));  // the Node argument plays no part
-    EXPECT_EQ(Showing(), c.expectedPage == 1 ? Form1->TabSheet1 : Form1->TabSheet2);
-    EXPECT_EQ(Form1->Memo1->Showing(), c.expectedPage == 1);
-    EXPECT_EQ(Form1->Edit1->Showing(), c.expectedPage == 2);
-  }
+void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.what; }
+
+class NavigationHandler : public NavigationTest, public ::testing::WithParamInterface<NavigationCase> {};
+
+TEST_P(NavigationHandler, ChoosesThePageBySelectedPosition) {
+  const NavigationCase& c = GetParam();
+  c.arrange(*Form1->TreeView1);
+  Form1->PageControl1->SetActivePage(c.startPage == 1 ? Form1->TabSheet1 : Form1->TabSheet2);
+  Form1->TreeView1Change(Form1->TreeView1, Entry(1));  // the Node argument plays no part
+  EXPECT_EQ(Showing(), c.expectedPage == 1 ? Form1->TabSheet1 : Form1->TabSheet2);
+  EXPECT_EQ(Form1->Memo1->Showing(), c.expectedPage == 1);
+  EXPECT_EQ(Form1->Edit1->Showing(), c.expectedPage == 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , NavigationHandler,
+    ::testing::Values(NavigationCase{"first entry shows the first page",
+                                     [](TTreeView& tree) { tree.SetSelected(tree.Items()->Item(0)); }, 2, 1},
+                      NavigationCase{"second entry shows the second page",
+                                     [](TTreeView& tree) { tree.SetSelected(tree.Items()->Item(1)); }, 1, 2},
+                      NavigationCase{"no selection leaves page 1",
+                                     [](TTreeView& tree) { tree.SetSelected(nullptr); }, 1, 1},
+                      NavigationCase{"no selection leaves page 2",
+                                     [](TTreeView& tree) { tree.SetSelected(nullptr); }, 2, 2},
+                      NavigationCase{"an entry at position 2 leaves the page",
+                                     [](TTreeView& tree) {
+                                       tree.SetSelected(tree.Items()->Add(nullptr, "Show Sheet3"));
+                                     },
+                                     2, 2},
+                      NavigationCase{"the position counts, not the text",
+                                     [](TTreeView& tree) {
+                                       tree.Items()->Item(0)->SetText("Show Sheet2");
+                                       tree.SetSelected(tree.Items()->Item(0));
+                                     },
+                                     2, 1}),
+    CaseName());
 
 TEST_F(NavigationTest, MouseAndKeyboardRaiseOnChangeOncePerSelectionChange) {
   int changes = 0;

@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-// Reads `data` as a description into a fresh test form and destroys it again. Returns
-// whether the form loaded; a faulty description must end in EReadError, anything else
-// (another exception, a crash, a sanitizer report) is a fault the fuzzer reports.
+// Reads `data` as a description into a fresh form and destroys it again: a TForm1 when the
+// root object is one (the program's own description), a TTestForm otherwise. Returns whether
+// the form loaded; a faulty description must end in EReadError, anything else (another
+// exception, a crash, a sanitizer report) is a fault the fuzzer reports.
 bool ReadFuzzInput(std::string_view data);

@@ -12,6 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work/corpus"' EXIT
 mkdir -p "$work/corpus" "$work/artifacts"
 cp "$here"/corpus/* "$work/corpus/"
+# The program's own description seeds it too, read where it lives so that it never drifts.
+cp "$here/../../forms/Unit1.form" "$work/corpus/Unit1.form"
 echo "# fuzzing for ${seconds}s with seed $seed; artifacts in $work/artifacts"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0" "$fuzzer" -seed="$seed" -max_total_time="$seconds" \

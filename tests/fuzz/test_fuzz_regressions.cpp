@@ -1,36 +1,68 @@
-// Every input the fuzzer ever failed on, and its seed corpus, through the same entry.
+// The fuzzer's seeds and every input it ever failed on, through the fuzzer's own entry: the
+// seeds are the files of tests/fuzz/corpus and the program's own description
+// (forms/Unit1.form, read where it lives, never copied), the failures the files of
+// tests/fuzz/regressions.
 
 #include "FuzzTarget.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
-TEST(FuzzRegressions, EveryKeptInputEndsInAFormOrAReadError) {
-  int inputs = 0;
-  for (const char* dir : {"corpus", "regressions"}) {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(SHEETS_SOURCE_DIR "/tests/fuzz") / dir)) {
-      if (!entry.is_regular_file() || entry.path().filename() == "README.md") continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      SCOPED_TRACE(entry.path().string());
-      EXPECT_NO_THROW((void)ReadFuzzInput(bytes.str()));
-      ++inputs;
-    }
-  }
-  EXPECT_GT(inputs, 0);
+namespace fs = std::filesystem;
+
+const fs::path kFuzzDir = fs::path(SHEETS_SOURCE_DIR) / "tests" / "fuzz";
+
+// The files of `dir` but its README, in name order.
+std::vector<fs::path> InputsIn(const fs::path& dir) {
+  std::vector<fs::path> inputs;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.is_regular_file() && entry.path().filename() != "README.md") inputs.push_back(entry.path());
+  std::sort(inputs.begin(), inputs.end());
+  return inputs;
 }
 
-TEST(FuzzRegressions, TheSeedsLoad) {
-  EXPECT_TRUE(ReadFuzzInput(R"(Form: TTestForm {
-  Pages: TPageControl { Sheet1: TTabSheet { Memo: TMemo {} } Sheet2: TTabSheet { Edit: TEdit {} } }
-  Tree: TTreeView {}
+std::vector<fs::path> Seeds() {
+  std::vector<fs::path> seeds = InputsIn(kFuzzDir / "corpus");
+  seeds.emplace_back(SHEETS_FORM_DESCRIPTION);
+  return seeds;
 }
-)"));
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Every seed is a description that loads: a seed that fails to load would start the fuzzer
+// from an error path only.
+TEST(FuzzRegressions, TheSeedsLoad) {
+  ASSERT_FALSE(InputsIn(kFuzzDir / "corpus").empty()) << "the seed corpus is empty";
+  for (const fs::path& seed : Seeds()) {
+    SCOPED_TRACE(seed.string());
+    const std::string bytes = ReadBytes(seed);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_TRUE(ReadFuzzInput(bytes));
+  }
+}
+
+// Any input ends in a form or in EReadError; the sanitizer builds catch the rest.
+TEST(FuzzRegressions, EveryKeptInputEndsInAFormOrAReadError) {
+  std::vector<fs::path> inputs = InputsIn(kFuzzDir / "regressions");
+  for (const fs::path& seed : Seeds()) inputs.push_back(seed);
+  for (const fs::path& input : inputs) {
+    SCOPED_TRACE(input.string());
+    const std::string bytes = ReadBytes(input);
+    EXPECT_NO_THROW((void)ReadFuzzInput(bytes));
+  }
 }
 }  // namespace

@@ -1,13 +1,16 @@
 // The controls and the application object, in process: faults in descriptions that name real
 // controls, form creation that fails, and exceptions from handlers.
 
+#include "BadCase.h"
+#include "CaseName.h"
+#include "ModalBoxes.h"
+#include "PositionOf.h"
+#include "TApplication.h"
+#include "TestForm.h"
 #include "form/EReadError.h"
 #include "form/FormReader.h"
 #include "form/Lexer.h"
-#include "ModalBoxes.h"
-#include "TApplication.h"
 #include "object/TStrings.h"
-#include "TestForm.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
@@ -19,14 +22,11 @@
 #include <QTreeView>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
-struct BadCase {
-  const char* what;
-  std::string text;
-  std::string error;
-};
-
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   const auto at = text.find(from);
   if (at == std::string::npos) throw std::logic_error("no '" + from + "' in the description");
@@ -51,47 +51,53 @@ TEST_P(ControlReaderErrors, SayWhatAndWhereAndLeaveNothingBehind) {
 
 const std::string kGood = TestDescription();
 
+// A faulty description of TTestForm and its message, placed where `marker` first occurs (past
+// `after`, if given) in the text the case reads.
+BadCase At(std::string what, std::string text, std::string_view marker, std::string_view message,
+           std::string_view after = {}) {
+  return BadCase::At(std::move(what), std::move(text), "TTESTFORM", marker, message, after);
+}
+
+BadCase PropertyAssignedTwice() {
+  const std::string text = Replace(kGood, "Text = \"two\"", "Text = \"two\" Text = \"2\"");
+  return At("property assigned twice", text, "Text = \"2\"",
+            "property 'Text' assigned twice (first at " + PositionOf(text, "Text = \"two\"") + ")");
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, ControlReaderErrors,
+    , ControlReaderErrors,
     ::testing::Values(
-        BadCase{"unknown property of a memo", Replace(kGood, "Lines = [", "Colour = 1 Lines = ["),
-                "TTESTFORM:10:65: unknown property 'Colour' of TMemo"},
-        BadCase{"memo holds no children",
-                Replace(kGood, "Lines = [\"one\"] }", "Lines = [\"one\"]\n Inner: TEdit {} }"),
-                "TTESTFORM:11:2: TMemo 'Memo' cannot hold child objects"},
-        BadCase{"page control holds only pages", Replace(kGood, "Sheet2: TTabSheet {", "Sheet2: TMemo {"),
-                "TTESTFORM:12:13: TPageControl 'Pages' holds only TTabSheet objects, not TMemo"},
-        BadCase{"active page must be a page", Replace(kGood, "ActivePage = Sheet1", "ActivePage = Memo"),
-                "TTESTFORM:7:18: ActivePage needs a TTabSheet, 'Memo' is a TMemo"},
-        BadCase{"alignment", Replace(kGood, "alClient", "alMiddle"),
-                "TTESTFORM:6:13: 'alMiddle' is not a TAlign value"},
-        BadCase{"negative width", Replace(kGood, "Width = 113", "Width = -113"),
-                "TTESTFORM:10:49: Width must lie in 0..32767, found -113"},
-        BadCase{"font style",
-                Replace(kGood, "TextHeight = 13", "TextHeight = 13 Font = { Style = [fsHeavy] }"),
-                "TTESTFORM:4:37: set element of Style must be a TFontStyle value"},
-        BadCase{"colour constant", Replace(kGood, "TextHeight = 13", "TextHeight = 13 Color = clPurple"),
-                "TTESTFORM:4:27: unknown constant 'clPurple' for Color"},
-        BadCase{"tree entry field", Replace(kGood, "{ Text = \"B\" }", "{ Text = \"B\", Colour = 2 }"),
-                "TTESTFORM:20:44: unknown property 'Colour' of TTreeNode"},
-        BadCase{"missing handler", TestDescription("OnChange = TreeChanged"),
-                "TTESTFORM:19:16: no published handler 'TreeChanged' in TTestForm"},
-        BadCase{"the font is not a component", Replace(kGood, "Tree: TTreeView {", "Tree: TFont {"),
-                "TTESTFORM:17:9: class 'TFont' is not a component"},
-        BadCase{"integer overflow", Replace(kGood, "Width = 113", "Width = 99999999999"),
-                "TTESTFORM:10:49: integer out of range (32 bits)"},
-        BadCase{"invalid UTF-8", Replace(kGood, "Text = \"two\"", "Text = \"t\xC0\xAFo\""),
-                "TTESTFORM:14:74: invalid UTF-8 in string"},
-        BadCase{"unterminated string", Replace(kGood, "Text = \"two\"", "Text = \"two"),
-                "TTESTFORM:14:72: unterminated string (a string ends on its line; use \\n)"},
-        BadCase{"property assigned twice", Replace(kGood, "Text = \"two\"", "Text = \"two\" Text = \"2\""),
-                "TTESTFORM:14:78: property 'Text' assigned twice (first at 14:65)"}),
-    [](const auto& test) {
-      std::string name = test.param.what;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+        At("unknown property of a memo", Replace(kGood, "Lines = [", "Colour = 1 Lines = ["), "Colour",
+           "unknown property 'Colour' of TMemo"),
+        At("memo holds no children",
+           Replace(kGood, "Lines = [\"one\"] }", "Lines = [\"one\"]\n Inner: TEdit {} }"), "Inner",
+           "TMemo 'Memo' cannot hold child objects"),
+        At("page control holds only pages", Replace(kGood, "Sheet2: TTabSheet {", "Sheet2: TMemo {"), "TMemo",
+           "TPageControl 'Pages' holds only TTabSheet objects, not TMemo", "Sheet2: "),
+        At("active page must be a page", Replace(kGood, "ActivePage = Sheet1", "ActivePage = Memo"), "Memo",
+           "ActivePage needs a TTabSheet, 'Memo' is a TMemo", "ActivePage = "),
+        At("alignment", Replace(kGood, "alClient", "alMiddle"), "alMiddle",
+           "'alMiddle' is not a TAlign value"),
+        At("negative width", Replace(kGood, "Width = 113", "Width = -113"), "-113",
+           "Width must lie in 0..32767, found -113"),
+        At("font style", Replace(kGood, "TextHeight = 13", "TextHeight = 13 Font = { Style = [fsHeavy] }"),
+           "fsHeavy", "set element of Style must be a TFontStyle value"),
+        At("colour constant", Replace(kGood, "TextHeight = 13", "TextHeight = 13 Color = clPurple"),
+           "clPurple", "unknown constant 'clPurple' for Color"),
+        At("tree entry field", Replace(kGood, "{ Text = \"B\" }", "{ Text = \"B\", Colour = 2 }"), "Colour",
+           "unknown property 'Colour' of TTreeNode"),
+        At("missing handler", TestDescription("OnChange = TreeChanged"), "TreeChanged",
+           "no published handler 'TreeChanged' in TTestForm"),
+        At("the font is not a component", Replace(kGood, "Tree: TTreeView {", "Tree: TFont {"), "TFont",
+           "class 'TFont' is not a component"),
+        At("integer overflow", Replace(kGood, "Width = 113", "Width = 99999999999"), "99999999999",
+           "integer out of range (32 bits)"),
+        At("invalid UTF-8", Replace(kGood, "Text = \"two\"", "Text = \"t\xC0\xAFo\""), "\xC0",
+           "invalid UTF-8 in string"),
+        At("unterminated string", Replace(kGood, "Text = \"two\"", "Text = \"two"), "\"two",
+           "unterminated string (a string ends on its line; use \\n)"),
+        PropertyAssignedTwice()),
+    CaseName());
 
 // Cut short at the end of any token, the description fails in the parser, at the end of the
 // text, and nothing is built.

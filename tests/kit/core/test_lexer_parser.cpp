@@ -4,9 +4,15 @@
 #include "form/Lexer.h"
 #include "form/Parser.h"
 
+#include "BadCase.h"
+#include "CaseName.h"
+#include "PositionOf.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,41 +59,54 @@ TEST(Lexer, IntegersAtTheEdgesOf32Bits) {
   EXPECT_EQ(Lex("0xFFFFFFF")[0].integer, 0xFFFFFFF);
 }
 
-struct BadCase {
-  const char* text;
-  const char* error;
-};
+// A faulty text and its message, the place computed from the text: where `marker` first
+// occurs, or the end of the text.
+BadCase At(std::string what, std::string text, std::string_view marker, std::string_view message) {
+  return BadCase::At(std::move(what), std::move(text), "T", marker, message);
+}
+BadCase AtEnd(std::string what, std::string text, std::string_view message) {
+  std::string error = "T:" + EndOf(text) + ": " + std::string(message);
+  return BadCase{std::move(what), std::move(text), std::move(error)};
+}
 
 class ParserErrors : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(ParserErrors, SayWhatAndWhere) { EXPECT_EQ(ErrorOf(GetParam().text), GetParam().error); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ParserErrors,
+    , ParserErrors,
     ::testing::Values(
-        BadCase{"", "T:1:1: expected an object ('Name: Class {'), found end of text"},
-        BadCase{"A: B {", "T:1:7: expected a property, a child object or '}', found end of text"},
-        BadCase{"A B {}", "T:1:3: expected ':' after object name 'A', found identifier 'B'"},
-        BadCase{"A: B {}\nC: D {}",
-                "T:2:1: expected end of text after the root object, found identifier 'C'"},
-        BadCase{"A: B { X 1 }", "T:1:10: expected '=' or ':' after 'X', found integer"},
-        BadCase{"A: B { X = }", "T:1:12: expected a value, found '}'"},
-        BadCase{"A: B { C: D {} X = 1 }", "T:1:16: property 'X' after child objects; properties come first"},
-        BadCase{"A: B { X = [1 2] }", "T:1:15: expected ',' or ']', found integer"},
-        BadCase{"A: B { X = \"abc }", "T:1:12: unterminated string"},
-        BadCase{"A: B { X = \"ab\nc\" }", "T:1:12: unterminated string (a string ends on its line; use \\n)"},
-        BadCase{"A: B { X = \"a\\qb\" }", "T:1:14: unknown escape sequence \\q"},
-        BadCase{"A: B { X = \"\xC3\x28\" }", "T:1:13: invalid UTF-8 in string"},
-        BadCase{"A: B { X = \"\xE0\x80\xAF\" }", "T:1:13: invalid UTF-8 in string"},
-        BadCase{"A: B { X = \"\xED\xA0\x80\" }", "T:1:13: invalid UTF-8 in string"},
-        BadCase{"A: B { X = \"a\tb\" }", "T:1:14: control character 0x09 in string"},
-        BadCase{"A: B { X = 2147483648 }", "T:1:12: integer out of range (32 bits)"},
-        BadCase{"A: B { X = -2147483649 }", "T:1:12: integer out of range (32 bits)"},
-        BadCase{"A: B { X = 99999999999999999999999 }", "T:1:12: integer out of range (32 bits)"},
-        BadCase{"A: B { X = 0x }", "T:1:12: hexadecimal number without digits"},
-        BadCase{"A: B { X = 12ab }", "T:1:14: unexpected character 'a' in number"},
-        BadCase{"A: B { X = @ }", "T:1:12: unexpected character '@'"},
-        BadCase{"A: B { X = \x01 }", "T:1:12: unexpected character 0x01"}));
+        AtEnd("empty text", "", "expected an object ('Name: Class {'), found end of text"),
+        AtEnd("object left open", "A: B {", "expected a property, a child object or '}', found end of text"),
+        At("name without colon", "A B {}", "B {", "expected ':' after object name 'A', found identifier 'B'"),
+        At("second root object", "A: B {}\nC: D {}", "C",
+           "expected end of text after the root object, found identifier 'C'"),
+        At("property without equals sign", "A: B { X 1 }", "1",
+           "expected '=' or ':' after 'X', found integer"),
+        At("property without value", "A: B { X = }", "}", "expected a value, found '}'"),
+        At("property after child objects", "A: B { C: D {} X = 1 }", "X",
+           "property 'X' after child objects; properties come first"),
+        At("list without comma", "A: B { X = [1 2] }", "2", "expected ',' or ']', found integer"),
+        At("unterminated string", "A: B { X = \"abc }", "\"", "unterminated string"),
+        At("string across lines", "A: B { X = \"ab\nc\" }", "\"",
+           "unterminated string (a string ends on its line; use \\n)"),
+        At("unknown escape sequence", "A: B { X = \"a\\qb\" }", "\\q", "unknown escape sequence \\q"),
+        At("UTF-8 lead byte without continuation", "A: B { X = \"\xC3\x28\" }", "\xC3",
+           "invalid UTF-8 in string"),
+        At("overlong UTF-8", "A: B { X = \"\xE0\x80\xAF\" }", "\xE0", "invalid UTF-8 in string"),
+        At("UTF-8 of a surrogate", "A: B { X = \"\xED\xA0\x80\" }", "\xED", "invalid UTF-8 in string"),
+        At("tab in string", "A: B { X = \"a\tb\" }", "\t", "control character 0x09 in string"),
+        At("integer above 32 bits", "A: B { X = 2147483648 }", "2147483648",
+           "integer out of range (32 bits)"),
+        At("integer below 32 bits", "A: B { X = -2147483649 }", "-2147483649",
+           "integer out of range (32 bits)"),
+        At("integer of 23 digits", "A: B { X = 99999999999999999999999 }", "9",
+           "integer out of range (32 bits)"),
+        At("hexadecimal without digits", "A: B { X = 0x }", "0x", "hexadecimal number without digits"),
+        At("letters in number", "A: B { X = 12ab }", "a", "unexpected character 'a' in number"),
+        At("unexpected character", "A: B { X = @ }", "@", "unexpected character '@'"),
+        At("control character", "A: B { X = \x01 }", "\x01", "unexpected character 0x01")),
+    CaseName());
 
 TEST(Parser, BuildsTheTreeWithPlaces) {
   const kit::form::ObjectNode root = kit::form::Parser("T",

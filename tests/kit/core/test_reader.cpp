@@ -1,175 +1,29 @@
 // The form reader on toolkit-free test classes: what a description builds, and every fault it
 // can hold, each with its message and place. A failed read leaves nothing behind.
 
-#include "object/ClassRegistry.h"
+#include "TestClasses.h"
 #include "form/EReadError.h"
 #include "form/FormReader.h"
-#include "object/TClass.h"
-#include "object/TClassBuilder.h"
-#include "object/TComponent.h"
+
+#include "BadCase.h"
+#include "CaseName.h"
+#include "PositionOf.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
-int liveThings = 0;
-
-const kit::TEnumType& ModeType() {
-  static const kit::TEnumType type{"TMode", {"mdOff", "mdOn", "mdAuto"}};
-  return type;
-}
-const kit::TIdentMap& SizeConstants() {
-  static const kit::TIdentMap map{{{"szSmall", 1}, {"szLarge", 100}}};
-  return map;
-}
-
-class TSub : public TObject {
-public:
-  static const TClass& StaticClass() {
-    static const TClass cls = TClassBuilder<TSub>("TSub", &TObject::StaticClass())
-                                  .Integer("X", [](TSub& s, int v) { s.x = v; })
-                                  .String("Tag", [](TSub& s, const std::string& v) { s.tag = v; })
-                                  .Build();
-    return cls;
-  }
-  const TClass& ClassType() const override { return StaticClass(); }
-  int x = 0;
-  std::string tag;
-};
-
-class TItem : public TObject {
-public:
-  static const TClass& StaticClass() {
-    static const TClass cls =
-        TClassBuilder<TItem>("TItem", &TObject::StaticClass())
-            .String("Text", [](TItem& i, const std::string& v) { i.text = v; })
-            .Collection<TItem>("Items", [](TItem& i) -> TItem& { return i.children.emplace_back(); })
-            .Build();
-    return cls;
-  }
-  const TClass& ClassType() const override { return StaticClass(); }
-  TItem() = default;
-  TItem(TItem&& other) noexcept : text(std::move(other.text)), children(std::move(other.children)) {}
-  std::string text;
-  std::vector<TItem> children;
-};
-
-using TPokeEvent = std::function<void(TObject* Sender)>;
-
-// A component with a property of every kind.
-class TThing : public TComponent {
-public:
-  explicit TThing(TComponent* owner) : TComponent(owner) { ++liveThings; }
-  ~TThing() override { --liveThings; }
-  static const TClass& StaticClass() {
-    static const TClass cls =
-        TClassBuilder<TThing>("TThing", &TComponent::StaticClass())
-            .Creatable()
-            .Children(TComponent::StaticClass())
-            .Integer(
-                "Size", [](TThing& t, int v) { t.size = v; }, -5, 1000, &SizeConstants())
-            .String("Label", [](TThing& t, const std::string& v) { t.label = v; })
-            .Boolean("Enabled", [](TThing& t, bool v) { t.enabled = v; })
-            .Enum("Mode", ModeType(), [](TThing& t, int v) { t.mode = v; })
-            .Set("Flags", ModeType(), [](TThing& t, std::uint32_t v) { t.flags = v; })
-            .Strings("Notes", [](TThing& t, const std::vector<std::string>& v) { t.notes = v; })
-            .Reference<TThing>("Link", [](TThing& t, TThing* v) { t.link = v; })
-            .Object<TSub>("Sub", [](TThing& t) -> TSub& { return t.sub; })
-            .Collection<TItem>("Items", [](TThing& t) -> TItem& { return t.items.emplace_back(); })
-            .Event("OnPoke", "TPokeEvent", &TThing::OnPoke)
-            .Integer("Fragile",
-                     [](TThing&, int v) {
-                       if (v < 0) throw Exception("cannot be negative");
-                     })
-            .Build();
-    return cls;
-  }
-  const TClass& ClassType() const override { return StaticClass(); }
-  void SetParentComponent(TComponent* parent) override { parentComponent = parent; }
-  void Loaded() override { loaded = true; }
-
-  int size = 0;
-  std::string label;
-  bool enabled = false;
-  int mode = 0;
-  std::uint32_t flags = 0;
-  std::vector<std::string> notes;
-  TThing* link = nullptr;
-  TSub sub;
-  std::vector<TItem> items;
-  TPokeEvent OnPoke;
-  TComponent* parentComponent = nullptr;
-  bool loaded = false;
-};
-
-// A component that takes no children.
-class TLeaf : public TComponent {
-public:
-  explicit TLeaf(TComponent* owner) : TComponent(owner) {}
-  static const TClass& StaticClass() {
-    static const TClass cls =
-        TClassBuilder<TLeaf>("TLeaf", &TComponent::StaticClass()).Creatable().NoChildren().Build();
-    return cls;
-  }
-  const TClass& ClassType() const override { return StaticClass(); }
-};
-
-// A component class that cannot be created from a description.
-class TAbstractThing : public TComponent {
-public:
-  static const TClass& StaticClass() {
-    static const TClass cls =
-        TClassBuilder<TAbstractThing>("TAbstractThing", &TComponent::StaticClass()).Build();
-    return cls;
-  }
-};
-
-// The root, like a form: published members and handlers.
-class TRoot : public TThing {
-public:
-  explicit TRoot(TComponent* owner) : TThing(owner) {}
-  static const TClass& StaticClass() {
-    static const TClass cls = TClassBuilder<TRoot>("TRoot", &TThing::StaticClass())
-                                  .Member("Thing1", &TRoot::Thing1)
-                                  .Member("Thing2", &TRoot::Thing2)
-                                  .Member("Leaf1", &TRoot::Leaf1)
-                                  .Handler("Poke", &TRoot::Poke)
-                                  .Handler("Other", &TRoot::Other)
-                                  .Build();
-    return cls;
-  }
-  const TClass& ClassType() const override { return StaticClass(); }
-  void Poke(TObject* sender) { pokedBy = sender; }
-  void Other(TObject*, int) {}
-
-  TThing* Thing1 = nullptr;
-  TThing* Thing2 = nullptr;
-  TLeaf* Leaf1 = nullptr;
-  TObject* pokedBy = nullptr;
-};
+using namespace test_classes;
 
 class ReaderTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    kit::RegisterClass(TThing::StaticClass());
-    kit::RegisterClass(TLeaf::StaticClass());
-    kit::RegisterClass(TSub::StaticClass());
-    kit::RegisterClass(TAbstractThing::StaticClass());
-  }
+  static void SetUpTestSuite() { RegisterTestClasses(); }
   void SetUp() override { liveThings = 0; }
 };
-
-// The smallest description that binds every member.
-const char* const kMinimal = R"(Root1: TRoot {
-  Thing1: TThing {}
-  Thing2: TThing {}
-  Leaf1: TLeaf {}
-}
-)";
 
 TEST_F(ReaderTest, BuildsEveryKindOfValue) {
   TRoot root(nullptr);
@@ -195,7 +49,7 @@ TEST_F(ReaderTest, BuildsEveryKindOfValue) {
   Leaf1: TLeaf {}
 }
 )",
-                "TEST");
+                           "TEST");
   ASSERT_EQ(root.ComponentCount(), 3);
   EXPECT_EQ(root.Name(), "Root1");
   EXPECT_EQ(root.size, 100);
@@ -236,7 +90,7 @@ TEST_F(ReaderTest, ReferenceCyclesResolve) {
   Leaf1: TLeaf {}
 }
 )",
-                "TROOT");
+                           "TROOT");
   EXPECT_EQ(root.link, &root);
   EXPECT_EQ(root.Thing1->link, root.Thing2);
   EXPECT_EQ(root.Thing2->link, root.Thing1);
@@ -273,12 +127,6 @@ TEST_F(ReaderTest, EmbeddedDescriptionBuildsTheSameOnEveryRead) {
   }
 }
 
-struct BadCase {
-  const char* what;
-  std::string text;
-  std::string error;
-};
-
 std::string Wrap(const std::string& body) {
   return "Root1: TRoot {\n" + body + "\n  Thing1: TThing {}\n  Thing2: TThing {}\n  Leaf1: TLeaf {}\n}\n";
 }
@@ -300,67 +148,73 @@ TEST_P(ReaderErrors, RaiseWithPlaceAndLeaveNothingBehind) {
   EXPECT_EQ(root.Leaf1, nullptr);
 }
 
+// A faulty description of TRoot and its message, placed where `marker` first occurs (past
+// `after`, if given).
+BadCase At(std::string what, std::string text, std::string_view marker, std::string_view message,
+           std::string_view after = {}) {
+  return BadCase::At(std::move(what), std::move(text), "TROOT", marker, message, after);
+}
+
+BadCase AssignedTwice() {
+  const std::string text = Wrap("  Size = 1\n  Size = 2");
+  return At("assigned twice", text, "Size = 2",
+            "property 'Size' assigned twice (first at " + PositionOf(text, "Size = 1") + ")");
+}
+
+BadCase DuplicateName() {
+  const std::string text = "Root1: TRoot {\n  Thing1: TThing {\n    Thing1: TThing {}\n  }\n}";
+  return At("duplicate name", text, "Thing1",
+            "duplicate name 'Thing1' (first at " + PositionOf(text, "Thing1") + ")", "Thing1: TThing {");
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, ReaderErrors,
+    , ReaderErrors,
     ::testing::Values(
-        BadCase{"root class", "Root1: TThing {}", "TROOT:1:8: the root object is a 'TThing', expected TRoot"},
-        BadCase{"unknown class", Wrap("  X1: TNothing {}"), "TROOT:2:7: unknown class 'TNothing'"},
-        BadCase{"not a component", Wrap("  X1: TSub {}"), "TROOT:2:7: class 'TSub' is not a component"},
-        BadCase{"not creatable", Wrap("  X1: TAbstractThing {}"),
-                "TROOT:2:7: class 'TAbstractThing' cannot be created"},
-        BadCase{"unknown property", Wrap("  Colour = 1"), "TROOT:2:3: unknown property 'Colour' of TRoot"},
-        BadCase{"unknown sub-property", Wrap("  Sub = { Y = 1 }"),
-                "TROOT:2:11: unknown property 'Y' of TSub"},
-        BadCase{"assigned twice", Wrap("  Size = 1\n  Size = 2"),
-                "TROOT:3:3: property 'Size' assigned twice (first at 2:3)"},
-        BadCase{"integer wanted", Wrap("  Size = \"big\""),
-                "TROOT:2:10: Size needs an integer, found a string"},
-        BadCase{"integer range", Wrap("  Size = 1001"), "TROOT:2:10: Size must lie in -5..1000, found 1001"},
-        BadCase{"unknown constant", Wrap("  Size = szHuge"),
-                "TROOT:2:10: unknown constant 'szHuge' for Size"},
-        BadCase{"string wanted", Wrap("  Label = 1"), "TROOT:2:11: Label needs a string, found an integer"},
-        BadCase{"boolean wanted", Wrap("  Enabled = yes"),
-                "TROOT:2:13: Enabled needs true or false, found identifier 'yes'"},
-        BadCase{"enum value", Wrap("  Mode = mdFast"), "TROOT:2:10: 'mdFast' is not a TMode value"},
-        BadCase{"set element", Wrap("  Flags = [mdOn, 3]"),
-                "TROOT:2:18: set element of Flags must be a TMode value"},
-        BadCase{"set twice", Wrap("  Flags = [mdOn, mdOn]"), "TROOT:2:18: 'mdOn' appears twice in Flags"},
-        BadCase{"strings", Wrap("  Notes = [\"a\", 2]"),
-                "TROOT:2:17: Notes holds only strings, found an integer"},
-        BadCase{"record wanted", Wrap("  Sub = 3"),
-                "TROOT:2:9: Sub needs a record '{ ... }' of TSub properties, found an integer"},
-        BadCase{"items", Wrap("  Items = [{ Text = \"a\" }, 1]"),
-                "TROOT:2:28: Items holds only TItem records, found an integer"},
-        BadCase{"missing reference", Wrap("  Link = Thing9"),
-                "TROOT:2:10: no object named 'Thing9' in the description"},
-        BadCase{"reference type", Wrap("  Link = Leaf1"),
-                "TROOT:2:10: Link needs a TThing, 'Leaf1' is a TLeaf"},
-        BadCase{"missing handler", Wrap("  OnPoke = Prod"),
-                "TROOT:2:12: no published handler 'Prod' in TRoot"},
-        BadCase{"handler type", Wrap("  OnPoke = Other"),
-                "TROOT:2:12: handler 'Other' of TRoot does not fit OnPoke (TPokeEvent)"},
-        BadCase{"handler wanted", Wrap("  OnPoke = \"Poke\""),
-                "TROOT:2:12: OnPoke needs the name of a handler, found a string"},
-        BadCase{"unknown member", Wrap("  Thing3: TThing {}"),
-                "TROOT:2:3: no published member 'Thing3' in TRoot"},
-        BadCase{"member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}",
-                "TROOT:2:11: published member 'Thing1' of TRoot is a TThing, not a TLeaf"},
-        BadCase{"member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}",
-                "TROOT:1:1: published member 'Thing2' of TRoot has no object in the description"},
-        BadCase{"duplicate name", "Root1: TRoot {\n  Thing1: TThing {\n    Thing1: TThing {}\n  }\n}",
-                "TROOT:3:5: duplicate name 'Thing1' (first at 2:3)"},
-        BadCase{"leaf holds no children", "Root1: TRoot {\n  Leaf1: TLeaf {\n    Thing1: TThing {}\n  }\n}",
-                "TROOT:3:5: TLeaf 'Leaf1' cannot hold child objects"},
-        BadCase{"setter raises on a child",
-                "Root1: TRoot {\n  Thing1: TThing {}\n  Thing2: TThing {\n    Fragile = -1\n  }\n  Leaf1: "
-                "TLeaf {}\n}",
-                "TROOT:4:5: Fragile: cannot be negative"}),
-    [](const auto& test) {
-      std::string name = test.param.what;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+        At("root class", "Root1: TThing {}", "TThing", "the root object is a 'TThing', expected TRoot"),
+        At("unknown class", Wrap("  X1: TNothing {}"), "TNothing", "unknown class 'TNothing'"),
+        At("not a component", Wrap("  X1: TSub {}"), "TSub", "class 'TSub' is not a component"),
+        At("not creatable", Wrap("  X1: TAbstractThing {}"), "TAbstractThing",
+           "class 'TAbstractThing' cannot be created"),
+        At("unknown property", Wrap("  Colour = 1"), "Colour", "unknown property 'Colour' of TRoot"),
+        At("unknown sub-property", Wrap("  Sub = { Y = 1 }"), "Y", "unknown property 'Y' of TSub"),
+        AssignedTwice(),
+        At("integer wanted", Wrap("  Size = \"big\""), "\"big\"", "Size needs an integer, found a string"),
+        At("integer range", Wrap("  Size = 1001"), "1001", "Size must lie in -5..1000, found 1001"),
+        At("unknown constant", Wrap("  Size = szHuge"), "szHuge", "unknown constant 'szHuge' for Size"),
+        At("string wanted", Wrap("  Label = 1"), "1", "Label needs a string, found an integer", "Label = "),
+        At("boolean wanted", Wrap("  Enabled = yes"), "yes",
+           "Enabled needs true or false, found identifier 'yes'"),
+        At("enum value", Wrap("  Mode = mdFast"), "mdFast", "'mdFast' is not a TMode value"),
+        At("set element", Wrap("  Flags = [mdOn, 3]"), "3", "set element of Flags must be a TMode value"),
+        At("set twice", Wrap("  Flags = [mdOn, mdOn]"), "mdOn", "'mdOn' appears twice in Flags", "mdOn,"),
+        At("strings", Wrap("  Notes = [\"a\", 2]"), "2", "Notes holds only strings, found an integer",
+           "\"a\","),
+        At("record wanted", Wrap("  Sub = 3"), "3",
+           "Sub needs a record '{ ... }' of TSub properties, found an integer"),
+        At("items", Wrap("  Items = [{ Text = \"a\" }, 1]"), "1",
+           "Items holds only TItem records, found an integer", "},"),
+        At("missing reference", Wrap("  Link = Thing9"), "Thing9",
+           "no object named 'Thing9' in the description"),
+        At("reference type", Wrap("  Link = Leaf1"), "Leaf1", "Link needs a TThing, 'Leaf1' is a TLeaf",
+           "Link = "),
+        At("missing handler", Wrap("  OnPoke = Prod"), "Prod", "no published handler 'Prod' in TRoot"),
+        At("handler type", Wrap("  OnPoke = Other"), "Other",
+           "handler 'Other' of TRoot does not fit OnPoke (TPokeEvent)"),
+        At("handler wanted", Wrap("  OnPoke = \"Poke\""), "\"Poke\"",
+           "OnPoke needs the name of a handler, found a string"),
+        At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3", "no published member 'Thing3' in TRoot"),
+        At("member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}", "TLeaf",
+           "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
+        At("member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}", "Root1",
+           "published member 'Thing2' of TRoot has no object in the description"),
+        DuplicateName(),
+        At("leaf holds no children", "Root1: TRoot {\n  Leaf1: TLeaf {\n    Thing1: TThing {}\n  }\n}",
+           "Thing1", "TLeaf 'Leaf1' cannot hold child objects"),
+        At("setter raises on a child",
+           "Root1: TRoot {\n  Thing1: TThing {}\n  Thing2: TThing {\n    Fragile = -1\n  }\n  Leaf1: "
+           "TLeaf {}\n}",
+           "Fragile", "Fragile: cannot be negative")),
+    CaseName());
 
 TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
   TRoot root(nullptr);
@@ -370,69 +224,25 @@ TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
   EXPECT_NE(root.Leaf1, nullptr);
   EXPECT_EQ(liveThings, 3);
 }
-}  // namespace
-
-// The writer: formatting keeps the meaning of every description the reader accepts, and
-// formatting twice changes nothing.
-#include "form/DescriptionWriter.h"
-#include "form/Parser.h"
-
-namespace {
-TEST_F(ReaderTest, FormatKeepsMeaningAndIsIdempotent) {
-  const std::string descriptions[] = {
-      kMinimal,
-      R"(# before
-Root1: TRoot {  # after the brace
-  Size = szLarge  # a constant
-  Label = "tab\tquote\"back\\slash\nline"
-  Thing1: TThing {
-    Flags = [mdOff, mdAuto]
-    Notes = [
-      # a comment inside a list moves out of it, but stays
-      "first", "", "third"]
-    Link = Thing2
-    Sub = { X = -0x1F, Tag = "t" }
-    Items = [{ Text = "a", Items = [{ Text = "a.1" }] }, { Text = "b" }]
-    OnPoke = Poke
-    Thing2: TThing { Link = Root1 }
-    # closing
-  }
-  Leaf1: TLeaf {}
-}
-# the end
-)",
-  };
-  for (const std::string& text : descriptions) {
-    const kit::form::ObjectNode original = kit::form::ParseAndValidate(text, "T", TRoot::StaticClass());
-    const std::string once = kit::form::FormatDescription(kit::form::Parser("T", text).ParseDescription());
-    const kit::form::ObjectNode reread = kit::form::ParseAndValidate(once, "T", TRoot::StaticClass());
-    EXPECT_EQ(kit::form::DumpDescription(reread), kit::form::DumpDescription(original)) << once;
-    EXPECT_EQ(kit::form::FormatDescription(kit::form::Parser("T", once).ParseDescription()), once);
-    for (const char* comment : {"# before", "# after the brace", "# a constant", "# a comment inside a list",
-                                "# closing", "# the end"})
-      if (text.find(comment) != std::string::npos) {
-        EXPECT_NE(once.find(comment), std::string::npos) << comment;
-      }
-  }
-}
 
 TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
   kit::RegisterClass(TRoot::StaticClass());
-  const auto faults = kit::form::CheckDescription(R"(Root1: TRoot {
+  const std::string text = R"(Root1: TRoot {
   Colour = 1
   Size = "big"
   Thing1: TThing { Mode = mdFast }
   Thing2: TNothing { Size = 1 }
   Leaf1: TLeaf {}
 }
-)",
-                                       "T");
+)";
+  const auto faults = kit::form::CheckDescription(text, "T");
   std::vector<std::string> messages;
   messages.reserve(faults.size());
   for (const EReadError& e : faults) messages.push_back(e.Message());
-  EXPECT_EQ(messages,
-            (std::vector<std::string>{
-                "T:2:3: unknown property 'Colour' of TRoot", "T:3:10: Size needs an integer, found a string",
-                "T:4:27: 'mdFast' is not a TMode value", "T:5:11: unknown class 'TNothing'"}));
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "T:" + PositionOf(text, "Colour") + ": unknown property 'Colour' of TRoot",
+                          "T:" + PositionOf(text, "\"big\"") + ": Size needs an integer, found a string",
+                          "T:" + PositionOf(text, "mdFast") + ": 'mdFast' is not a TMode value",
+                          "T:" + PositionOf(text, "TNothing") + ": unknown class 'TNothing'"}));
 }
 }  // namespace
