@@ -1,24 +1,24 @@
 #include "TControl.h"
 
-#include "object/Exception.h"
 #include "QtBridge.h"
+#include "TWinControl.h"
+#include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TWinControl.h"
 
 #include <QWidget>
 
 const TClass& TControl::StaticClass() {
-  static const TClass cls =
-      TClassBuilder<TControl>("TControl", &TComponent::StaticClass())
-          .Integer("Left", &TControl::SetLeft, -32768, 32767)
-          .Integer("Top", &TControl::SetTop, -32768, 32767)
-          .Integer("Width", &TControl::SetWidth, 0, 32767)
-          .Integer("Height", &TControl::SetHeight, 0, 32767)
-          .Enum("Align", AlignType(), [](TControl& c, int a) { c.SetAlign(static_cast<TAlign>(a)); })
-          .Boolean("Visible", &TControl::SetVisible)
-          .NoChildren()
-          .Build();
+  static const TClass cls = TClassBuilder<TControl>("TControl", &TComponent::StaticClass())
+                                .Integer("Left", &TControl::Left, &TControl::SetLeft, -32768, 32767)
+                                .Integer("Top", &TControl::Top, &TControl::SetTop, -32768, 32767)
+                                .Integer("Width", &TControl::Width, &TControl::SetWidth, 0, 32767)
+                                .Integer("Height", &TControl::Height, &TControl::SetHeight, 0, 32767)
+                                .Enum("Align", AlignType(), &TControl::Align,
+                                      [](TControl& c, int a) { c.SetAlign(static_cast<TAlign>(a)); })
+                                .Boolean("Visible", &TControl::Visible, &TControl::SetVisible)
+                                .NoChildren()
+                                .Build();
   return cls;
 }
 
@@ -118,6 +118,8 @@ void TControl::SetParent(TWinControl* parent) {
     widget_->setParent(nullptr);
   }
 }
+
+TComponent* TControl::GetParentComponent() const { return parent_; }
 
 void TControl::SetParentComponent(TComponent* parent) {
   auto* control = dynamic_cast<TWinControl*>(parent);

@@ -1,11 +1,11 @@
 #include "TForm.h"
 
-#include "form/FormReader.h"
 #include "QtBridge.h"
 #include "TApplication.h"
+#include "TFont.h"
+#include "form/FormReader.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TFont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,19 +15,22 @@
 #include <limits>
 
 const TClass& TForm::StaticClass() {
-  static const TClass cls = TClassBuilder<TForm>("TForm", &TWinControl::StaticClass())
-                                .Creatable()
-                                .Children(TControl::StaticClass())
-                                .String("Caption", &TForm::SetCaption)
-                                .Integer("Color", &TForm::SetColor, std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max(), &ColorConstants())
-                                .Object<TFont>("Font", [](TForm& f) -> TFont& { return *f.Font(); })
-                                .Integer("ClientWidth", &TForm::SetClientWidth, 0, 32767)
-                                .Integer("ClientHeight", &TForm::SetClientHeight, 0, 32767)
-                                .Integer("PixelsPerInch", &TForm::SetPixelsPerInch, 1, 10000)
-                                .Integer("TextHeight", &TForm::SetTextHeight, 0, 1000)
-                                .Boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
-                                .Build();
+  static const TClass cls =
+      TClassBuilder<TForm>("TForm", &TWinControl::StaticClass())
+          .Creatable()
+          .Children(TControl::StaticClass())
+          .String("Caption", &TForm::Caption, &TForm::SetCaption)
+          .Integer("Color", &TForm::Color, &TForm::SetColor, std::numeric_limits<std::int32_t>::min(),
+                   std::numeric_limits<std::int32_t>::max(), &ColorConstants())
+          .Object<TFont>("Font", [](TForm& f) -> TFont& { return *f.Font(); })
+          .Integer("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, 0, 32767)
+          .NotStored()  // Width says the same
+          .Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, 0, 32767)
+          .NotStored()  // Height says the same
+          .Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, 1, 10000)
+          .Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, 0, 1000)
+          .Boolean("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder)
+          .Build();
   return cls;
 }
 

@@ -1,11 +1,11 @@
 #include "TPageControl.h"
 
 #include "Dispatch.h"
-#include "object/Exception.h"
 #include "QtBridge.h"
+#include "TTabSheet.h"
+#include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TTabSheet.h"
 
 #include <QKeyEvent>
 #include <QStackedWidget>
@@ -41,11 +41,12 @@ protected:
 };
 
 const TClass& TPageControl::StaticClass() {
-  static const TClass cls = TClassBuilder<TPageControl>("TPageControl", &TWinControl::StaticClass())
-                                .Creatable()
-                                .Children(TTabSheet::StaticClass())
-                                .Reference<TTabSheet>("ActivePage", &TPageControl::SetActivePage)
-                                .Build();
+  static const TClass cls =
+      TClassBuilder<TPageControl>("TPageControl", &TWinControl::StaticClass())
+          .Creatable()
+          .Children(TTabSheet::StaticClass())
+          .Reference<TTabSheet>("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage)
+          .Build();
   return cls;
 }
 

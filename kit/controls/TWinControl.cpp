@@ -1,7 +1,7 @@
 #include "TWinControl.h"
 
-#include "object/Exception.h"
 #include "QtBridge.h"
+#include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 
@@ -10,9 +10,10 @@
 #include <algorithm>
 
 const TClass& TWinControl::StaticClass() {
-  static const TClass cls = TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass())
-                                .Integer("TabOrder", &TWinControl::SetTabOrder, -1, 32767)
-                                .Build();
+  static const TClass cls =
+      TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass())
+          .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1, 32767)
+          .Build();
   return cls;
 }
 

@@ -1,9 +1,11 @@
 // The form reader on toolkit-free test classes: what a description builds, and every fault it
 // can hold, each with its message and place. A failed read leaves nothing behind.
 
-#include "object/ClassRegistry.h"
+#include "form/ComponentDump.h"
+#include "form/ComponentWriter.h"
 #include "form/EReadError.h"
 #include "form/FormReader.h"
+#include "object/ClassRegistry.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "object/TComponent.h"
@@ -31,8 +33,8 @@ class TSub : public TObject {
 public:
   static const TClass& StaticClass() {
     static const TClass cls = TClassBuilder<TSub>("TSub", &TObject::StaticClass())
-                                  .Integer("X", [](TSub& s, int v) { s.x = v; })
-                                  .String("Tag", [](TSub& s, const std::string& v) { s.tag = v; })
+                                  .Integer("X", &TSub::x, [](TSub& s, int v) { s.x = v; })
+                                  .String("Tag", &TSub::tag, [](TSub& s, const std::string& v) { s.tag = v; })
                                   .Build();
     return cls;
   }
@@ -46,14 +48,20 @@ public:
   static const TClass& StaticClass() {
     static const TClass cls =
         TClassBuilder<TItem>("TItem", &TObject::StaticClass())
-            .String("Text", [](TItem& i, const std::string& v) { i.text = v; })
-            .Collection<TItem>("Items", [](TItem& i) -> TItem& { return i.children.emplace_back(); })
+            .String("Text", &TItem::text, [](TItem& i, const std::string& v) { i.text = v; })
+            .Collection<TItem>("Items", &TItem::Children,
+                               [](TItem& i) -> TItem& { return i.children.emplace_back(); })
             .Build();
     return cls;
   }
   const TClass& ClassType() const override { return StaticClass(); }
   TItem() = default;
   TItem(TItem&& other) noexcept : text(std::move(other.text)), children(std::move(other.children)) {}
+  std::vector<TItem*> Children() {
+    std::vector<TItem*> all;
+    for (TItem& c : children) all.push_back(&c);
+    return all;
+  }
   std::string text;
   std::vector<TItem> children;
 };
@@ -71,25 +79,34 @@ public:
             .Creatable()
             .Children(TComponent::StaticClass())
             .Integer(
-                "Size", [](TThing& t, int v) { t.size = v; }, -5, 1000, &SizeConstants())
-            .String("Label", [](TThing& t, const std::string& v) { t.label = v; })
-            .Boolean("Enabled", [](TThing& t, bool v) { t.enabled = v; })
-            .Enum("Mode", ModeType(), [](TThing& t, int v) { t.mode = v; })
-            .Set("Flags", ModeType(), [](TThing& t, std::uint32_t v) { t.flags = v; })
-            .Strings("Notes", [](TThing& t, const std::vector<std::string>& v) { t.notes = v; })
-            .Reference<TThing>("Link", [](TThing& t, TThing* v) { t.link = v; })
+                "Size", &TThing::size, [](TThing& t, int v) { t.size = v; }, -5, 1000, &SizeConstants())
+            .String("Label", &TThing::label, [](TThing& t, const std::string& v) { t.label = v; })
+            .Boolean("Enabled", &TThing::enabled, [](TThing& t, bool v) { t.enabled = v; })
+            .Enum("Mode", ModeType(), &TThing::mode, [](TThing& t, int v) { t.mode = v; })
+            .Set("Flags", ModeType(), &TThing::flags, [](TThing& t, std::uint32_t v) { t.flags = v; })
+            .Strings("Notes", &TThing::notes,
+                     [](TThing& t, const std::vector<std::string>& v) { t.notes = v; })
+            .Reference<TThing>("Link", &TThing::link, [](TThing& t, TThing* v) { t.link = v; })
             .Object<TSub>("Sub", [](TThing& t) -> TSub& { return t.sub; })
-            .Collection<TItem>("Items", [](TThing& t) -> TItem& { return t.items.emplace_back(); })
+            .Collection<TItem>("Items", &TThing::Items,
+                               [](TThing& t) -> TItem& { return t.items.emplace_back(); })
             .Event("OnPoke", "TPokeEvent", &TThing::OnPoke)
-            .Integer("Fragile",
-                     [](TThing&, int v) {
-                       if (v < 0) throw Exception("cannot be negative");
-                     })
+            .Integer(
+                "Fragile", [](const TThing&) { return 0; },
+                [](TThing&, int v) {
+                  if (v < 0) throw Exception("cannot be negative");
+                })
             .Build();
     return cls;
   }
   const TClass& ClassType() const override { return StaticClass(); }
   void SetParentComponent(TComponent* parent) override { parentComponent = parent; }
+  TComponent* GetParentComponent() const override { return parentComponent; }
+  std::vector<TItem*> Items() {
+    std::vector<TItem*> all;
+    for (TItem& i : items) all.push_back(&i);
+    return all;
+  }
   void Loaded() override { loaded = true; }
 
   int size = 0;
@@ -434,5 +451,106 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
             (std::vector<std::string>{
                 "T:2:3: unknown property 'Colour' of TRoot", "T:3:10: Size needs an integer, found a string",
                 "T:4:27: 'mdFast' is not a TMode value", "T:5:11: unknown class 'TNothing'"}));
+}
+
+// Built components written back out: the description read into components, written, and read
+// again builds the same tree (the same dump), and what is written is in the canonical layout.
+struct RoundTripCase {
+  const char* name;
+  const char* text;
+};
+
+class ReaderRoundTrip : public ReaderTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(ReaderRoundTrip, WrittenTreeReadsBackTheSame) {
+  TRoot first(nullptr);
+  kit::form::ReadComponent(first, GetParam().text, "T");
+  const std::string written = kit::form::WriteComponent(first);
+  TRoot second(nullptr);
+  kit::form::ReadComponent(second, written, "WRITTEN");
+  EXPECT_EQ(kit::form::DumpComponent(second), kit::form::DumpComponent(first)) << written;
+  EXPECT_EQ(kit::form::WriteComponent(second), written);
+  EXPECT_EQ(kit::form::FormatDescription(kit::form::Parser("WRITTEN", written).ParseDescription()), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, ReaderRoundTrip,
+                         ::testing::Values(RoundTripCase{"minimal", kMinimal},
+                                           RoundTripCase{"every_kind", R"(Root1: TRoot {
+  Size = szLarge
+  Label = "café\n\"quoted\""
+  Flags = []
+  Thing1: TThing {
+    Size = -5
+    Enabled = true
+    Mode = mdAuto
+    Flags = [mdOff, mdAuto]
+    Notes = ["first", "", "third"]
+    Link = Thing2
+    Sub = { X = 7, Tag = "t" }
+    Items = [{ Text = "a", Items = [{ Text = "a.1" }, {}] }, { Text = "b" }]
+    OnPoke = Poke
+    Thing2: TThing { Link = Root1 Size = 0x10 }
+  }
+  Leaf1: TLeaf {}
+}
+)"},
+                                           RoundTripCase{"reference_cycles", R"(Root1: TRoot {
+  Link = Root1
+  Thing1: TThing { Link = Thing2 }
+  Thing2: TThing { Link = Thing1 }
+  Leaf1: TLeaf {}
+}
+)"}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& c) {
+                           return std::string(c.param.name);
+                         });
+
+// What the dump reads back and what the writer leaves out: values a new TThing has already
+// (Size 0, Enabled false), and references and events that are not set.
+TEST_F(ReaderTest, DumpAndWriterReadThroughTheTables) {
+  TRoot root(nullptr);
+  kit::form::ReadComponent(root, R"(Root1: TRoot {
+  Thing1: TThing {
+    Size = szSmall
+    Enabled = false
+    Sub = { Tag = "t" }
+    Items = [{ Text = "a" }]
+    OnPoke = Poke
+    Thing2: TThing { Link = Thing1 }
+  }
+  Leaf1: TLeaf {}
+}
+)",
+                           "T");
+  EXPECT_EQ(kit::form::WriteComponent(root), R"(Root1: TRoot {
+
+  Thing1: TThing {
+    Size = szSmall
+    Sub = { Tag = "t" }
+    Items = [
+      { Text = "a" },
+    ]
+    OnPoke = Poke
+
+    Thing2: TThing {
+      Link = Thing1
+    }
+  }
+
+  Leaf1: TLeaf {
+  }
+}
+)");
+  const std::string dump = kit::form::DumpComponent(root);
+  EXPECT_NE(dump.find("\n  Thing1: TThing\n    Size = szSmall (1)\n    Label = \"\"\n    Enabled = false\n"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("\n    Items: 1 x TItem\n      [0]\n        Text = \"a\"\n        Items: 0 x TItem\n"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("\n    OnPoke = Poke\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\n    Link = (none)\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\n      Link = Thing1\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\n  Leaf1: TLeaf\n"), std::string::npos) << dump;
 }
 }  // namespace
