@@ -1,6 +1,7 @@
 #pragma once
 // TestForm: a form class for tests, shaped like the main form, filled from any description.
 
+#include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "TEdit.h"
