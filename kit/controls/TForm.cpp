@@ -105,12 +105,16 @@ void TForm::ApplyColors() {
 // was laid out on. Where this screen draws that font taller or shorter (another density, or
 // a stand-in face), places and sizes grow or shrink by the same ratio, so that every text
 // still fits its control. Qt's own device-pixel scaling leaves the logical density at 96
-// and the measured height unchanged, so the two never both act.
+// and the measured height unchanged, so the two never both act. Once scaled, the form records
+// the height it was scaled to, so a form written back out (WriteComponent) is not scaled again.
 void TForm::Loaded() {
   TWinControl::Loaded();
   ApplyFont();
   const int measured = QFontMetrics(Widget()->font()).height();
-  if (textHeight_ > 0 && measured != textHeight_) ScaleBy(measured, textHeight_);
+  if (textHeight_ > 0 && measured != textHeight_) {
+    ScaleBy(measured, textHeight_);
+    textHeight_ = measured;
+  }
   UpdateTabOrder();
 }
 

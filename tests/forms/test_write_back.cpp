@@ -2,6 +2,7 @@
 // builds the same form, on the main form's description and on every description of the
 // fuzzer's seed corpus that checks out against the registered classes.
 
+#include "TApplication.h"
 #include "TestForm.h"
 #include "Unit1.h"
 #include "form/ComponentDump.h"
@@ -10,8 +11,8 @@
 #include "form/EReadError.h"
 #include "form/FormReader.h"
 #include "form/Parser.h"
-#include "object/Exception.h"
 #include "object/ClassRegistry.h"
+#include "object/Exception.h"
 #include "object/TClass.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,19 @@ TEST_P(WriteBack, WrittenFormBuildsTheSameForm) {
   EXPECT_EQ(kit::form::DumpComponent(*second), kit::form::DumpComponent(*first)) << written;
   EXPECT_EQ(kit::form::WriteComponent(*second), written);
   EXPECT_EQ(kit::form::FormatDescription(kit::form::Parser("WRITTEN", written).ParseDescription()), written);
+}
+
+// On a screen where the text-height scaling acts (the test program runs Scaling.* again at
+// 144 dpi), the form written back out says the scaled places and sizes and the text height it
+// was scaled to, and so builds the same form again instead of being scaled twice.
+TEST(Scaling, WrittenBackFormIsNotScaledAgain) {
+  kit::RegisterClass(TForm1::StaticClass());
+  TForm1* form = nullptr;
+  Application->CreateForm(TForm1::StaticClass(), &form);
+  const std::string written = kit::form::WriteComponent(*form);
+  const auto again = Build(written, "WRITTEN");
+  EXPECT_EQ(kit::form::DumpComponent(*again), kit::form::DumpComponent(*form)) << written;
+  delete form;
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, WriteBack, ::testing::ValuesIn(Descriptions()),
