@@ -19,13 +19,13 @@
 // member per generated name; all of them store into the same field, which is all a member
 // needs to be for the reader.
 
-#include "object/ClassRegistry.h"
 #include "form/FormReader.h"
 #include "form/Parser.h"
+#include "form/Validator.h"
+#include "object/ClassRegistry.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "object/TComponent.h"
-#include "form/Validator.h"
 
 #include "CpuTime.h"
 
@@ -42,7 +42,7 @@
 namespace {
 const kit::TEnumType& AlignType() {
   static const kit::TEnumType type{"TBenchAlign",
-                              {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
+                                   {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
   return type;
 }
 const kit::TEnumType& StyleType() {
@@ -55,10 +55,11 @@ public:
   static const TClass& StaticClass() {
     static const TClass cls =
         TClassBuilder<TBenchFont>("TBenchFont", &TObject::StaticClass())
-            .String("Name", [](TBenchFont& f, const std::string& v) { f.name = v; })
+            .String("Name", &TBenchFont::name, [](TBenchFont& f, const std::string& v) { f.name = v; })
             .Integer(
-                "Height", [](TBenchFont& f, int v) { f.height = v; }, -1000, 1000)
-            .Set("Style", StyleType(), [](TBenchFont& f, std::uint32_t v) { f.style = v; })
+                "Height", &TBenchFont::height, [](TBenchFont& f, int v) { f.height = v; }, -1000, 1000)
+            .Set("Style", StyleType(), &TBenchFont::style,
+                 [](TBenchFont& f, std::uint32_t v) { f.style = v; })
             .Build();
     return cls;
   }
@@ -80,19 +81,22 @@ public:
             .Creatable()
             .Children(TComponent::StaticClass())
             .Integer(
-                "Left", [](TBenchItem& c, int v) { c.left = v; }, -32768, 32767)
+                "Left", &TBenchItem::left, [](TBenchItem& c, int v) { c.left = v; }, -32768, 32767)
             .Integer(
-                "Top", [](TBenchItem& c, int v) { c.top = v; }, -32768, 32767)
+                "Top", &TBenchItem::top, [](TBenchItem& c, int v) { c.top = v; }, -32768, 32767)
             .Integer(
-                "Width", [](TBenchItem& c, int v) { c.width = v; }, 0, 32767)
+                "Width", &TBenchItem::width, [](TBenchItem& c, int v) { c.width = v; }, 0, 32767)
             .Integer(
-                "Height", [](TBenchItem& c, int v) { c.height = v; }, 0, 32767)
-            .String("Caption", [](TBenchItem& c, const std::string& v) { c.caption = v; })
-            .Boolean("Visible", [](TBenchItem& c, bool v) { c.visible = v; })
-            .Enum("Align", AlignType(), [](TBenchItem& c, int v) { c.align = v; })
+                "Height", &TBenchItem::height, [](TBenchItem& c, int v) { c.height = v; }, 0, 32767)
+            .String("Caption", &TBenchItem::caption,
+                    [](TBenchItem& c, const std::string& v) { c.caption = v; })
+            .Boolean("Visible", &TBenchItem::visible, [](TBenchItem& c, bool v) { c.visible = v; })
+            .Enum("Align", AlignType(), &TBenchItem::align, [](TBenchItem& c, int v) { c.align = v; })
             .Object<TBenchFont>("Font", [](TBenchItem& c) -> TBenchFont& { return c.font; })
-            .Strings("Lines", [](TBenchItem& c, const std::vector<std::string>& v) { c.lines = v; })
-            .Reference<TBenchItem>("Focus", [](TBenchItem& c, TBenchItem* v) { c.focus = v; })
+            .Strings("Lines", &TBenchItem::lines,
+                     [](TBenchItem& c, const std::vector<std::string>& v) { c.lines = v; })
+            .Reference<TBenchItem>("Focus", &TBenchItem::focus,
+                                   [](TBenchItem& c, TBenchItem* v) { c.focus = v; })
             .Event("OnClick", "TBenchEvent", &TBenchItem::OnClick)
             .Build();
     return cls;
@@ -175,7 +179,7 @@ Generated Generate(int count) {
 }
 
 struct Timing {
-  double first = 0;   // the first run, on a fresh heap
+  double first = 0;  // the first run, on a fresh heap
   double best = 0;   // the steady state: the shortest of the runs after the first
 };
 
@@ -228,8 +232,10 @@ int Run(int argc, char** argv) {
     const double budget = 2.0;
 
     // Each stage on its own, every tree gone before the next stage starts.
-    const Timing check = Time([&] { (void)kit::form::ParseAndValidate(g.text, "BENCH", *rootClass); }, budget, 200);
-    const Timing parse = Time([&] { (void)kit::form::Parser("BENCH", g.text).ParseDescription(); }, budget, 200);
+    const Timing check =
+        Time([&] { (void)kit::form::ParseAndValidate(g.text, "BENCH", *rootClass); }, budget, 200);
+    const Timing parse =
+        Time([&] { (void)kit::form::Parser("BENCH", g.text).ParseDescription(); }, budget, 200);
     Timing validate;
     {
       kit::form::ObjectNode tree = kit::form::Parser("BENCH", g.text).ParseDescription();

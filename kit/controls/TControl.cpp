@@ -9,16 +9,16 @@
 #include <QWidget>
 
 const TClass& TControl::StaticClass() {
-  static const TClass cls =
-      TClassBuilder<TControl>("TControl", &TComponent::StaticClass())
-          .Integer("Left", &TControl::SetLeft, -32768, 32767)
-          .Integer("Top", &TControl::SetTop, -32768, 32767)
-          .Integer("Width", &TControl::SetWidth, 0, 32767)
-          .Integer("Height", &TControl::SetHeight, 0, 32767)
-          .Enum("Align", AlignType(), [](TControl& c, int a) { c.SetAlign(static_cast<TAlign>(a)); })
-          .Boolean("Visible", &TControl::SetVisible)
-          .NoChildren()
-          .Build();
+  static const TClass cls = TClassBuilder<TControl>("TControl", &TComponent::StaticClass())
+                                .Integer("Left", &TControl::Left, &TControl::SetLeft, -32768, 32767)
+                                .Integer("Top", &TControl::Top, &TControl::SetTop, -32768, 32767)
+                                .Integer("Width", &TControl::Width, &TControl::SetWidth, 0, 32767)
+                                .Integer("Height", &TControl::Height, &TControl::SetHeight, 0, 32767)
+                                .Enum("Align", AlignType(), &TControl::Align,
+                                      [](TControl& c, int a) { c.SetAlign(static_cast<TAlign>(a)); })
+                                .Boolean("Visible", &TControl::Visible, &TControl::SetVisible)
+                                .NoChildren()
+                                .Build();
   return cls;
 }
 
@@ -120,6 +120,8 @@ void TControl::SetParent(TWinControl* parent) {
     widget_->setParent(nullptr);
   }
 }
+
+TComponent* TControl::GetParentComponent() const { return parent_; }
 
 void TControl::SetParentComponent(TComponent* parent) {
   auto* control = dynamic_cast<TWinControl*>(parent);

@@ -39,6 +39,7 @@ public:
   // `parent` cannot hold this kind of control.
   void SetParent(TWinControl* parent);
   void SetParentComponent(TComponent* parent) override;
+  [[nodiscard]] TComponent* GetParentComponent() const override;
 
   [[nodiscard]] bool Visible() const noexcept { return visible_; }
   virtual void SetVisible(bool visible);

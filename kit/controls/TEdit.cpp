@@ -11,8 +11,8 @@
 const TClass& TEdit::StaticClass() {
   static const TClass cls = TClassBuilder<TEdit>("TEdit", &TWinControl::StaticClass())
                                 .Creatable()
-                                .String("Text", &TEdit::SetText)
-                                .Boolean("AutoSize", &TEdit::SetAutoSize)
+                                .String("Text", &TEdit::Text, &TEdit::SetText)
+                                .Boolean("AutoSize", &TEdit::AutoSize, &TEdit::SetAutoSize)
                                 .Build();
   return cls;
 }

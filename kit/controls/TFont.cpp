@@ -4,14 +4,15 @@
 #include "object/TClassBuilder.h"
 
 const TClass& TFont::StaticClass() {
-  static const TClass cls = TClassBuilder<TFont>("TFont", &TObject::StaticClass())
-                                .Integer("Charset", &TFont::SetCharset, 0, 255, &CharsetConstants())
-                                .Integer("Color", &TFont::SetColor, std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max(), &ColorConstants())
-                                .Integer("Height", &TFont::SetHeight, -1000, 1000)
-                                .String("Name", &TFont::SetName)
-                                .Set("Style", FontStyleType(), &TFont::SetStyle)
-                                .Build();
+  static const TClass cls =
+      TClassBuilder<TFont>("TFont", &TObject::StaticClass())
+          .Integer("Charset", &TFont::Charset, &TFont::SetCharset, 0, 255, &CharsetConstants())
+          .Integer("Color", &TFont::Color, &TFont::SetColor, std::numeric_limits<std::int32_t>::min(),
+                   std::numeric_limits<std::int32_t>::max(), &ColorConstants())
+          .Integer("Height", &TFont::Height, &TFont::SetHeight, -1000, 1000)
+          .String("Name", &TFont::Name, &TFont::SetName)
+          .Set("Style", FontStyleType(), &TFont::Style, &TFont::SetStyle)
+          .Build();
   return cls;
 }
 

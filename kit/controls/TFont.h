@@ -13,6 +13,8 @@ public:
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 
+  // Kept for the description's sake only (written back out as read): the text is UTF-8 whatever
+  // the character set, and the font is chosen by name, height and style.
   [[nodiscard]] std::int32_t Charset() const noexcept { return charset_; }
   void SetCharset(std::int32_t charset);
   [[nodiscard]] TColor Color() const noexcept { return color_; }

@@ -1,11 +1,11 @@
 #include "TForm.h"
 
-#include "form/FormReader.h"
 #include "QtBridge.h"
 #include "TApplication.h"
+#include "TFont.h"
+#include "form/FormReader.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TFont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,19 +17,22 @@
 #include <limits>
 
 const TClass& TForm::StaticClass() {
-  static const TClass cls = TClassBuilder<TForm>("TForm", &TWinControl::StaticClass())
-                                .Creatable()
-                                .Children(TControl::StaticClass())
-                                .String("Caption", &TForm::SetCaption)
-                                .Integer("Color", &TForm::SetColor, std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max(), &ColorConstants())
-                                .Object<TFont>("Font", [](TForm& f) -> TFont& { return *f.Font(); })
-                                .Integer("ClientWidth", &TForm::SetClientWidth, 0, 32767)
-                                .Integer("ClientHeight", &TForm::SetClientHeight, 0, 32767)
-                                .Integer("PixelsPerInch", &TForm::SetPixelsPerInch, 1, 10000)
-                                .Integer("TextHeight", &TForm::SetTextHeight, 0, 1000)
-                                .Boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
-                                .Build();
+  static const TClass cls =
+      TClassBuilder<TForm>("TForm", &TWinControl::StaticClass())
+          .Creatable()
+          .Children(TControl::StaticClass())
+          .String("Caption", &TForm::Caption, &TForm::SetCaption)
+          .Integer("Color", &TForm::Color, &TForm::SetColor, std::numeric_limits<std::int32_t>::min(),
+                   std::numeric_limits<std::int32_t>::max(), &ColorConstants())
+          .Object<TFont>("Font", [](TForm& f) -> TFont& { return *f.Font(); })
+          .Integer("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, 0, 32767)
+          .NotStored()  // Width says the same
+          .Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, 0, 32767)
+          .NotStored()  // Height says the same
+          .Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, 1, 10000)
+          .Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, 0, 1000)
+          .Boolean("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder)
+          .Build();
   return cls;
 }
 
@@ -121,14 +124,18 @@ void TForm::ApplyColors() {
 // was laid out on. Where this screen draws that font taller or shorter (another density, or
 // a stand-in face), places and sizes grow or shrink by the same ratio, so that every text
 // still fits its control. Qt's own device-pixel scaling leaves the logical density at 96
-// and the measured height unchanged, so the two never both act.
+// and the measured height unchanged, so the two never both act. Once scaled, the form records
+// the height it was scaled to, so a form written back out (WriteComponent) is not scaled again.
 //
 // The window is made once the description has been read and scaled: every control then
 // makes its widget once, with its final place, size and contents.
 void TForm::Loaded() {
   TWinControl::Loaded();
   const int measured = QFontMetrics(ScreenFont()).height();
-  if (textHeight_ > 0 && measured != textHeight_) ScaleBy(measured, textHeight_);
+  if (textHeight_ > 0 && measured != textHeight_) {
+    ScaleBy(measured, textHeight_);
+    textHeight_ = measured;
+  }
   MakeWidget();
   UpdateTabOrder();
 }

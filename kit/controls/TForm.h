@@ -36,6 +36,8 @@ public:
   void SetPixelsPerInch(int ppi);
   [[nodiscard]] int TextHeight() const noexcept { return textHeight_; }
   void SetTextHeight(int height);
+  // Kept for the description's sake only (written back out as read): it orders a form's create
+  // and destroy events against its constructor, and a form here has no such events.
   [[nodiscard]] bool OldCreateOrder() const noexcept { return oldCreateOrder_; }
   void SetOldCreateOrder(bool old) { oldCreateOrder_ = old; }
 

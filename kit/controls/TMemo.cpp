@@ -1,7 +1,7 @@
 #include "TMemo.h"
 
-#include "object/Exception.h"
 #include "QtBridge.h"
+#include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "object/TStrings.h"
@@ -83,8 +83,15 @@ const TClass& TMemo::StaticClass() {
   static const TClass cls =
       TClassBuilder<TMemo>("TMemo", &TWinControl::StaticClass())
           .Creatable()
-          .Strings("Lines", [](TMemo& m, const std::vector<std::string>& lines) { m.Lines()->Assign(lines); })
-          .Boolean("WordWrap", &TMemo::SetWordWrap)
+          .Strings(
+              "Lines",
+              [](const TMemo& m) {
+                std::vector<std::string> lines;
+                for (int i = 0; i < m.Lines()->Count(); ++i) lines.push_back(m.Lines()->Strings(i));
+                return lines;
+              },
+              [](TMemo& m, const std::vector<std::string>& lines) { m.Lines()->Assign(lines); })
+          .Boolean("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap)
           .Build();
   return cls;
 }

@@ -54,11 +54,12 @@ private:
 };
 
 const TClass& TPageControl::StaticClass() {
-  static const TClass cls = TClassBuilder<TPageControl>("TPageControl", &TWinControl::StaticClass())
-                                .Creatable()
-                                .Children(TTabSheet::StaticClass())
-                                .Reference<TTabSheet>("ActivePage", &TPageControl::SetActivePage)
-                                .Build();
+  static const TClass cls =
+      TClassBuilder<TPageControl>("TPageControl", &TWinControl::StaticClass())
+          .Creatable()
+          .Children(TTabSheet::StaticClass())
+          .Reference<TTabSheet>("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage)
+          .Build();
   return cls;
 }
 

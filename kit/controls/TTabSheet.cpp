@@ -1,19 +1,20 @@
 #include "TTabSheet.h"
 
+#include "TPageControl.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TPageControl.h"
 
 #include <QWidget>
 
 const TClass& TTabSheet::StaticClass() {
-  static const TClass cls = TClassBuilder<TTabSheet>("TTabSheet", &TWinControl::StaticClass())
-                                .Creatable()
-                                .Children(TControl::StaticClass())
-                                .String("Caption", &TTabSheet::SetCaption)
-                                .Boolean("TabVisible", &TTabSheet::SetTabVisible)
-                                .Integer("ImageIndex", &TTabSheet::SetImageIndex, -1, 32767)
-                                .Build();
+  static const TClass cls =
+      TClassBuilder<TTabSheet>("TTabSheet", &TWinControl::StaticClass())
+          .Creatable()
+          .Children(TControl::StaticClass())
+          .String("Caption", &TTabSheet::Caption, &TTabSheet::SetCaption)
+          .Boolean("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible)
+          .Integer("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex, -1, 32767)
+          .Build();
   return cls;
 }
 

@@ -20,6 +20,8 @@ public:
   // Whether the page has a tab; pages without one are reached only through ActivePage.
   [[nodiscard]] bool TabVisible() const noexcept { return tabVisible_; }
   void SetTabVisible(bool visible);
+  // Kept for the description's sake only (written back out as read): there is no image list,
+  // and a tab shows its caption alone.
   [[nodiscard]] int ImageIndex() const noexcept { return imageIndex_; }
   void SetImageIndex(int index);
 

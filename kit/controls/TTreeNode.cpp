@@ -13,13 +13,19 @@
 const TClass& TTreeNode::StaticClass() {
   static const TClass cls =
       TClassBuilder<TTreeNode>("TTreeNode", &TObject::StaticClass())
-          .String("Text", &TTreeNode::SetText)
-          .Integer("ImageIndex", &TTreeNode::SetImageIndex, -1, 32767)
-          .Integer("SelectedIndex", &TTreeNode::SetSelectedIndex, -1, 32767)
-          .Integer("StateIndex", &TTreeNode::SetStateIndex, -1, 32767)
-          .Integer("OverlayIndex", &TTreeNode::SetOverlayIndex, -1, 32767)
-          .Collection<TTreeNode>("Items",
-                                 [](TTreeNode& n) -> TTreeNode& { return *n.Owner().AddChild(&n, ""); })
+          .String("Text", &TTreeNode::Text, &TTreeNode::SetText)
+          .Integer("ImageIndex", &TTreeNode::ImageIndex, &TTreeNode::SetImageIndex, -1, 32767)
+          .Integer("SelectedIndex", &TTreeNode::SelectedIndex, &TTreeNode::SetSelectedIndex, -1, 32767)
+          .Integer("StateIndex", &TTreeNode::StateIndex, &TTreeNode::SetStateIndex, -1, 32767)
+          .Integer("OverlayIndex", &TTreeNode::OverlayIndex, &TTreeNode::SetOverlayIndex, -1, 32767)
+          .Collection<TTreeNode>(
+              "Items",
+              [](const TTreeNode& n) {
+                std::vector<TTreeNode*> children;
+                for (int i = 0; i < n.Count(); ++i) children.push_back(n.Item(i));
+                return children;
+              },
+              [](TTreeNode& n) -> TTreeNode& { return *n.Owner().AddChild(&n, ""); })
           .Build();
   return cls;
 }

@@ -18,6 +18,9 @@ public:
   // The label, as shown (and as edited in place by the user).
   [[nodiscard]] const std::string& Text() const noexcept { return text_; }
   void SetText(const std::string& text);
+  // The image, selected image, state image and overlay indexes are read and kept for the
+  // description's sake only, so that a form written back out keeps them: there is no image
+  // list to take the images from, and an entry shows its text alone.
   [[nodiscard]] int ImageIndex() const noexcept { return imageIndex_; }
   void SetImageIndex(int index) { imageIndex_ = index; }
   [[nodiscard]] int SelectedIndex() const noexcept { return selectedIndex_; }

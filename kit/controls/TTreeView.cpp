@@ -1,12 +1,12 @@
 #include "TTreeView.h"
 
 #include "Dispatch.h"
-#include "object/Exception.h"
-#include "object/TClass.h"
-#include "object/TClassBuilder.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
 #include "TreeNodeModel.h"
+#include "object/Exception.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 
 #include <QFocusEvent>
 #include <QItemSelectionModel>
@@ -81,14 +81,21 @@ protected:
 };
 
 const TClass& TTreeView::StaticClass() {
-  static const TClass cls =
-      TClassBuilder<TTreeView>("TTreeView", &TWinControl::StaticClass())
-          .Creatable()
-          .Integer("Indent", &TTreeView::SetIndent, 0, 1000)
-          .Collection<TTreeNode>("Items",
-                                 [](TTreeView& t) -> TTreeNode& { return *t.Items()->Add(nullptr, ""); })
-          .Event("OnChange", "TTVChangedEvent", &TTreeView::OnChange)
-          .Build();
+  static const TClass cls = TClassBuilder<TTreeView>("TTreeView", &TWinControl::StaticClass())
+                                .Creatable()
+                                .Integer("Indent", &TTreeView::Indent, &TTreeView::SetIndent, 0, 1000)
+                                .Collection<TTreeNode>(
+                                    "Items",
+                                    [](const TTreeView& t) {  // the top-level entries
+                                      std::vector<TTreeNode*> roots;
+                                      for (int i = 0; i < t.Items()->Count(); ++i)
+                                        if (t.Items()->Item(i)->Parent() == nullptr)
+                                          roots.push_back(t.Items()->Item(i));
+                                      return roots;
+                                    },
+                                    [](TTreeView& t) -> TTreeNode& { return *t.Items()->Add(nullptr, ""); })
+                                .Event("OnChange", "TTVChangedEvent", &TTreeView::OnChange)
+                                .Build();
   return cls;
 }
 

@@ -10,9 +10,10 @@
 #include <algorithm>
 
 const TClass& TWinControl::StaticClass() {
-  static const TClass cls = TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass())
-                                .Integer("TabOrder", &TWinControl::SetTabOrder, -1, 32767)
-                                .Build();
+  static const TClass cls =
+      TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass())
+          .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1, 32767)
+          .Build();
   return cls;
 }
 

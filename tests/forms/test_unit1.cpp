@@ -1,8 +1,11 @@
 // The main form as built from its embedded description: every object and value in place.
 
-#include "FormDump.h"
 #include "TApplication.h"
+#include "TFont.h"
+#include "TTreeNode.h"
+#include "TTreeNodes.h"
 #include "Unit1.h"
+#include "form/ComponentDump.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>
@@ -12,6 +15,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 std::string ReadFile(const std::string& path) {
@@ -33,13 +38,34 @@ protected:
   }
 };
 
-// The golden dump beside the description: tests/forms/Unit1.dump.
+// The golden dump beside the description: tests/forms/Unit1.dump, the generic walk over the
+// class tables (kit::form::DumpComponent), which `formtool dump` prints as well.
 TEST_F(MainFormTest, BuildsWhatTheDescriptionSays) {
   ASSERT_EQ(QFontMetrics(Form1->Widget()->font()).height(), 13) << "the stand-in font is not installed";
   const std::string expected = ReadFile(SHEETS_SOURCE_DIR "/tests/forms/Unit1.dump");
-  const std::string actual = DumpForm(*Form1);
+  const std::string actual = kit::form::DumpComponent(*Form1);
   if (actual != expected) std::ofstream(SHEETS_BINARY_DIR "/Unit1.dump.actual") << actual;
   EXPECT_EQ(actual, expected) << "actual dump written to " SHEETS_BINARY_DIR "/Unit1.dump.actual";
+}
+
+// What the dump does not show, as no property holds it: what the form owns, in the order the
+// description names it, the client area, the tree's entries in place.
+TEST_F(MainFormTest, OwnsEveryComponentAndKeepsTheClientArea) {
+  std::vector<std::string> names;
+  for (int i = 0; i < Form1->ComponentCount(); ++i) {
+    EXPECT_EQ(Form1->Components(i)->Owner(), Form1);
+    names.push_back(Form1->Components(i)->Name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"PageControl1", "TabSheet1", "Memo1", "TabSheet2", "Edit1",
+                                             "TreeView1"}));
+  EXPECT_EQ(Form1->ClientWidth(), 356);
+  EXPECT_EQ(Form1->ClientHeight(), 217);
+  ASSERT_EQ(Form1->TreeView1->Items()->Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Form1->TreeView1->Items()->Item(i)->Index(), i);
+    EXPECT_EQ(Form1->TreeView1->Items()->Item(i)->Parent(), nullptr);
+  }
+  EXPECT_EQ(Form1->TreeView1->Selected(), nullptr);
 }
 
 TEST_F(MainFormTest, MembersPointAtTheirComponentsAndTheFormIsTheMainForm) {

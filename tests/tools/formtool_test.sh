@@ -92,8 +92,8 @@ expect "format --check reports a file that is not canonical" "$?:$out" \
 
 # --- dump: the golden dump beside the description ------------------------------------------
 "$tool" dump "$src/forms/Unit1.form" > "$work/Unit1.dump"
-if cmp -s "$work/Unit1.dump" "$src/tests/forms/Unit1.form.dump"; then ok "dump: matches tests/forms/Unit1.form.dump"; else
-  not_ok "dump: matches tests/forms/Unit1.form.dump"; diff "$src/tests/forms/Unit1.form.dump" "$work/Unit1.dump" | head -20; fi
+if cmp -s "$work/Unit1.dump" "$src/tests/forms/Unit1.dump"; then ok "dump: matches tests/forms/Unit1.dump"; else
+  not_ok "dump: matches tests/forms/Unit1.dump"; diff "$src/tests/forms/Unit1.dump" "$work/Unit1.dump" | head -20; fi
 
 echo "# formtool: $fails failed"
 [ $fails -eq 0 ]

@@ -2,18 +2,27 @@
 //
 //   formtool check FILE...           every fault as FILE:LINE:COL: message; exit 1 if any
 //   formtool format [--check] FILE... rewrite in the canonical layout (or list files that differ)
-//   formtool dump FILE                the checked tree with every value
+//   formtool dump FILE                the form built from it, every published value
+//                                     (on Qt's offscreen platform unless QT_QPA_PLATFORM says)
 
+#include "FormClasses.h"
+#include "RegisterControls.h"
+#include "TApplication.h"
+#include "form/ComponentDump.h"
 #include "form/DescriptionWriter.h"
 #include "form/EReadError.h"
-#include "FormClasses.h"
 #include "form/FormReader.h"
 #include "form/Parser.h"
-#include "RegisterControls.h"
+#include "object/ClassRegistry.h"
+#include "object/TClass.h"
+#include "object/TComponent.h"
+
+#include <QApplication>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -83,15 +92,31 @@ int Format(const std::vector<std::string>& files, bool checkOnly) {
   return status;
 }
 
-int Dump(const std::string& file) {
+// The form really built from the description (of the class its root names, instead of the
+// description embedded for that class), dumped through the class tables: the same walk the
+// main form's golden dump (tests/forms/Unit1.dump) comes from.
+int Dump(const std::string& file, int argc, char** argv) {
   const auto text = ReadFile(file);
   if (!text) return 1;
   kit::form::ObjectNode tree;
   const std::vector<EReadError> faults = kit::form::CheckDescription(*text, file, &tree);
   for (const EReadError& e : faults) std::cerr << e.Message() << "\n";
   if (!faults.empty()) return 1;
-  std::cout << kit::form::DumpDescription(tree);
-  return 0;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qtApplication(argc, argv);
+  TApplication application(nullptr);
+  Application = &application;
+  int status = 0;
+  try {
+    std::unique_ptr<TComponent> form(kit::FindClass(tree.className)->CreateUnloaded(nullptr));
+    kit::form::ReadComponent(*form, *text, file);
+    std::cout << kit::form::DumpComponent(*form);
+  } catch (const Exception& e) {
+    std::cerr << file << ": " << e.Message() << "\n";
+    status = 1;
+  }
+  Application = nullptr;
+  return status;
 }
 }  // namespace
 
@@ -108,6 +133,6 @@ int main(int argc, char** argv) {
     if (checkOnly) files.erase(files.begin());
     if (!files.empty()) return Format(files, checkOnly);
   }
-  if (verb == "dump" && files.size() == 1) return Dump(files[0]);
+  if (verb == "dump" && files.size() == 1) return Dump(files[0], argc, argv);
   return Usage();
 }

@@ -37,6 +37,16 @@ TComponent* TClass::Create(TComponent* owner) const {
   }
 }
 
+TComponent* TClass::CreateUnloaded(TComponent* owner) const {
+  void* memory = ::operator new(size_);
+  try {
+    return construct_(memory, owner);
+  } catch (...) {
+    ::operator delete(memory);
+    throw;
+  }
+}
+
 const TClass* TClass::ChildBase() const noexcept {
   for (const TClass* c = this; c != nullptr; c = c->parent_)
     if (c->childRuleSet_) return c->childBase_;
@@ -63,6 +73,13 @@ const kit::HandlerInfo* TClass::FindHandler(std::string_view name) const {
     for (const auto& h : c->handlers_)
       if (h.name == name) return &h;
   return nullptr;
+}
+
+std::vector<const kit::PropertyInfo*> TClass::Properties() const {
+  std::vector<const kit::PropertyInfo*> all;
+  if (parent_ != nullptr) all = parent_->Properties();
+  for (const auto& p : properties_) all.push_back(&p);
+  return all;
 }
 
 std::vector<const kit::MemberInfo*> TClass::Members() const {

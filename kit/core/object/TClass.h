@@ -29,6 +29,10 @@ public:
   TComponent* ConstructAt(void* memory, TComponent* owner) const;
   // Allocates and constructs an instance owned by `owner`.
   TComponent* Create(TComponent* owner) const;
+  // Allocates and constructs an instance without AfterConstruction: a form class does not
+  // read its embedded description. For tools that fill it from elsewhere (formtool reads a
+  // file into it) and for the writer's instance of defaults.
+  TComponent* CreateUnloaded(TComponent* owner) const;
 
   // The class every child object must derive from, or null when it holds no children.
   [[nodiscard]] const TClass* ChildBase() const noexcept;
@@ -37,6 +41,8 @@ public:
   [[nodiscard]] const kit::PropertyInfo* FindProperty(std::string_view name) const;
   [[nodiscard]] const kit::MemberInfo* FindMember(std::string_view name) const;
   [[nodiscard]] const kit::HandlerInfo* FindHandler(std::string_view name) const;
+  // Every published property, ancestors' first.
+  [[nodiscard]] std::vector<const kit::PropertyInfo*> Properties() const;
   // Every published member, ancestors' first.
   [[nodiscard]] std::vector<const kit::MemberInfo*> Members() const;
 

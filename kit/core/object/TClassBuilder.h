@@ -1,6 +1,7 @@
 #pragma once
 // TClassBuilder: fills in a class's run-time description, its published properties and members.
 
+#include "object/BoundHandler.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -42,57 +43,85 @@ public:
     return *this;
   }
 
-  // Properties. Each setter is a member function of T or a callable taking (T&, value).
-  template <class F>
-  TClassBuilder& Integer(std::string name, F set, std::int32_t min = kMinInt, std::int32_t max = kMaxInt,
-                         const kit::TIdentMap* constants = nullptr) {
-    return Add(std::move(name), kit::IntegerProperty{min, max, constants, Setter<std::int32_t>(set)});
+  // Properties. Each is registered with its getter and its setter: member functions of T or
+  // callables taking (const T&) and (T&, value). Getters serve the dump and the writer only.
+  template <class G, class S>
+  TClassBuilder& Integer(std::string name, G get, S set, std::int32_t min = kMinInt,
+                         std::int32_t max = kMaxInt, const kit::TIdentMap* constants = nullptr) {
+    return Add(std::move(name), kit::IntegerProperty{min, max, constants, Getter<std::int32_t>(get),
+                                                     Setter<std::int32_t>(set)});
   }
-  template <class F>
-  TClassBuilder& String(std::string name, F set) {
-    return Add(std::move(name), kit::StringProperty{Setter<const std::string&>(set)});
+  template <class G, class S>
+  TClassBuilder& String(std::string name, G get, S set) {
+    return Add(std::move(name),
+               kit::StringProperty{Getter<std::string>(get), Setter<const std::string&>(set)});
   }
-  template <class F>
-  TClassBuilder& Boolean(std::string name, F set) {
-    return Add(std::move(name), kit::BooleanProperty{Setter<bool>(set)});
+  template <class G, class S>
+  TClassBuilder& Boolean(std::string name, G get, S set) {
+    return Add(std::move(name), kit::BooleanProperty{Getter<bool>(get), Setter<bool>(set)});
   }
-  template <class F>
-  TClassBuilder& Enum(std::string name, const kit::TEnumType& type, F set) {
-    return Add(std::move(name), kit::EnumProperty{&type, Setter<int>(set)});
+  template <class G, class S>
+  TClassBuilder& Enum(std::string name, const kit::TEnumType& type, G get, S set) {
+    return Add(std::move(name), kit::EnumProperty{&type, Getter<int>(get), Setter<int>(set)});
   }
-  template <class F>
-  TClassBuilder& Set(std::string name, const kit::TEnumType& elementType, F set) {
-    return Add(std::move(name), kit::SetProperty{&elementType, Setter<std::uint32_t>(set)});
+  template <class G, class S>
+  TClassBuilder& Set(std::string name, const kit::TEnumType& elementType, G get, S set) {
+    return Add(std::move(name),
+               kit::SetProperty{&elementType, Getter<std::uint32_t>(get), Setter<std::uint32_t>(set)});
   }
-  template <class F>
-  TClassBuilder& Strings(std::string name, F set) {
-    return Add(std::move(name), kit::StringsProperty{Setter<const std::vector<std::string>&>(set)});
+  template <class G, class S>
+  TClassBuilder& Strings(std::string name, G get, S set) {
+    return Add(std::move(name), kit::StringsProperty{Getter<std::vector<std::string>>(get),
+                                                     Setter<const std::vector<std::string>&>(set)});
   }
-  template <class V, class F>
-  TClassBuilder& Reference(std::string name, F set) {
-    return Add(std::move(name), kit::ReferenceProperty{&V::StaticClass, [set](TObject& o, TComponent* c) {
-                                                    std::invoke(set, static_cast<T&>(o), static_cast<V*>(c));
-                                                  }});
+  // The getter returns the V* referred to, or null.
+  template <class V, class G, class S>
+  TClassBuilder& Reference(std::string name, G get, S set) {
+    return Add(
+        std::move(name),
+        kit::ReferenceProperty{&V::StaticClass, Getter<TComponent*>(get), [set](TObject& o, TComponent* c) {
+                                 std::invoke(set, static_cast<T&>(o), static_cast<V*>(c));
+                               }});
   }
   template <class V, class F>
   TClassBuilder& Object(std::string name, F get) {
     return Add(std::move(name), kit::ObjectProperty{&V::StaticClass, [get](TObject& o) -> TObject& {
-                                                 return std::invoke(get, static_cast<T&>(o));
-                                               }});
+                                                      return std::invoke(get, static_cast<T&>(o));
+                                                    }});
   }
-  template <class V, class F>
-  TClassBuilder& Collection(std::string name, F add) {
-    return Add(std::move(name), kit::CollectionProperty{&V::StaticClass, [add](TObject& o) -> TObject& {
-                                                     return std::invoke(add, static_cast<T&>(o));
-                                                   }});
+  // `items` returns the items in order (a range of V*), `add` appends a new one.
+  template <class V, class I, class A>
+  TClassBuilder& Collection(std::string name, I items, A add) {
+    return Add(std::move(name),
+               kit::CollectionProperty{
+                   &V::StaticClass,
+                   [items](TObject& o) {
+                     std::vector<TObject*> all;
+                     for (V* item : std::invoke(items, static_cast<T&>(o))) all.push_back(item);
+                     return all;
+                   },
+                   [add](TObject& o) -> TObject& { return std::invoke(add, static_cast<T&>(o)); }});
   }
-  // An event whose handler type is the std::function `E`, member `field` of T.
+  // An event whose handler type is the std::function `E`, member `field` of T. It reads back
+  // the name of the handler it is bound to when the reader bound it (kit::BoundHandler).
   template <class E>
   TClassBuilder& Event(std::string name, std::string typeName, E T::*field) {
-    return Add(std::move(name),
-               kit::EventProperty{typeid(E), std::move(typeName), [field](TObject& o, const std::any& h) {
-                               static_cast<T&>(o).*field = std::any_cast<const E&>(h);
-                             }});
+    return Add(
+        std::move(name),
+        kit::EventProperty{typeid(E), std::move(typeName),
+                           [field](const TObject& o) -> const std::string* {
+                             const auto* bound =
+                                 (static_cast<const T&>(o).*field).template target<kit::BoundHandler<E>>();
+                             return bound != nullptr ? &bound->Name() : nullptr;
+                           },
+                           [field](TObject& o, const std::any& h) {
+                             static_cast<T&>(o).*field = std::any_cast<const E&>(h);
+                           }});
+  }
+  // The last property added is read but never written (another property says the same).
+  TClassBuilder& NotStored() {
+    cls_.properties_.back().stored = false;
+    return *this;
   }
 
   // Published members and handlers of a form class.
@@ -108,9 +137,10 @@ public:
   TClassBuilder& Handler(std::string name, void (T::*method)(Args...)) {
     using Signature = std::function<void(Args...)>;
     cls_.handlers_.push_back(kit::HandlerInfo{
-        std::move(name), typeid(Signature), [method](TObject& form) -> std::any {
+        name, typeid(Signature), [name, method](TObject& form) -> std::any {
           T* self = &static_cast<T&>(form);
-          return Signature([self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
+          return Signature(kit::BoundHandler<Signature>(
+              name, [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); }));
         }});
     return *this;
   }
@@ -121,6 +151,11 @@ private:
   static constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
   static constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
+  template <class V, class F>
+  static std::function<V(const TObject&)> Getter(F get) {
+    return
+        [get](const TObject& o) -> V { return static_cast<V>(std::invoke(get, static_cast<const T&>(o))); };
+  }
   template <class V, class F>
   static std::function<void(TObject&, V)> Setter(F set) {
     return [set](TObject& o, V v) { std::invoke(set, static_cast<T&>(o), v); };

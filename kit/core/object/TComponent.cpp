@@ -15,7 +15,8 @@
 
 const TClass& TComponent::StaticClass() {
   static const TClass cls = TClassBuilder<TComponent>("TComponent", &TObject::StaticClass())
-                                .String("Name", &TComponent::SetName)
+                                .String("Name", &TComponent::Name, &TComponent::SetName)
+                                .NotStored()  // a description names an object in its header
                                 .Build();
   return cls;
 }

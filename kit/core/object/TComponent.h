@@ -42,6 +42,9 @@ public:
 
   // Called by the form reader.
   virtual void SetParentComponent(TComponent* parent);
+  // What SetParentComponent made this component's parent (null when none), for the dump and
+  // the writer, which nest a description's objects the way the reader read them.
+  [[nodiscard]] virtual TComponent* GetParentComponent() const { return nullptr; }
   virtual void Loaded() {}
 
   [[nodiscard]] static bool IsValidName(std::string_view name);

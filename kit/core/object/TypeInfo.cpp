@@ -16,4 +16,10 @@ std::optional<std::int32_t> TIdentMap::Find(std::string_view ident) const {
   return std::nullopt;
 }
 
+const std::string* TIdentMap::FindName(std::int32_t value) const {
+  for (const auto& [name, v] : entries)
+    if (v == value) return &name;
+  return nullptr;
+}
+
 }  // namespace kit

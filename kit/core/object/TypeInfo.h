@@ -35,33 +35,44 @@ struct TIdentMap {
   std::vector<std::pair<std::string, std::int32_t>> entries;
 
   [[nodiscard]] std::optional<std::int32_t> Find(std::string_view ident) const;
+  // The first constant that stands for `value`, or null.
+  [[nodiscard]] const std::string* FindName(std::int32_t value) const;
 };
 
+// Each kind of property reads its value back (`get`, for the dump and the writer) and takes a
+// new one (`set`, for the reader).
 struct IntegerProperty {
   std::int32_t min;
   std::int32_t max;
   const TIdentMap* constants;  // may be null
+  std::function<std::int32_t(const TObject&)> get;
   std::function<void(TObject&, std::int32_t)> set;
 };
 struct StringProperty {
+  std::function<std::string(const TObject&)> get;
   std::function<void(TObject&, const std::string&)> set;
 };
 struct BooleanProperty {
+  std::function<bool(const TObject&)> get;
   std::function<void(TObject&, bool)> set;
 };
 struct EnumProperty {
   const TEnumType* type;
+  std::function<int(const TObject&)> get;
   std::function<void(TObject&, int)> set;
 };
 struct SetProperty {
   const TEnumType* elementType;  // at most 32 elements; bit n stands for ordinal n
+  std::function<std::uint32_t(const TObject&)> get;
   std::function<void(TObject&, std::uint32_t)> set;
 };
 struct StringsProperty {
+  std::function<std::vector<std::string>(const TObject&)> get;
   std::function<void(TObject&, const std::vector<std::string>&)> set;
 };
 struct ReferenceProperty {
   TClassRef type;
+  std::function<TComponent*(const TObject&)> get;  // null when it refers to nothing
   std::function<void(TObject&, TComponent*)> set;
 };
 struct ObjectProperty {  // a sub-object the owner keeps, such as a font
@@ -70,11 +81,14 @@ struct ObjectProperty {  // a sub-object the owner keeps, such as a font
 };
 struct CollectionProperty {  // a list of items the owner creates on request
   TClassRef itemType;
+  std::function<std::vector<TObject*>(TObject&)> items;  // in order
   std::function<TObject&(TObject&)> add;
 };
 struct EventProperty {
   std::type_index signature;  // the std::function type of the handler
   std::string typeName;
+  // The name of the published handler the event is bound to (see BoundHandler), or null.
+  std::function<const std::string*(const TObject&)> get;
   std::function<void(TObject&, const std::any&)> set;  // the any holds that std::function
 };
 
@@ -85,6 +99,9 @@ using PropertyType =
 struct PropertyInfo {
   std::string name;
   PropertyType type;
+  // False for a property the writer leaves out because another one says the same (a form's
+  // ClientWidth is its Width less the frame) or the description says it elsewhere (Name).
+  bool stored = true;
 };
 
 // A published member of a form class: a component pointer the reader fills by name.

@@ -29,8 +29,8 @@ class TSub : public TObject {
 public:
   static const TClass& StaticClass() {
     static const TClass cls = TClassBuilder<TSub>("TSub", &TObject::StaticClass())
-                                  .Integer("X", [](TSub& s, int v) { s.x = v; })
-                                  .String("Tag", [](TSub& s, const std::string& v) { s.tag = v; })
+                                  .Integer("X", &TSub::x, [](TSub& s, int v) { s.x = v; })
+                                  .String("Tag", &TSub::tag, [](TSub& s, const std::string& v) { s.tag = v; })
                                   .Build();
     return cls;
   }
@@ -44,14 +44,20 @@ public:
   static const TClass& StaticClass() {
     static const TClass cls =
         TClassBuilder<TItem>("TItem", &TObject::StaticClass())
-            .String("Text", [](TItem& i, const std::string& v) { i.text = v; })
-            .Collection<TItem>("Items", [](TItem& i) -> TItem& { return i.children.emplace_back(); })
+            .String("Text", &TItem::text, [](TItem& i, const std::string& v) { i.text = v; })
+            .Collection<TItem>("Items", &TItem::Children,
+                               [](TItem& i) -> TItem& { return i.children.emplace_back(); })
             .Build();
     return cls;
   }
   const TClass& ClassType() const override { return StaticClass(); }
   TItem() = default;
   TItem(TItem&& other) noexcept : text(std::move(other.text)), children(std::move(other.children)) {}
+  std::vector<TItem*> Children() {
+    std::vector<TItem*> all;
+    for (TItem& c : children) all.push_back(&c);
+    return all;
+  }
   std::string text;
   std::vector<TItem> children;
 };
@@ -69,25 +75,34 @@ public:
             .Creatable()
             .Children(TComponent::StaticClass())
             .Integer(
-                "Size", [](TThing& t, int v) { t.size = v; }, -5, 1000, &SizeConstants())
-            .String("Label", [](TThing& t, const std::string& v) { t.label = v; })
-            .Boolean("Enabled", [](TThing& t, bool v) { t.enabled = v; })
-            .Enum("Mode", ModeType(), [](TThing& t, int v) { t.mode = v; })
-            .Set("Flags", ModeType(), [](TThing& t, std::uint32_t v) { t.flags = v; })
-            .Strings("Notes", [](TThing& t, const std::vector<std::string>& v) { t.notes = v; })
-            .Reference<TThing>("Link", [](TThing& t, TThing* v) { t.link = v; })
+                "Size", &TThing::size, [](TThing& t, int v) { t.size = v; }, -5, 1000, &SizeConstants())
+            .String("Label", &TThing::label, [](TThing& t, const std::string& v) { t.label = v; })
+            .Boolean("Enabled", &TThing::enabled, [](TThing& t, bool v) { t.enabled = v; })
+            .Enum("Mode", ModeType(), &TThing::mode, [](TThing& t, int v) { t.mode = v; })
+            .Set("Flags", ModeType(), &TThing::flags, [](TThing& t, std::uint32_t v) { t.flags = v; })
+            .Strings("Notes", &TThing::notes,
+                     [](TThing& t, const std::vector<std::string>& v) { t.notes = v; })
+            .Reference<TThing>("Link", &TThing::link, [](TThing& t, TThing* v) { t.link = v; })
             .Object<TSub>("Sub", [](TThing& t) -> TSub& { return t.sub; })
-            .Collection<TItem>("Items", [](TThing& t) -> TItem& { return t.items.emplace_back(); })
+            .Collection<TItem>("Items", &TThing::Items,
+                               [](TThing& t) -> TItem& { return t.items.emplace_back(); })
             .Event("OnPoke", "TPokeEvent", &TThing::OnPoke)
-            .Integer("Fragile",
-                     [](TThing&, int v) {
-                       if (v < 0) throw Exception("cannot be negative");
-                     })
+            .Integer(
+                "Fragile", [](const TThing&) { return 0; },
+                [](TThing&, int v) {
+                  if (v < 0) throw Exception("cannot be negative");
+                })
             .Build();
     return cls;
   }
   const TClass& ClassType() const override { return StaticClass(); }
   void SetParentComponent(TComponent* parent) override { parentComponent = parent; }
+  TComponent* GetParentComponent() const override { return parentComponent; }
+  std::vector<TItem*> Items() {
+    std::vector<TItem*> all;
+    for (TItem& i : items) all.push_back(&i);
+    return all;
+  }
   void Loaded() override { loaded = true; }
 
   int size = 0;

@@ -2,8 +2,12 @@
 // can hold, each with its message and place. A failed read leaves nothing behind.
 
 #include "TestClasses.h"
+#include "form/ComponentDump.h"
+#include "form/ComponentWriter.h"
+#include "form/DescriptionWriter.h"
 #include "form/EReadError.h"
 #include "form/FormReader.h"
+#include "form/Parser.h"
 
 #include "BadCase.h"
 #include "CaseName.h"
@@ -244,5 +248,106 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
                           "T:" + PositionOf(text, "\"big\"") + ": Size needs an integer, found a string",
                           "T:" + PositionOf(text, "mdFast") + ": 'mdFast' is not a TMode value",
                           "T:" + PositionOf(text, "TNothing") + ": unknown class 'TNothing'"}));
+}
+
+// Built components written back out: the description read into components, written, and read
+// again builds the same tree (the same dump), and what is written is in the canonical layout.
+struct RoundTripCase {
+  const char* name;
+  const char* text;
+};
+
+class ReaderRoundTrip : public ReaderTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(ReaderRoundTrip, WrittenTreeReadsBackTheSame) {
+  TRoot first(nullptr);
+  kit::form::ReadComponent(first, GetParam().text, "T");
+  const std::string written = kit::form::WriteComponent(first);
+  TRoot second(nullptr);
+  kit::form::ReadComponent(second, written, "WRITTEN");
+  EXPECT_EQ(kit::form::DumpComponent(second), kit::form::DumpComponent(first)) << written;
+  EXPECT_EQ(kit::form::WriteComponent(second), written);
+  EXPECT_EQ(kit::form::FormatDescription(kit::form::Parser("WRITTEN", written).ParseDescription()), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, ReaderRoundTrip,
+                         ::testing::Values(RoundTripCase{"minimal", kMinimal},
+                                           RoundTripCase{"every_kind", R"(Root1: TRoot {
+  Size = szLarge
+  Label = "café\n\"quoted\""
+  Flags = []
+  Thing1: TThing {
+    Size = -5
+    Enabled = true
+    Mode = mdAuto
+    Flags = [mdOff, mdAuto]
+    Notes = ["first", "", "third"]
+    Link = Thing2
+    Sub = { X = 7, Tag = "t" }
+    Items = [{ Text = "a", Items = [{ Text = "a.1" }, {}] }, { Text = "b" }]
+    OnPoke = Poke
+    Thing2: TThing { Link = Root1 Size = 0x10 }
+  }
+  Leaf1: TLeaf {}
+}
+)"},
+                                           RoundTripCase{"reference_cycles", R"(Root1: TRoot {
+  Link = Root1
+  Thing1: TThing { Link = Thing2 }
+  Thing2: TThing { Link = Thing1 }
+  Leaf1: TLeaf {}
+}
+)"}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& c) {
+                           return std::string(c.param.name);
+                         });
+
+// What the dump reads back and what the writer leaves out: values a new TThing has already
+// (Size 0, Enabled false), and references and events that are not set.
+TEST_F(ReaderTest, DumpAndWriterReadThroughTheTables) {
+  TRoot root(nullptr);
+  kit::form::ReadComponent(root, R"(Root1: TRoot {
+  Thing1: TThing {
+    Size = szSmall
+    Enabled = false
+    Sub = { Tag = "t" }
+    Items = [{ Text = "a" }]
+    OnPoke = Poke
+    Thing2: TThing { Link = Thing1 }
+  }
+  Leaf1: TLeaf {}
+}
+)",
+                           "T");
+  EXPECT_EQ(kit::form::WriteComponent(root), R"(Root1: TRoot {
+
+  Thing1: TThing {
+    Size = szSmall
+    Sub = { Tag = "t" }
+    Items = [
+      { Text = "a" },
+    ]
+    OnPoke = Poke
+
+    Thing2: TThing {
+      Link = Thing1
+    }
+  }
+
+  Leaf1: TLeaf {
+  }
+}
+)");
+  const std::string dump = kit::form::DumpComponent(root);
+  EXPECT_NE(dump.find("\n  Thing1: TThing\n    Size = szSmall (1)\n    Label = \"\"\n    Enabled = false\n"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("\n    Items: 1 x TItem\n      [0]\n        Text = \"a\"\n        Items: 0 x TItem\n"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("\n    OnPoke = Poke\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\n    Link = (none)\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\n      Link = Thing1\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\n  Leaf1: TLeaf\n"), std::string::npos) << dump;
 }
 }  // namespace
