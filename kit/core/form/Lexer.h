@@ -27,9 +27,9 @@ enum class TokenKind {
 struct Token {
   TokenKind kind = TokenKind::End;
   SourcePos pos;
-  std::string text;  // an identifier, a decoded string, or an integer as written
+  std::string text;  // an identifier, a decoded string, an integer as written, or a comment
   std::int32_t integer = 0;
-  bool trailing = false;
+  bool trailing = false;  // a comment with other text before it on its line
 };
 
 [[nodiscard]] std::string_view Describe(TokenKind kind);
