@@ -238,7 +238,7 @@ int Run(int argc, char** argv) {
         Time([&] { (void)kit::form::Parser("BENCH", g.text).ParseDescription(); }, budget, 200);
     Timing validate;
     {
-      kit::form::ObjectNode tree = kit::form::Parser("BENCH", g.text).ParseDescription();
+      kit::form::ObjectNode tree = kit::form::Parser("BENCH", g.text).ParseDescription().root;
       validate = Time([&] { kit::form::Validator("BENCH", *rootClass).Validate(tree); }, budget, 200);
     }
     Timing build;

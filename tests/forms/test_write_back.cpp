@@ -47,7 +47,7 @@ std::vector<std::filesystem::path> Descriptions() {
 // A form of the class the description names, built from `text` instead of the description
 // embedded for its class.
 std::unique_ptr<TComponent> Build(const std::string& text, const std::string& source) {
-  const TClass* cls = kit::FindClass(kit::form::Parser(source, text).ParseDescription().className);
+  const TClass* cls = kit::FindClass(kit::form::Parser(source, text).ParseDescription().root.className);
   if (cls == nullptr) throw Exception("no class for " + source);
   std::unique_ptr<TComponent> form(cls->CreateUnloaded(nullptr));
   kit::form::ReadComponent(*form, text, source);

@@ -14,9 +14,14 @@ namespace {
 std::string RootClassOf(std::string_view data) {
   try {
     kit::form::Lexer lexer("FUZZ", data);
-    const kit::form::Token name = lexer.Next();
-    const kit::form::Token colon = lexer.Next();
-    const kit::form::Token cls = lexer.Next();
+    const auto next = [&lexer] {
+      kit::form::Token token = lexer.Next();
+      while (token.kind == kit::form::TokenKind::Comment) token = lexer.Next();
+      return token;
+    };
+    const kit::form::Token name = next();
+    const kit::form::Token colon = next();
+    const kit::form::Token cls = next();
     if (name.kind == kit::form::TokenKind::Identifier && colon.kind == kit::form::TokenKind::Colon &&
         cls.kind == kit::form::TokenKind::Identifier)
       return cls.text;

@@ -22,7 +22,7 @@ struct Overloaded : Fs... {
 template <class... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 
-Value Make(decltype(Value::data) data) { return Value{SourcePos{}, std::move(data), {}}; }
+Value Make(decltype(Value::data) data) { return Value{SourcePos{}, std::move(data), {}, {}}; }
 Value Ident(std::string name) { return Make(Value::Identifier{std::move(name)}); }
 
 // Which values are written: those that differ from the same property of a new instance of
@@ -172,6 +172,6 @@ private:
 };
 }  // namespace
 
-std::string WriteComponent(TComponent& root) { return FormatDescription(Writer(root).Component(root)); }
+std::string WriteComponent(TComponent& root) { return FormatDescription(Description{Writer(root).Component(root), {}}); }
 
 }  // namespace kit::form

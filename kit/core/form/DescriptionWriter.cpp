@@ -3,7 +3,9 @@
 #include "object/Overloaded.h"
 #include "object/TClass.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 namespace kit::form {
@@ -48,53 +50,110 @@ std::string Scalar(const Value& v) {
   return std::get<Value::Identifier>(v.data).name;
 }
 
+// Comments are written from the bodies they stand in, in order, each at its place among the
+// members: a body's members are written one a line, and before each member (and before the
+// closing brace or bracket) come the comments placed there. The first comment of a place, if
+// it trailed the line before the place (the opening line, or the previous member's last line),
+// ends that line again and reads back as trailing at the same place; every other comment goes
+// on a line of its own, indented as the members are. A trailing comment from inside a member
+// (`X = # ...` on the line before its value) stands before the member and is written on a line
+// of its own there, since the line it ended is not written. So formatting the result again
+// changes nothing, and no comment ever leaves its body.
+class CommentCursor {
+public:
+  explicit CommentCursor(const Comments& comments) : comments_(comments) {}
+
+  // The comment that ends the line before place `at`, where the member there (if any) starts
+  // at `member`: the first comment of the place, if it was trailing and stood before `member`.
+  const Comment* Trailing(std::uint32_t at, const SourcePos* member) {
+    if (next_ >= comments_.size()) return nullptr;
+    const Comment& c = comments_[next_];
+    if (c.at > at || !c.trailing || (member != nullptr && c.pos.line >= member->line)) return nullptr;
+    ++next_;
+    return &c;
+  }
+  // The next comment placed at or before `at`.
+  const Comment* Before(std::uint32_t at) {
+    return next_ < comments_.size() && comments_[next_].at <= at ? &comments_[next_++] : nullptr;
+  }
+
+private:
+  const Comments& comments_;
+  std::size_t next_ = 0;
+};
+
+constexpr std::uint32_t kEndOfBody = std::numeric_limits<std::uint32_t>::max();
+
 class Formatter {
 public:
-  std::string Run(const ObjectNode& root) {
-    Comments(root.comments, 0);
-    Object(root, 0);
-    Comments(root.endComments, 0);
+  std::string Run(const Description& description) {
+    CommentCursor comments(description.comments);
+    OwnLines(comments, 0, 0);
+    Object(description.root, 0);
+    EndLine(comments, 1, nullptr);
+    OwnLines(comments, kEndOfBody, 0);
     return out_.str();
   }
 
 private:
   void Indent(int depth) { out_ << std::string(static_cast<std::size_t>(depth) * 2, ' '); }
-  void Comments(const Comments& comments, int depth) {
-    for (const std::string& c : comments) {
+  void OwnLines(CommentCursor& comments, std::uint32_t at, int depth) {
+    while (const Comment* c = comments.Before(at)) {
       Indent(depth);
-      out_ << "#" << c << "\n";
+      out_ << "#" << c->text << "\n";
     }
   }
-  void EndLine(const std::string& trailing) {
-    if (!trailing.empty()) out_ << "  #" << trailing;
+  void EndLine(CommentCursor& comments, std::uint32_t at, const SourcePos* member) {
+    if (const Comment* c = comments.Trailing(at, member)) out_ << "  #" << c->text;
     out_ << "\n";
   }
 
+  // The rest of a body's opening line, then each member on lines of its own with its comments
+  // (a blank line first from member `spaced` on), then the comments before the closing line.
+  // `pos(i)` is where member i starts; `write(i)` writes it from its indentation up to its
+  // line end.
+  template <class Pos, class Write>
+  void Members(const Comments& comments, std::size_t count, std::size_t spaced, int depth, Pos pos,
+               Write write) {
+    CommentCursor cursor(comments);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      EndLine(cursor, i, &pos(i));
+      if (i >= spaced) out_ << "\n";
+      OwnLines(cursor, i, depth);
+      write(i);
+    }
+    EndLine(cursor, static_cast<std::uint32_t>(count), nullptr);
+    OwnLines(cursor, kEndOfBody, depth);
+  }
+
+  // Objects, properties and values end without their line's end: the caller's body ends it.
   void Object(const ObjectNode& node, int depth) {
     Indent(depth);
     out_ << node.name << ": " << node.className << " {";
-    EndLine(node.trailing);
-    for (const Assignment& a : node.properties) Property(a, depth + 1);
-    for (const ObjectNode& child : node.children) {
-      out_ << "\n";
-      Comments(child.comments, depth + 1);
-      Object(child, depth + 1);
-    }
-    Comments(node.closingComments, depth + 1);
+    const std::size_t properties = node.properties.size();
+    Members(
+        node.comments, properties + node.children.size(), properties, depth + 1,
+        [&](std::size_t i) -> const SourcePos& {
+          return i < properties ? node.properties[i].pos : node.children[i - properties].pos;
+        },
+        [&](std::size_t i) {
+          if (i < properties)
+            Property(node.properties[i], depth + 1);
+          else
+            Object(node.children[i - properties], depth + 1);
+        });
     Indent(depth);
-    out_ << "}\n";
+    out_ << "}";
   }
 
   void Property(const Assignment& a, int depth) {
-    Comments(a.comments, depth);
     Indent(depth);
     out_ << a.name << " = ";
     ValueText(a.value, depth, a.name.size() + 3 + static_cast<std::size_t>(depth) * 2);
-    EndLine(a.trailing);
   }
 
-  // A value that fits on its line and holds only plain values is written inline; others
-  // spread over lines, one item or field each.
+  // A value that fits on its line and holds only plain values and no comments is written
+  // inline; others spread over lines, one item or field each.
   std::string Inline(const Value& v) {
     if (IsScalar(v)) return Scalar(v);
     std::string text;
@@ -113,12 +172,13 @@ private:
 
   bool FitsInline(const Value& v, std::size_t column) {
     if (IsScalar(v)) return true;
+    if (!v.comments.empty()) return false;
     if (const auto* list = std::get_if<Value::List>(&v.data)) {
       for (const Value& item : *list)
         if (!IsScalar(item)) return false;
     } else {
       for (const Assignment& field : std::get<Value::Record>(v.data))
-        if (!IsScalar(field.value) || !field.comments.empty() || !field.trailing.empty()) return false;
+        if (!IsScalar(field.value)) return false;
     }
     return column + Inline(v).size() + 1 <= kLineLimit;
   }
@@ -129,18 +189,25 @@ private:
       return;
     }
     if (const auto* list = std::get_if<Value::List>(&v.data)) {
-      out_ << "[\n";
-      for (const Value& item : *list) {
-        Indent(depth + 1);
-        ValueText(item, depth + 1, static_cast<std::size_t>(depth + 1) * 2);
-        out_ << ",\n";
-      }
+      out_ << "[";
+      Members(
+          v.comments, list->size(), list->size(), depth + 1,
+          [&](std::size_t i) -> const SourcePos& { return (*list)[i].pos; },
+          [&](std::size_t i) {
+            Indent(depth + 1);
+            ValueText((*list)[i], depth + 1, static_cast<std::size_t>(depth + 1) * 2);
+            out_ << ",";
+          });
       Indent(depth);
       out_ << "]";
       return;
     }
-    out_ << "{\n";
-    for (const Assignment& field : std::get<Value::Record>(v.data)) Property(field, depth + 1);
+    const auto& record = std::get<Value::Record>(v.data);
+    out_ << "{";
+    Members(
+        v.comments, record.size(), record.size(), depth + 1,
+        [&](std::size_t i) -> const SourcePos& { return record[i].pos; },
+        [&](std::size_t i) { Property(record[i], depth + 1); });
     Indent(depth);
     out_ << "}";
   }
@@ -224,7 +291,7 @@ private:
 };
 }  // namespace
 
-std::string FormatDescription(const ObjectNode& root) { return Formatter().Run(root); }
+std::string FormatDescription(const Description& description) { return Formatter().Run(description); }
 
 std::string DumpDescription(const ObjectNode& root) { return Dumper().Run(root); }
 

@@ -9,9 +9,9 @@ namespace kit::form {
 
 // The description in its one canonical layout: two-space indentation, one property a line in
 // the order written, a blank line before each child object, strings quoted and escaped one
-// way, comments kept on lines of their own (or at the end of the line they were on).
-// Formatting the result again changes nothing.
-[[nodiscard]] std::string FormatDescription(const ObjectNode& root);
+// way, each comment in its place among the members of its body, on a line of its own or at
+// the end of the line it ended. Formatting the result again changes nothing.
+[[nodiscard]] std::string FormatDescription(const Description& description);
 
 // The objects of a validated tree with every property value, its kind, and what names and
 // constants stand for.

@@ -23,7 +23,7 @@ std::string DescriptionResourceName(const TClass& cls) {
 }
 
 ObjectNode ParseAndValidate(std::string_view text, const std::string& source, const TClass& formClass) {
-  ObjectNode tree = Parser(source, text).ParseDescription();
+  ObjectNode tree = Parser(source, text).ParseDescription().root;
   Validator(source, formClass).Validate(tree);
   return tree;
 }
@@ -60,7 +60,7 @@ std::vector<EReadError> CheckDescription(std::string_view text, const std::strin
   std::vector<EReadError> faults;
   ObjectNode parsed;
   try {
-    parsed = Parser(source, text).ParseDescription();
+    parsed = Parser(source, text).ParseDescription().root;
   } catch (const EReadError& e) {
     faults.push_back(e);
     return faults;

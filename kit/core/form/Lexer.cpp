@@ -37,6 +37,7 @@ std::string_view Describe(TokenKind kind) {
   case TokenKind::RightBrace: return "'}'";
   case TokenKind::LeftBracket: return "'['";
   case TokenKind::RightBracket: return "']'";
+  case TokenKind::Comment: return "comment";
   case TokenKind::End: return "end of text";
   }
   return "token";
@@ -62,67 +63,60 @@ void Lexer::Advance(std::size_t count) {
   }
 }
 
-// Comments are kept, for tools that write descriptions back out; like strings, they must
-// be valid UTF-8.
-void Lexer::SkipSpaceAndComments(Token& next) {
-  for (;;) {
-    const char c = Peek();
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      Advance();
-    } else if (c == '#') {
-      const std::uint32_t line = pos_.line;
-      Advance();
-      std::string comment;
-      while (offset_ < text_.size() && Peek() != '\n') {
-        if (static_cast<unsigned char>(Peek()) < 0x80) {
-          comment += Peek();
-          Advance();
-        } else {
-          ReadUtf8Sequence(comment, "comment");
-        }
-      }
-      while (!comment.empty() && (comment.back() == '\r' || comment.back() == ' ')) comment.pop_back();
-      if (line == lastTokenLine_ && next.trailing.empty() && next.comments.empty())
-        next.trailing = comment;
-      else
-        next.comments.push_back(comment);
-    } else {
-      return;
-    }
-  }
+void Lexer::SkipSpace() {
+  for (char c = Peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = Peek()) Advance();
 }
 
 Token Lexer::Next() {
-  Token comments;
-  SkipSpaceAndComments(comments);
-  Token token = ReadToken();
-  lastTokenLine_ = pos_.line;
-  token.trailing = std::move(comments.trailing);
-  token.comments = std::move(comments.comments);
-  return token;
-}
-
-Token Lexer::ReadToken() {
+  SkipSpace();
   Token token;
   token.pos = pos_;
   if (offset_ >= text_.size()) return token;
 
   const char c = Peek();
-  if (IsIdentifierStart(c)) return ReadIdentifier();
-  if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) return ReadInteger();
-  if (c == '"') return ReadString();
-
-  switch (c) {
-  case ':': token.kind = TokenKind::Colon; break;
-  case '=': token.kind = TokenKind::Equals; break;
-  case ',': token.kind = TokenKind::Comma; break;
-  case '{': token.kind = TokenKind::LeftBrace; break;
-  case '}': token.kind = TokenKind::RightBrace; break;
-  case '[': token.kind = TokenKind::LeftBracket; break;
-  case ']': token.kind = TokenKind::RightBracket; break;
-  default: Fail(pos_, "unexpected character " + Printable(c));
+  if (c == '#') return ReadComment();
+  if (IsIdentifierStart(c)) {
+    token = ReadIdentifier();
+  } else if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
+    token = ReadInteger();
+  } else if (c == '"') {
+    token = ReadString();
+  } else {
+    switch (c) {
+    case ':': token.kind = TokenKind::Colon; break;
+    case '=': token.kind = TokenKind::Equals; break;
+    case ',': token.kind = TokenKind::Comma; break;
+    case '{': token.kind = TokenKind::LeftBrace; break;
+    case '}': token.kind = TokenKind::RightBrace; break;
+    case '[': token.kind = TokenKind::LeftBracket; break;
+    case ']': token.kind = TokenKind::RightBracket; break;
+    default: Fail(pos_, "unexpected character " + Printable(c));
+    }
+    Advance();
   }
-  Advance();
+  lastTokenLine_ = pos_.line;
+  return token;
+}
+
+// Comments are tokens of their own, for tools that write descriptions back out; like strings,
+// they must be valid UTF-8. A comment runs to the end of its line, so only the first comment
+// after a token can share its line: that one is trailing.
+Token Lexer::ReadComment() {
+  Token token;
+  token.kind = TokenKind::Comment;
+  token.pos = pos_;
+  token.trailing = pos_.line == lastTokenLine_;
+  Advance();  // '#'
+  while (offset_ < text_.size() && Peek() != '\n') {
+    if (static_cast<unsigned char>(Peek()) < 0x80) {
+      token.text += Peek();
+      Advance();
+    } else {
+      ReadUtf8Sequence(token.text, "comment");
+    }
+  }
+  while (!token.text.empty() && (token.text.back() == '\r' || token.text.back() == ' '))
+    token.text.pop_back();
   return token;
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kit::form {
 
@@ -21,18 +20,16 @@ enum class TokenKind {
   RightBrace,
   LeftBracket,
   RightBracket,
+  Comment,  // the text after '#' in `text`; `trailing` if other text came before it on its line
   End,
 };
 
 struct Token {
   TokenKind kind = TokenKind::End;
   SourcePos pos;
-  std::string text;  // an identifier, a decoded string, or an integer as written
+  std::string text;  // an identifier, a decoded string, an integer as written, or a comment
   std::int32_t integer = 0;
-  // Comments met before this token: `trailing` is the one on the previous token's line,
-  // `comments` those on lines of their own. Each is the text after its '#'.
-  std::string trailing;
-  std::vector<std::string> comments;
+  bool trailing = false;  // a comment with other text before it on its line
 };
 
 [[nodiscard]] std::string_view Describe(TokenKind kind);
@@ -50,8 +47,8 @@ public:
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
-  void SkipSpaceAndComments(Token& next);
-  Token ReadToken();
+  void SkipSpace();
+  Token ReadComment();
   void Advance(std::size_t count = 1);
   [[nodiscard]] char Peek(std::size_t ahead = 0) const;
   Token ReadIdentifier();

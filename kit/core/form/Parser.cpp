@@ -17,7 +17,15 @@ namespace kit::form {
 // Inside an object a name followed by ':' starts a child, a name followed by '=' a property;
 // the parser reads one name ahead to tell them apart.
 
-Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) { Shift(); }
+// Comments are tokens the grammar does not mention: Shift() places each one it passes in the
+// body being read, at `place_`. Each body's reader keeps `place_` on the member it is reading
+// (so a comment inside a member's own tokens stands before the member), and moves it past the
+// member just before the member's last token is consumed, so that what follows that token,
+// on its line or below, comes after the member. A body moves `place_` into itself before its
+// opening brace or bracket is consumed and hands it back to its container before its closing
+// one is. Nothing is queued: every comment is in its body the moment it is read.
+
+Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
 
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
@@ -29,32 +37,12 @@ void Parser::Unexpected(std::string_view expected) const {
   Fail(current_.pos, "expected " + std::string(expected) + ", found " + found);
 }
 
-// Comments a node does not take on the spot stay pending, in order, and go to the next
-// node that takes comments (or to the closing brace), so none is lost.
 void Parser::Shift() {
-  if (!current_.trailing.empty() || !current_.comments.empty()) {
-    Comments left = TakeComments();
-    pending_.insert(pending_.end(), std::make_move_iterator(left.begin()),
-                    std::make_move_iterator(left.end()));
-  }
   current_ = lexer_.Next();
-}
-
-Comments Parser::TakeComments() {
-  Comments taken = std::move(pending_);
-  pending_.clear();
-  if (!current_.trailing.empty()) taken.push_back(std::move(current_.trailing));
-  current_.trailing.clear();
-  taken.insert(taken.end(), std::make_move_iterator(current_.comments.begin()),
-               std::make_move_iterator(current_.comments.end()));
-  current_.comments.clear();
-  return taken;
-}
-
-std::string Parser::TakeTrailing() {
-  std::string trailing = std::move(current_.trailing);
-  current_.trailing.clear();
-  return trailing;
+  while (current_.kind == TokenKind::Comment) {
+    place_.comments->push_back(Comment{std::move(current_.text), current_.pos, place_.at, current_.trailing});
+    current_ = lexer_.Next();
+  }
 }
 
 Token Parser::Expect(TokenKind kind, std::string_view expected) {
@@ -68,17 +56,21 @@ void Parser::Enter(SourcePos pos) {
   if (++depth_ > kMaxDepth) Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
-ObjectNode Parser::ParseDescription() {
-  Comments comments = TakeComments();
+namespace {
+std::uint32_t Count(std::size_t members) { return static_cast<std::uint32_t>(members); }
+}  // namespace
+
+Description Parser::ParseDescription() {
+  Description description;
+  place_ = {&description.comments, 0};
+  Shift();
   Token name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
-  ObjectNode root = ParseObject(std::move(name));
-  root.comments = std::move(comments);
+  description.root = ParseObject(std::move(name), {&description.comments, 1});
   if (current_.kind != TokenKind::End) Unexpected("end of text after the root object");
-  root.endComments = TakeComments();
-  return root;
+  return description;
 }
 
-ObjectNode Parser::ParseObject(Token name) {
+ObjectNode Parser::ParseObject(Token name, Place after) {
   Enter(name.pos);
   ObjectNode node;
   node.name = std::move(name.text);
@@ -88,88 +80,83 @@ ObjectNode Parser::ParseObject(Token name) {
   Token cls = Expect(TokenKind::Identifier, "a class name");
   node.className = std::move(cls.text);
   node.classPos = cls.pos;
-  Expect(TokenKind::LeftBrace, "'{'");
-  node.trailing = TakeTrailing();
+  if (current_.kind != TokenKind::LeftBrace) Unexpected("'{'");
+  place_ = {&node.comments, 0};
+  Shift();
   while (current_.kind == TokenKind::Identifier) {
-    Comments comments = TakeComments();
+    const Place next{&node.comments, Count(node.properties.size() + node.children.size() + 1)};
     Token item = Expect(TokenKind::Identifier, "a name");
     if (current_.kind == TokenKind::Colon) {
-      node.children.push_back(ParseObject(std::move(item)));
-      node.children.back().comments = std::move(comments);
+      node.children.push_back(ParseObject(std::move(item), next));
     } else if (current_.kind == TokenKind::Equals) {
       if (!node.children.empty())
         Fail(item.pos, "property '" + item.text + "' after child objects; properties come first");
-      node.properties.push_back(ParseAssignment(std::move(item)));
-      node.properties.back().comments = std::move(comments);
+      node.properties.push_back(ParseAssignment(std::move(item), next));
     } else {
       Unexpected("'=' or ':' after '" + item.text + "'");
     }
   }
-  node.closingComments = TakeComments();
-  Expect(TokenKind::RightBrace, "a property, a child object or '}'");
+  if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
+  place_ = after;
+  Shift();
   --depth_;
   return node;
 }
 
-Assignment Parser::ParseAssignment(Token name) {
+Assignment Parser::ParseAssignment(Token name, Place after) {
   Expect(TokenKind::Equals, "'='");
   Assignment assignment;
   assignment.name = std::move(name.text);
   assignment.pos = name.pos;
-  assignment.value = ParseValue();
-  assignment.trailing = TakeTrailing();
+  assignment.value = ParseValue(after);
   return assignment;
 }
 
-Value Parser::ParseValue() {
+Value Parser::ParseValue(Place after) {
   Value value;
   value.pos = current_.pos;
   switch (current_.kind) {
   case TokenKind::Integer:
     value.data = current_.integer;
-    value.spelling = current_.text;
-    Shift();
-    return value;
-  case TokenKind::String:
-    value.data = Value::String{std::move(current_.text)};
-    Shift();
-    return value;
-  case TokenKind::Identifier:
-    value.data = Value::Identifier{std::move(current_.text)};
-    Shift();
-    return value;
+    value.spelling = std::move(current_.text);
+    break;
+  case TokenKind::String: value.data = Value::String{std::move(current_.text)}; break;
+  case TokenKind::Identifier: value.data = Value::Identifier{std::move(current_.text)}; break;
   case TokenKind::LeftBracket: {
     Enter(value.pos);
+    place_ = {&value.comments, 0};
     Shift();
     Value::List list;
     while (current_.kind != TokenKind::RightBracket) {
-      list.push_back(ParseValue());
+      list.push_back(ParseValue({&value.comments, Count(list.size() + 1)}));
       if (current_.kind != TokenKind::Comma) break;
       Shift();
     }
-    Expect(TokenKind::RightBracket, "',' or ']'");
+    if (current_.kind != TokenKind::RightBracket) Unexpected("',' or ']'");
     --depth_;
     value.data = std::move(list);
-    return value;
+    break;
   }
   case TokenKind::LeftBrace: {
     Enter(value.pos);
+    place_ = {&value.comments, 0};
     Shift();
     Value::Record record;
     while (current_.kind == TokenKind::Identifier) {
-      Comments comments = TakeComments();
       Token name = Expect(TokenKind::Identifier, "a name");
-      record.push_back(ParseAssignment(std::move(name)));
-      record.back().comments = std::move(comments);
+      record.push_back(ParseAssignment(std::move(name), {&value.comments, Count(record.size() + 1)}));
       if (current_.kind == TokenKind::Comma) Shift();
     }
-    Expect(TokenKind::RightBrace, "a property or '}'");
+    if (current_.kind != TokenKind::RightBrace) Unexpected("a property or '}'");
     --depth_;
     value.data = std::move(record);
-    return value;
+    break;
   }
   default: Unexpected("a value");
   }
+  place_ = after;
+  Shift();  // the value's last token
+  return value;
 }
 
 }  // namespace kit::form

@@ -4,6 +4,7 @@
 #include "form/Lexer.h"
 #include "form/Syntax.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,26 +18,29 @@ public:
   Parser(std::string source, std::string_view text);
 
   // Parses the whole text: exactly one root object. Raises EReadError.
-  ObjectNode ParseDescription();
+  Description ParseDescription();
 
 private:
+  // Where the comments met next go: a body's comments, at a place among its members.
+  struct Place {
+    Comments* comments;
+    std::uint32_t at;
+  };
+
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   [[noreturn]] void Unexpected(std::string_view expected) const;
   void Shift();
   Token Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
-  // The comments before the current token, and the comment on the previous token's line.
-  Comments TakeComments();
-  std::string TakeTrailing();
 
-  ObjectNode ParseObject(Token name);
-  Assignment ParseAssignment(Token name);
-  Value ParseValue();
+  ObjectNode ParseObject(Token name, Place after);
+  Assignment ParseAssignment(Token name, Place after);
+  Value ParseValue(Place after);
 
   Lexer lexer_;
   Token current_;
   int depth_ = 0;
-  Comments pending_;  // comments met and not yet given to a node
+  Place place_{nullptr, 0};
 };
 
 }  // namespace kit::form

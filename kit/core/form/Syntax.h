@@ -18,6 +18,26 @@ namespace kit::form {
 
 struct Assignment;
 
+// Comments are nodes of the tree, kept in the body they were written in, beside the members
+// rather than among them: a body's properties, children, list items or record fields stay
+// plain vectors, which is all the validator and the applier walk, and the body's `comments`
+// hold its comments in the order written, each placed by `at`, the number of members written
+// before it (0: first in the body, just after its opening brace or bracket; the member count:
+// last, before the closing one). A trailing comment stood at the end of a line after other
+// text: at slot `at` > 0 it ended the line of member at - 1 (a property, its value's closing
+// bracket, or a child's closing brace), at slot 0 the line of the opening brace. A comment
+// written inside a member, outside any body of its own (between a property's name and its
+// value, within a child's `Name: Class {`), stands just before that member. A writer that
+// keeps comments merges the two sequences by `at`; a body with no comments costs an empty
+// vector.
+struct Comment {
+  std::string text;  // after the '#', without trailing spaces
+  SourcePos pos;     // of the '#'
+  std::uint32_t at = 0;
+  bool trailing = false;
+};
+using Comments = std::vector<Comment>;
+
 struct Value {
   struct Identifier {
     std::string name;
@@ -31,18 +51,13 @@ struct Value {
   SourcePos pos;
   std::variant<std::int32_t, String, Identifier, List, Record> data;
   std::string spelling;  // an integer as written (decimal or hexadecimal)
+  Comments comments;     // inside a list's brackets or a record's braces, placed among its items
 };
-
-// Comments ride along for tools that write a description back out: `comments` are the
-// comment lines before a node, `trailing` a comment at the end of its first line.
-using Comments = std::vector<std::string>;
 
 struct Assignment {
   std::string name;
   SourcePos pos;
   Value value;
-  Comments comments;
-  std::string trailing;
   const PropertyInfo* property = nullptr;  // filled in by validation
 };
 
@@ -53,11 +68,15 @@ struct ObjectNode {
   SourcePos classPos;
   std::vector<Assignment> properties;
   std::vector<ObjectNode> children;
-  Comments comments;
-  std::string trailing;         // after the opening brace
-  Comments closingComments;     // before the closing brace
-  Comments endComments;         // after the closing brace of the root
+  Comments comments;            // in the braces, placed among the properties, then the children
   const TClass* cls = nullptr;  // filled in by validation
+};
+
+// A whole description: its one root object, and the comments before it (at 0) and after it
+// (at 1).
+struct Description {
+  ObjectNode root;
+  Comments comments;
 };
 
 }  // namespace kit::form

@@ -16,10 +16,12 @@
 #include <vector>
 
 namespace {
+// The tokens other than comments (test_comments.cpp has those).
 std::vector<kit::form::Token> Lex(std::string_view text) {
   kit::form::Lexer lexer("T", text);
   std::vector<kit::form::Token> tokens;
-  for (kit::form::Token t = lexer.Next(); t.kind != kit::form::TokenKind::End; t = lexer.Next()) tokens.push_back(t);
+  for (kit::form::Token t = lexer.Next(); t.kind != kit::form::TokenKind::End; t = lexer.Next())
+    if (t.kind != kit::form::TokenKind::Comment) tokens.push_back(t);
   return tokens;
 }
 
@@ -109,10 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(Parser, BuildsTheTreeWithPlaces) {
-  const kit::form::ObjectNode root = kit::form::Parser("T",
-                                 "Root: TRoot {\n  N = 1\n  L = [\"a\", \"b\",]\n  R = { P = x, Q = 2 }\n"
-                                 "  Child: TChild {\n    S = \"s\"\n  }\n}\n")
-                              .ParseDescription();
+  const kit::form::ObjectNode root =
+      kit::form::Parser("T",
+                        "Root: TRoot {\n  N = 1\n  L = [\"a\", \"b\",]\n  R = { P = x, Q = 2 }\n"
+                        "  Child: TChild {\n    S = \"s\"\n  }\n}\n")
+          .ParseDescription()
+          .root;
   EXPECT_EQ(root.name, "Root");
   EXPECT_EQ(root.className, "TRoot");
   ASSERT_EQ(root.properties.size(), 3u);
