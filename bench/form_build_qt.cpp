@@ -4,7 +4,8 @@
 //   bench_form_build_qt rounds [rounds] [builds]
 //
 //   sheets    the library's TForm1 from its embedded description:
-//             Application->CreateForm(TForm1::StaticClass(), &Form1); delete Form1;
+//             Application->CreateForm(TForm1::StaticClass(), &Form1), then
+//             Application->DestroyComponent(Form1);
 //   code      peer 1: the window built by hand-written code
 //   uiloader  peer 2: QUiLoader::load of the embedded Qt Designer form
 //
@@ -64,7 +65,7 @@ void Measure(const char* what, const std::function<void()>& setUp, const std::fu
 
 void BuildSheets() {
   Application->CreateForm(TForm1::StaticClass(), &Form1);
-  delete Form1;
+  Application->DestroyComponent(Form1);
   Form1 = nullptr;
 }
 

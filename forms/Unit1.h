@@ -7,7 +7,6 @@
 #include "TPageControl.h"
 #include "TTabSheet.h"
 #include "TTreeNode.h"
-#include "TTreeNodes.h"
 #include "TTreeView.h"
 
 class TForm1 : public TForm {

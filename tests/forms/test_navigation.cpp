@@ -3,6 +3,7 @@
 
 #include "CaseName.h"
 #include "TApplication.h"
+#include "TTreeNodes.h"
 #include "Unit1.h"
 #include "object/TStrings.h"
 
@@ -31,7 +32,7 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
   }
   void TearDown() override {
-    delete Form1;
+    if (Form1 != nullptr) Application->DestroyComponent(Form1);
     Form1 = nullptr;
   }
 
@@ -291,6 +292,6 @@ TEST(Scaling, PlacesAndSizesFollowTheMeasuredTextHeight) {
     EXPECT_EQ(tree.visualRect(tree.model()->index(i, 0)).height(), c->treeRow) << "entry " << i;
   EXPECT_EQ(form->Left(), 320);  // the window keeps its place
   EXPECT_EQ(form->Top(), 224);
-  delete form;
+  Application->DestroyComponent(form);
 }
 }  // namespace

@@ -84,7 +84,7 @@ TEST(Scaling, WrittenBackFormIsNotScaledAgain) {
   const std::string written = kit::form::WriteComponent(*form);
   const auto again = Build(written, "WRITTEN");
   EXPECT_EQ(kit::form::DumpComponent(*again), kit::form::DumpComponent(*form)) << written;
-  delete form;
+  Application->DestroyComponent(form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, WriteBack, ::testing::ValuesIn(Descriptions()),

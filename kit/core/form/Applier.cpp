@@ -125,7 +125,7 @@ void Applier::ResolveFixups() {
 void Applier::Rollback() noexcept {
   for (const MemberInfo* member : root_.ClassType().Members()) member->set(root_, nullptr);
   while (!created_.empty()) {
-    delete created_.back();  // leaves the root's component list on its way out
+    root_.DestroyComponent(created_.back());  // all of them are the root's
     created_.pop_back();
   }
 }

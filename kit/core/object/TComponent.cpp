@@ -56,6 +56,17 @@ void TComponent::DestroyComponents() {
   }
 }
 
+void TComponent::DestroyComponent(TComponent* component) {
+  const auto it = std::find_if(components_.begin(), components_.end(),
+                               [component](const auto& c) { return c.get() == component; });
+  if (it == components_.end()) throw Exception("'" + Name() + "' does not own that component");
+  std::unique_ptr<TComponent> doomed = std::move(*it);
+  components_.erase(it);
+  if (!doomed->name_.empty()) names_.erase(doomed->name_);
+  doomed->owner_ = nullptr;
+  ComponentRemoved(doomed.get());
+}
+
 TComponent* TComponent::Components(int index) const {
   if (index < 0 || index >= ComponentCount())
     throw Exception("component index " + std::to_string(index) + " out of range");

@@ -28,6 +28,8 @@ public:
   [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
   // Destroys every owned component, newest first.
   void DestroyComponents();
+  // Destroys one component this one owns, now. Raises Exception for any other.
+  void DestroyComponent(TComponent* component);
 
   // Runs once the most derived constructor has finished, when the component is created
   // through its class (TClass::Create, CreateForm).

@@ -352,7 +352,7 @@ TEST(Application, CreateFormStoresTheAddressAndOwnsTheForm) {
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->Owner(), Application);
   EXPECT_EQ(Application->Components(Application->ComponentCount() - 1), form);
-  delete form;
+  Application->DestroyComponent(form);
 }
 
 TEST(Application, TitleIsTheExecutablesName) { EXPECT_EQ(Application->Title(), "test_controls"); }
