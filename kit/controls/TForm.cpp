@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <limits>
+#include <utility>
 
 const TClass& TForm::StaticClass() {
   static const TClass cls = TClassBuilder<TForm>("TForm", &TWinControl::StaticClass())
@@ -64,8 +65,41 @@ void TForm::InitWidget() {
 
 TForm::~TForm() = default;
 
+// A form reads its description once its most derived constructor has finished, so a text
+// given in place of the embedded one cannot travel through the constructors (a form class
+// such as TForm1 knows only its owner). CreateFromText leaves it here for the one form it
+// creates; AfterConstruction takes it.
+namespace {
+struct GivenDescription {
+  const TClass* formClass;
+  std::string_view text;
+  const std::string* source;
+};
+thread_local const GivenDescription* givenDescription = nullptr;
+}  // namespace
+
+TForm& TForm::CreateFromText(const TClass& formClass, TComponent* owner, std::string_view text,
+                             const std::string& source) {
+  if (!formClass.InheritsFrom(StaticClass())) throw Exception(formClass.Name() + " is not a form class");
+  const GivenDescription given{&formClass, text, &source};
+  givenDescription = &given;
+  struct Forget {
+    Forget() = default;
+    Forget(const Forget&) = delete;
+    Forget& operator=(const Forget&) = delete;
+    ~Forget() { givenDescription = nullptr; }
+  } forget;
+  return static_cast<TForm&>(*formClass.Create(owner));
+}
+
 void TForm::AfterConstruction() {
-  if (readsDescription_) kit::form::ReadComponentResource(*this);
+  if (!readsDescription_) return;
+  if (givenDescription != nullptr && givenDescription->formClass == &ClassType()) {
+    const GivenDescription given = *std::exchange(givenDescription, nullptr);
+    kit::form::ReadComponent(*this, given.text, *given.source);
+  } else {
+    kit::form::ReadComponentResource(*this);
+  }
 }
 
 void TForm::SetCaption(const std::string& caption) {

@@ -45,7 +45,23 @@ check_case "unknown form class" 's/Form1: TForm1/Form1: TForm9/' \
   "case.form:2:8: unknown form class 'TForm9'"
 
 out=$("$tool" check "$work/missing.form" 2>&1)
-expect "check: a missing file is reported" "$?:$out" "1:$work/missing.form: cannot read"
+expect "check: a missing file is reported" "$?:$out" "1:$work/missing.form: cannot read: No such file or directory"
+
+# --- preview: what stops it before a window opens (no display needed) ----------------------
+out=$("$tool" preview "$work/missing.form" 2>&1)
+expect "preview: a missing file" "$?:$out" "1:$work/missing.form: cannot read: No such file or directory"
+out=$("$tool" preview "$work" 2>&1)
+expect "preview: a directory" "$?:$out" "1:$work: cannot read: Is a directory"
+if [ "$(id -u)" != 0 ]; then
+  printf 'Form1: TForm1 {\n}\n' > "$work/unreadable.form"; chmod 000 "$work/unreadable.form"
+  out=$("$tool" preview "$work/unreadable.form" 2>&1)
+  expect "preview: an unreadable file" "$?:$out" "1:$work/unreadable.form: cannot read: Permission denied"
+fi
+sed 's/Form1: TForm1/Form1: TMemo/' "$src/forms/Unit1.form" > "$work/memo.form"
+out=$("$tool" preview "$work/memo.form" 2>&1)
+expect "preview: a root class that is no form class" "$?:$out" "1:$work/memo.form:2:8: 'TMemo' is not a registered form class"
+out=$("$tool" preview - </dev/null 2>&1)
+expect "preview: not from standard input" "$?:$out" "1:-: preview follows a file, not standard input"
 
 # --- format --------------------------------------------------------------------------------
 cp "$src/forms/Unit1.form" "$work/Unit1.form"

@@ -1,41 +1,45 @@
-// formtool: checks, formats and dumps form descriptions with the program's own reader.
+// formtool: checks, formats, dumps and previews form descriptions with the program's own reader.
 //
-//   formtool check FILE...           every fault as FILE:LINE:COL: message; exit 1 if any
+//   formtool check FILE...            every fault as FILE:LINE:COL: message; exit 1 if any
 //   formtool format [--check] FILE... rewrite in the canonical layout (or list files that differ)
 //   formtool dump FILE                the checked tree with every value
+//   formtool preview FILE             the form in a window, built again after every save
+//
+// FILE "-" is standard input for check, format (which then writes the result to standard
+// output) and dump; messages name it "<stdin>". See formtool.1.
 
+#include "Files.h"
+#include "FormClasses.h"
+#include "Preview.h"
+#include "RegisterControls.h"
 #include "form/DescriptionWriter.h"
 #include "form/EReadError.h"
-#include "FormClasses.h"
 #include "form/FormReader.h"
 #include "form/Parser.h"
-#include "RegisterControls.h"
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-// The file's text, or nothing after saying it cannot be read.
+// How a file is named in messages.
+std::string SourceName(const std::string& path) { return path == "-" ? "<stdin>" : path; }
+
+// The file's text, or nothing after saying why it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << path << ": cannot read\n";
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string why;
+  std::optional<std::string> text = formtool::ReadText(path, why);
+  if (!text) std::cerr << SourceName(path) << ": " << why << "\n";
+  return text;
 }
 
 int Usage() {
   std::cerr << "usage: formtool check FILE...\n"
                "       formtool format [--check] FILE...\n"
-               "       formtool dump FILE\n";
+               "       formtool dump FILE\n"
+               "       formtool preview FILE\n"
+               "FILE '-' reads standard input (not for preview).\n";
   return 2;
 }
 
@@ -47,7 +51,7 @@ int Check(const std::vector<std::string>& files) {
       status = 1;
       continue;
     }
-    for (const EReadError& e : kit::form::CheckDescription(*text, file)) {
+    for (const EReadError& e : kit::form::CheckDescription(*text, SourceName(file))) {
       std::cerr << e.Message() << "\n";
       status = 1;
     }
@@ -65,18 +69,27 @@ int Format(const std::vector<std::string>& files, bool checkOnly) {
     }
     std::string formatted;
     try {
-      formatted = kit::form::FormatDescription(kit::form::Parser(file, *text).ParseDescription());
+      formatted = kit::form::FormatDescription(kit::form::Parser(SourceName(file), *text).ParseDescription());
     } catch (const EReadError& e) {
       std::cerr << e.Message() << "\n";
       status = 1;
       continue;
     }
+    if (file == "-" && !checkOnly) {
+      std::cout << formatted << std::flush;
+      if (!std::cout) {
+        std::cerr << "<stdout>: cannot write\n";
+        status = 1;
+      }
+      continue;
+    }
     if (formatted == *text) continue;
+    std::string why;
     if (checkOnly) {
-      std::cerr << file << ": not in the canonical layout (run formtool format " << file << ")\n";
+      std::cerr << SourceName(file) << ": not in the canonical layout (run formtool format " << file << ")\n";
       status = 1;
-    } else if (!(std::ofstream(file, std::ios::binary | std::ios::trunc) << formatted)) {
-      std::cerr << file << ": cannot write\n";
+    } else if (!formtool::ReplaceFile(file, formatted, why)) {
+      std::cerr << file << ": " << why << "\n";
       status = 1;
     }
   }
@@ -87,7 +100,7 @@ int Dump(const std::string& file) {
   const auto text = ReadFile(file);
   if (!text) return 1;
   kit::form::ObjectNode tree;
-  const std::vector<EReadError> faults = kit::form::CheckDescription(*text, file, &tree);
+  const std::vector<EReadError> faults = kit::form::CheckDescription(*text, SourceName(file), &tree);
   for (const EReadError& e : faults) std::cerr << e.Message() << "\n";
   if (!faults.empty()) return 1;
   std::cout << kit::form::DumpDescription(tree);
@@ -109,5 +122,6 @@ int main(int argc, char** argv) {
     if (!files.empty()) return Format(files, checkOnly);
   }
   if (verb == "dump" && files.size() == 1) return Dump(files[0]);
+  if (verb == "preview" && files.size() == 1) return formtool::RunPreview(argc, argv, files[0]);
   return Usage();
 }
