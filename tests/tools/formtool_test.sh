@@ -106,6 +106,60 @@ out=$("$tool" format --check "$work/indented.form" 2>&1)
 expect "format --check reports a file that is not canonical" "$?:$out" \
   "1:$work/indented.form: not in the canonical layout (run formtool format $work/indented.form)"
 
+# --- format never loses a file: a new file beside the original, renamed over it when whole --
+messy_copy() { cp "$work/messy.before.form" "$1"; }
+cp "$work/messy.form" "$work/canonical.form"
+sed 's/^  Left = 320$/Left=320/' "$work/canonical.form" > "$work/messy.before.form"
+no_leftovers() { # no_leftovers <folder>: nothing but the given names is left there
+  local dir=$1; shift
+  [ "$(ls -A "$dir" | sort)" = "$(printf '%s\n' "$@" | sort)" ]
+}
+mkdir "$work/keep"; messy_copy "$work/keep/a.form"; chmod 640 "$work/keep/a.form"
+"$tool" format "$work/keep/a.form"
+expect "format: keeps the file's permissions" "$?:$(stat -c %a "$work/keep/a.form")" "0:640"
+cmp -s "$work/keep/a.form" "$work/canonical.form" && ok "format: the rewrite is whole" || not_ok "format: the rewrite is whole"
+no_leftovers "$work/keep" a.form && ok "format: leaves no temporary file" || not_ok "format: leaves no temporary file"
+
+mkdir "$work/link"; messy_copy "$work/link/target.form"; ln -s target.form "$work/link/link.form"
+"$tool" format "$work/link/link.form"
+[ -L "$work/link/link.form" ] && cmp -s "$work/link/target.form" "$work/canonical.form" &&
+  ok "format: writes through a symbolic link to its target" || not_ok "format: writes through a symbolic link to its target"
+
+mkfifo "$work/pipe.form"
+(cat "$work/messy.before.form" > "$work/pipe.form" &)
+out=$(timeout 10 "$tool" format "$work/pipe.form" 2>&1)
+expect "format: refuses a path that is not a regular file" "$?:$out" "1:$work/pipe.form: cannot write: not a regular file"
+rm -f "$work/pipe.form"
+
+# A full disk, by a test hook that fails writes after N bytes (any user) ...
+mkdir "$work/full"; messy_copy "$work/full/a.form"
+out=$(FORMTOOL_TEST_WRITE_LIMIT=100 "$tool" format "$work/full/a.form" 2>&1)
+expect "format: a failed write says why (injected)" "$?:$out" "1:$work/full/a.form: cannot write: No space left on device"
+cmp -s "$work/full/a.form" "$work/messy.before.form" && no_leftovers "$work/full" a.form &&
+  ok "format: a failed write leaves the original whole and nothing else (injected)" ||
+  not_ok "format: a failed write leaves the original whole and nothing else (injected)"
+
+# ... and for real, on a small file system filled up, and one mounted read-only (as root).
+if [ "$(id -u)" = 0 ] && mkdir "$work/tmpfs" && mount -t tmpfs -o size=64k tmpfs "$work/tmpfs" 2>/dev/null; then
+  trap 'umount "$work/tmpfs" 2>/dev/null; rm -rf "$work"' EXIT
+  messy_copy "$work/tmpfs/a.form"
+  dd if=/dev/zero of="$work/tmpfs/filler" bs=1k count=1000 2>/dev/null
+  out=$("$tool" format "$work/tmpfs/a.form" 2>&1)
+  expect "format: a full disk says why" "$?:$out" "1:$work/tmpfs/a.form: cannot write: No space left on device"
+  cmp -s "$work/tmpfs/a.form" "$work/messy.before.form" && no_leftovers "$work/tmpfs" a.form filler &&
+    ok "format: a full disk leaves the original whole and nothing else" ||
+    not_ok "format: a full disk leaves the original whole and nothing else"
+  rm -f "$work/tmpfs/filler"
+  mount -o remount,ro "$work/tmpfs"
+  out=$("$tool" format "$work/tmpfs/a.form" 2>&1)
+  expect "format: a read-only folder says why" "$?:$out" "1:$work/tmpfs/a.form: cannot write: Read-only file system"
+  cmp -s "$work/tmpfs/a.form" "$work/messy.before.form" && ok "format: a read-only folder leaves the original whole" ||
+    not_ok "format: a read-only folder leaves the original whole"
+  umount "$work/tmpfs"
+else
+  echo "# skip - a full and a read-only file system need root and tmpfs"
+fi
+
 # --- dump: the golden dump beside the description ------------------------------------------
 "$tool" dump "$src/forms/Unit1.form" > "$work/Unit1.dump"
 if cmp -s "$work/Unit1.dump" "$src/tests/forms/Unit1.form.dump"; then ok "dump: matches tests/forms/Unit1.form.dump"; else
