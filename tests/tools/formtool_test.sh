@@ -160,6 +160,16 @@ else
   echo "# skip - a full and a read-only file system need root and tmpfs"
 fi
 
+# --- standard input: an editor's buffer, checked or formatted on save ---------------------
+out=$(sed 's/Width = 113/Width = 40000/' "$src/forms/Unit1.form" | "$tool" check - 2>&1)
+expect "check -: reads standard input, names it <stdin>" "$?:$out" "1:<stdin>:36:17: Width must lie in 0..32767, found 40000"
+"$tool" check - < "$src/forms/Unit1.form" && ok "check -: a valid buffer (exit 0)" || not_ok "check -: a valid buffer (exit 0)"
+out=$("$tool" format - < "$work/messy.before.form")
+[ "$?:$out" = "0:$(cat "$work/canonical.form")" ] && ok "format -: writes the canonical text to standard output" ||
+  not_ok "format -: writes the canonical text to standard output"
+out=$(printf 'Form1: TForm1 {\n  Left = \n' | "$tool" format - 2>&1)
+expect "format -: a faulty buffer is reported, nothing written" "$?:$out" "1:<stdin>:3:1: expected a value, found end of text"
+
 # --- dump: the golden dump beside the description ------------------------------------------
 "$tool" dump "$src/forms/Unit1.form" > "$work/Unit1.dump"
 if cmp -s "$work/Unit1.dump" "$src/tests/forms/Unit1.form.dump"; then ok "dump: matches tests/forms/Unit1.form.dump"; else
