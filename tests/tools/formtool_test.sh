@@ -29,12 +29,24 @@ check_case "unknown property" 's/    Lines = \[/    Colour = 3\n        Lines = 
   "case.form:38:9: unknown property 'Colour' of TMemo"
 check_case "every fault of a file, in order" 's/Indent = 19/Indent = "19"/; s/Caption = "TabSheet2"/Caption = TabSheet2/; s/alClient/alEverywhere/' \
   "case.form:26:13: 'alEverywhere' is not a TAlign value|case.form:44:17: Caption needs a string, found identifier 'TabSheet2'|case.form:64:14: Indent needs an integer, found a string"
+check_case "did you mean: letter case" 's/  Left = 320/  left = 320/' \
+  "case.form:3:3: unknown property 'left' of TForm1; did you mean 'Left'?"
+check_case "did you mean: a class two edits away" 's/Memo1: TMemo/Memo1: TMmeo/' \
+  "case.form:33:14: unknown class 'TMmeo'; did you mean 'TMemo'?"
+check_case "did you mean: an enumeration value" 's/alClient/alCleint/' \
+  "case.form:26:13: 'alCleint' is not a TAlign value; did you mean 'alClient'?"
+check_case "did you mean: a named constant" 's/clBtnFace/clbtnface/' \
+  "case.form:8:11: unknown constant 'clbtnface' for Color; did you mean 'clBtnFace'?"
+check_case "no hint for a name far from all" 's/  Left = 320/  Wibble = 320/' \
+  "case.form:3:3: unknown property 'Wibble' of TForm1"
+check_case "a long name is cut in the message" "s/  Left = 320/  $(printf 'x%.0s' $(seq 1 5000)) = 320/" \
+  "case.form:3:3: unknown property '$(printf 'x%.0s' $(seq 1 60))…' of TForm1"
 check_case "unknown class" 's/Edit1: TEdit/Edit1: TEditBox/' \
   "case.form:48:14: unknown class 'TEditBox'"
 check_case "missing handler" 's/OnChange = TreeView1Change/OnChange = TreeView1Changed/' \
-  "case.form:66:16: no published handler 'TreeView1Changed' in TForm1"
+  "case.form:66:16: no published handler 'TreeView1Changed' in TForm1; did you mean 'TreeView1Change'?"
 check_case "reference to nothing" 's/ActivePage = TabSheet1/ActivePage = TabSheet3/' \
-  "case.form:25:18: no object named 'TabSheet3' in the description"
+  "case.form:25:18: no object named 'TabSheet3' in the description; did you mean 'TabSheet1'?"
 check_case "duplicate name" 's/Edit1: TEdit/Memo1: TEdit/' \
   "case.form:48:7: duplicate name 'Memo1' (first at 33:7)|case.form:48:14: published member 'Memo1' of TForm1 is a TMemo, not a TEdit|case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
 check_case "syntax: the first fault ends the list" 's/Top = 224/Top = 224 +/' \
@@ -42,7 +54,7 @@ check_case "syntax: the first fault ends the list" 's/Top = 224/Top = 224 +/' \
 check_case "value out of range" 's/Width = 113/Width = 40000/' \
   "case.form:36:17: Width must lie in 0..32767, found 40000"
 check_case "unknown form class" 's/Form1: TForm1/Form1: TForm9/' \
-  "case.form:2:8: unknown form class 'TForm9'"
+  "case.form:2:8: unknown form class 'TForm9'; did you mean 'TForm1'?"
 
 out=$("$tool" check "$work/missing.form" 2>&1)
 expect "check: a missing file is reported" "$?:$out" "1:$work/missing.form: cannot read: No such file or directory"
@@ -159,6 +171,16 @@ if [ "$(id -u)" = 0 ] && mkdir "$work/tmpfs" && mount -t tmpfs -o size=64k tmpfs
 else
   echo "# skip - a full and a read-only file system need root and tmpfs"
 fi
+
+# --- a UTF-8 byte-order mark: accepted, not counted, not written back ----------------------
+{ printf '\xEF\xBB\xBF'; cat "$src/forms/Unit1.form"; } > "$work/bom.form"
+out=$("$tool" check "$work/bom.form" 2>&1)
+expect "check: a description with a byte-order mark is valid" "$?:$out" "0:"
+{ printf '\xEF\xBB\xBF'; sed 's/Width = 113/Width = 40000/' "$src/forms/Unit1.form"; } > "$work/bom-fault.form"
+out=$("$tool" check "$work/bom-fault.form" 2>&1)
+expect "check: places after a byte-order mark count as without it" "$?:$out" "1:$work/bom-fault.form:36:17: Width must lie in 0..32767, found 40000"
+"$tool" format "$work/bom.form"
+cmp -s "$work/bom.form" "$src/forms/Unit1.form" && ok "format: writes no byte-order mark" || not_ok "format: writes no byte-order mark"
 
 # --- standard input: an editor's buffer, checked or formatted on save ---------------------
 out=$(sed 's/Width = 113/Width = 40000/' "$src/forms/Unit1.form" | "$tool" check - 2>&1)

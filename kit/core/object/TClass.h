@@ -39,6 +39,9 @@ public:
   [[nodiscard]] const kit::HandlerInfo* FindHandler(std::string_view name) const;
   // Every published member, ancestors' first.
   [[nodiscard]] std::vector<const kit::MemberInfo*> Members() const;
+  // The names of every property and every handler, ancestors' first (for hints).
+  [[nodiscard]] std::vector<std::string> PropertyNames() const;
+  [[nodiscard]] std::vector<std::string> HandlerNames() const;
 
 private:
   template <class T>

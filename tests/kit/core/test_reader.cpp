@@ -304,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReaderErrors,
     ::testing::Values(
         BadCase{"root class", "Root1: TThing {}", "TROOT:1:8: the root object is a 'TThing', expected TRoot"},
-        BadCase{"unknown class", Wrap("  X1: TNothing {}"), "TROOT:2:7: unknown class 'TNothing'"},
+        BadCase{"unknown class", Wrap("  X1: TNothing {}"),
+                "TROOT:2:7: unknown class 'TNothing'; did you mean 'TThing'?"},
         BadCase{"not a component", Wrap("  X1: TSub {}"), "TROOT:2:7: class 'TSub' is not a component"},
         BadCase{"not creatable", Wrap("  X1: TAbstractThing {}"),
                 "TROOT:2:7: class 'TAbstractThing' cannot be created"},
@@ -332,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"items", Wrap("  Items = [{ Text = \"a\" }, 1]"),
                 "TROOT:2:28: Items holds only TItem records, found an integer"},
         BadCase{"missing reference", Wrap("  Link = Thing9"),
-                "TROOT:2:10: no object named 'Thing9' in the description"},
+                "TROOT:2:10: no object named 'Thing9' in the description; did you mean 'Thing1'?"},
         BadCase{"reference type", Wrap("  Link = Leaf1"),
                 "TROOT:2:10: Link needs a TThing, 'Leaf1' is a TLeaf"},
         BadCase{"missing handler", Wrap("  OnPoke = Prod"),
@@ -342,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"handler wanted", Wrap("  OnPoke = \"Poke\""),
                 "TROOT:2:12: OnPoke needs the name of a handler, found a string"},
         BadCase{"unknown member", Wrap("  Thing3: TThing {}"),
-                "TROOT:2:3: no published member 'Thing3' in TRoot"},
+                "TROOT:2:3: no published member 'Thing3' in TRoot; did you mean 'Thing1'?"},
         BadCase{"member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}",
                 "TROOT:2:11: published member 'Thing1' of TRoot is a TThing, not a TLeaf"},
         BadCase{"member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}",
@@ -430,9 +431,69 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
   std::vector<std::string> messages;
   messages.reserve(faults.size());
   for (const EReadError& e : faults) messages.push_back(e.Message());
-  EXPECT_EQ(messages,
-            (std::vector<std::string>{
-                "T:2:3: unknown property 'Colour' of TRoot", "T:3:10: Size needs an integer, found a string",
-                "T:4:27: 'mdFast' is not a TMode value", "T:5:11: unknown class 'TNothing'"}));
+  EXPECT_EQ(messages, (std::vector<std::string>{"T:2:3: unknown property 'Colour' of TRoot",
+                                                "T:3:10: Size needs an integer, found a string",
+                                                "T:4:27: 'mdFast' is not a TMode value",
+                                                "T:5:11: unknown class 'TNothing'; did you mean 'TThing'?"}));
+}
+
+// Did you mean: every unknown name is answered with the nearest name valid at its place, a
+// difference of letter case first, then at most two edits; a name far from all gets no hint.
+struct MisspeltCase {
+  const char* what;
+  std::string text;
+  std::string error;
+};
+
+class Misspelt : public ReaderTest, public ::testing::WithParamInterface<MisspeltCase> {};
+
+TEST_P(Misspelt, IsAnsweredWithTheNearestName) {
+  kit::RegisterClass(TRoot::StaticClass());
+  const auto faults = kit::form::CheckDescription(GetParam().text, "T");
+  ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0].Message());
+  EXPECT_EQ(faults[0].Message(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Misspelt,
+    ::testing::Values(
+        MisspeltCase{"property_case", Wrap("  size = 1"),
+                     "T:2:3: unknown property 'size' of TRoot; did you mean 'Size'?"},
+        MisspeltCase{"property_swap", Wrap("  Lable = \"a\""),
+                     "T:2:3: unknown property 'Lable' of TRoot; did you mean 'Label'?"},
+        MisspeltCase{"sub_property", Wrap("  Sub = { Tga = \"t\" }"),
+                     "T:2:11: unknown property 'Tga' of TSub; did you mean 'Tag'?"},
+        MisspeltCase{"item_property", Wrap("  Items = [{ Txet = \"a\" }]"),
+                     "T:2:14: unknown property 'Txet' of TItem; did you mean 'Text'?"},
+        MisspeltCase{"class", Wrap("  X1: TLaef {}"), "T:2:7: unknown class 'TLaef'; did you mean 'TLeaf'?"},
+        MisspeltCase{"form_class", "Root1: TRooot {}",
+                     "T:1:8: unknown form class 'TRooot'; did you mean 'TRoot'?"},
+        MisspeltCase{"member", Wrap("  Leaf2: TLeaf {}"),
+                     "T:2:3: no published member 'Leaf2' in TRoot; did you mean 'Leaf1'?"},
+        MisspeltCase{"handler", Wrap("  OnPoke = poke"),
+                     "T:2:12: no published handler 'poke' in TRoot; did you mean 'Poke'?"},
+        MisspeltCase{"enum_value", Wrap("  Mode = mdAtuo"),
+                     "T:2:10: 'mdAtuo' is not a TMode value; did you mean 'mdAuto'?"},
+        MisspeltCase{"set_element", Wrap("  Flags = [mdOn, mdAut]"),
+                     "T:2:18: set element of Flags must be a TMode value; did you mean 'mdAuto'?"},
+        MisspeltCase{"constant", Wrap("  Size = szlarge"),
+                     "T:2:10: unknown constant 'szlarge' for Size; did you mean 'szLarge'?"},
+        MisspeltCase{"boolean", Wrap("  Enabled = True"),
+                     "T:2:13: Enabled needs true or false, found identifier 'True'; did you mean 'true'?"},
+        MisspeltCase{"reference", Wrap("  Link = thing2"),
+                     "T:2:10: no object named 'thing2' in the description; did you mean 'Thing2'?"},
+        MisspeltCase{"too_far", Wrap("  Colour = 1"), "T:2:3: unknown property 'Colour' of TRoot"},
+        MisspeltCase{"short_and_far", Wrap("  Nope = 1"), "T:2:3: unknown property 'Nope' of TRoot"}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+// A message quotes at most about 60 characters of a name, then '…'; the place is the name's.
+TEST_F(ReaderTest, LongNamesAreCutInMessages) {
+  kit::RegisterClass(TRoot::StaticClass());
+  const std::string name(100000, 'q');
+  const auto faults = kit::form::CheckDescription(Wrap("  " + name + " = 1"), "T");
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].Message(), "T:2:3: unknown property '" + std::string(60, 'q') + "\u2026' of TRoot");
+  EXPECT_EQ(faults[0].Pos().line, 2u);
+  EXPECT_EQ(faults[0].Pos().column, 3u);
 }
 }  // namespace
