@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "TTESTFORM:4:27: unknown constant 'clPurple' for Color"},
         BadCase{"tree entry field", Replace(kGood, "{ Text = \"B\" }", "{ Text = \"B\", Colour = 2 }"),
                 "TTESTFORM:20:44: unknown property 'Colour' of TTreeNode"},
-        BadCase{"missing handler", TestDescription("OnChange = TreeChanged"),
-                "TTESTFORM:19:16: no published handler 'TreeChanged' in TTestForm"},
+        BadCase{
+            "missing handler", TestDescription("OnChange = TreeChanged"),
+            "TTESTFORM:19:16: no published handler 'TreeChanged' in TTestForm; did you mean 'TreeChange'?"},
         BadCase{"the font is not a component", Replace(kGood, "Tree: TTreeView {", "Tree: TFont {"),
                 "TTESTFORM:17:9: class 'TFont' is not a component"},
         BadCase{"integer overflow", Replace(kGood, "Width = 113", "Width = 99999999999"),
