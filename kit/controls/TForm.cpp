@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <limits>
+#include <utility>
 
 const TClass& TForm::StaticClass() {
   static const TClass cls =
@@ -66,6 +67,23 @@ void TForm::InitWidget() {
 }
 
 TForm::~TForm() = default;
+
+// The form's own constructor runs as always; it is created without reading its embedded
+// description (TClass::CreateUnloaded), then reads the text given instead.
+TForm& TForm::CreateFromText(const TClass& formClass, TComponent* owner, std::string_view text,
+                             const std::string& source) {
+  if (!formClass.InheritsFrom(StaticClass())) throw Exception(formClass.Name() + " is not a form class");
+  auto* form = static_cast<TForm*>(formClass.CreateUnloaded(owner));
+  std::unique_ptr<TComponent> unowned(owner == nullptr ? form : nullptr);  // the caller's once read
+  try {
+    kit::form::ReadComponent(*form, text, source);
+  } catch (...) {
+    if (owner != nullptr) owner->DestroyComponent(form);
+    throw;
+  }
+  (void)unowned.release();
+  return *form;
+}
 
 void TForm::AfterConstruction() {
   if (readsDescription_) kit::form::ReadComponentResource(*this);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kit::qt {
 class EventHook;
@@ -24,6 +25,12 @@ public:
 
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  // Creates a form of `formClass` (TForm or a descendant) owned by `owner`, read from `text`
+  // instead of its class's embedded description; `source` names the text in messages. The
+  // class's own constructor runs as always. Raises what the reader raises; nothing is left then.
+  static TForm& CreateFromText(const TClass& formClass, TComponent* owner, std::string_view text,
+                               const std::string& source);
 
   [[nodiscard]] const std::string& Caption() const noexcept { return caption_; }
   void SetCaption(const std::string& caption);

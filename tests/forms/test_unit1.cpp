@@ -6,6 +6,7 @@
 #include "TTreeNodes.h"
 #include "Unit1.h"
 #include "form/ComponentDump.h"
+#include "form/EReadError.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>
@@ -101,5 +102,40 @@ TEST_F(MainFormTest, ShowsTheFirstPageNoTabsAndNoSelection) {
   const QPoint memo = Form1->Memo1->Widget()->mapTo(window, QPoint(0, 0));
   EXPECT_GT(memo.x(), 137);
   Form1->Hide();
+}
+}  // namespace
+
+// TForm::CreateFromText (formtool preview): a TForm1 read from a given text instead of its
+// embedded description; its own constructor runs, its members and handler are bound as in
+// the program, and the text decides what it shows. A faulty text raises, naming the text, and
+// leaves nothing behind.
+namespace {
+TEST(FormFromText, ReadsTheGivenTextAndBindsTheFormClass) {
+  std::string text = ReadFile(SHEETS_SOURCE_DIR "/forms/Unit1.form");
+  const std::string caption = "Caption = \"Form1\"";
+  const auto at = text.find(caption);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, caption.size(), "Caption = \"Given\"");
+
+  TComponent owner(nullptr);
+  auto& form =
+      dynamic_cast<TForm1&>(TForm::CreateFromText(TForm1::StaticClass(), &owner, text, "given.form"));
+  EXPECT_EQ(form.Owner(), &owner);
+  EXPECT_NE(Application->MainForm(), &form);
+  EXPECT_EQ(form.Caption(), "Given");
+  ASSERT_NE(form.TreeView1, nullptr);
+  form.TreeView1->SetSelected(form.TreeView1->Items()->Item(1));
+  EXPECT_EQ(form.PageControl1->ActivePage(), form.TabSheet2);
+
+  const auto left = text.find("  Left = 320");
+  ASSERT_NE(left, std::string::npos);
+  text.replace(left, 6, "  left");
+  try {
+    (void)TForm::CreateFromText(TForm1::StaticClass(), &owner, text, "given.form");
+    FAIL() << "no exception";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "given.form:3:3: unknown property 'left' of TForm1; did you mean 'Left'?");
+  }
+  EXPECT_EQ(owner.ComponentCount(), 1);
 }
 }  // namespace

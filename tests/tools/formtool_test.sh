@@ -29,12 +29,24 @@ check_case "unknown property" 's/    Lines = \[/    Colour = 3\n        Lines = 
   "case.form:38:9: unknown property 'Colour' of TMemo"
 check_case "every fault of a file, in order" 's/Indent = 19/Indent = "19"/; s/Caption = "TabSheet2"/Caption = TabSheet2/; s/alClient/alEverywhere/' \
   "case.form:26:13: 'alEverywhere' is not a TAlign value|case.form:44:17: Caption needs a string, found identifier 'TabSheet2'|case.form:64:14: Indent needs an integer, found a string"
+check_case "did you mean: letter case" 's/  Left = 320/  left = 320/' \
+  "case.form:3:3: unknown property 'left' of TForm1; did you mean 'Left'?"
+check_case "did you mean: a class two edits away" 's/Memo1: TMemo/Memo1: TMmeo/' \
+  "case.form:33:14: unknown class 'TMmeo'; did you mean 'TMemo'?"
+check_case "did you mean: an enumeration value" 's/alClient/alCleint/' \
+  "case.form:26:13: 'alCleint' is not a TAlign value; did you mean 'alClient'?"
+check_case "did you mean: a named constant" 's/clBtnFace/clbtnface/' \
+  "case.form:8:11: unknown constant 'clbtnface' for Color; did you mean 'clBtnFace'?"
+check_case "no hint for a name far from all" 's/  Left = 320/  Wibble = 320/' \
+  "case.form:3:3: unknown property 'Wibble' of TForm1"
+check_case "a long name is cut in the message" "s/  Left = 320/  $(printf 'x%.0s' $(seq 1 5000)) = 320/" \
+  "case.form:3:3: unknown property '$(printf 'x%.0s' $(seq 1 60))…' of TForm1"
 check_case "unknown class" 's/Edit1: TEdit/Edit1: TEditBox/' \
   "case.form:48:14: unknown class 'TEditBox'"
 check_case "missing handler" 's/OnChange = TreeView1Change/OnChange = TreeView1Changed/' \
-  "case.form:66:16: no published handler 'TreeView1Changed' in TForm1"
+  "case.form:66:16: no published handler 'TreeView1Changed' in TForm1; did you mean 'TreeView1Change'?"
 check_case "reference to nothing" 's/ActivePage = TabSheet1/ActivePage = TabSheet3/' \
-  "case.form:25:18: no object named 'TabSheet3' in the description"
+  "case.form:25:18: no object named 'TabSheet3' in the description; did you mean 'TabSheet1'?"
 check_case "duplicate name" 's/Edit1: TEdit/Memo1: TEdit/' \
   "case.form:48:7: duplicate name 'Memo1' (first at 33:7)|case.form:48:14: published member 'Memo1' of TForm1 is a TMemo, not a TEdit|case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
 check_case "syntax: the first fault ends the list" 's/Top = 224/Top = 224 +/' \
@@ -42,10 +54,26 @@ check_case "syntax: the first fault ends the list" 's/Top = 224/Top = 224 +/' \
 check_case "value out of range" 's/Width = 113/Width = 40000/' \
   "case.form:36:17: Width must lie in 0..32767, found 40000"
 check_case "unknown form class" 's/Form1: TForm1/Form1: TForm9/' \
-  "case.form:2:8: unknown form class 'TForm9'"
+  "case.form:2:8: unknown form class 'TForm9'; did you mean 'TForm1'?"
 
 out=$("$tool" check "$work/missing.form" 2>&1)
-expect "check: a missing file is reported" "$?:$out" "1:$work/missing.form: cannot read"
+expect "check: a missing file is reported" "$?:$out" "1:$work/missing.form: cannot read: No such file or directory"
+
+# --- preview: what stops it before a window opens (no display needed) ----------------------
+out=$("$tool" preview "$work/missing.form" 2>&1)
+expect "preview: a missing file" "$?:$out" "1:$work/missing.form: cannot read: No such file or directory"
+out=$("$tool" preview "$work" 2>&1)
+expect "preview: a directory" "$?:$out" "1:$work: cannot read: Is a directory"
+if [ "$(id -u)" != 0 ]; then
+  printf 'Form1: TForm1 {\n}\n' > "$work/unreadable.form"; chmod 000 "$work/unreadable.form"
+  out=$("$tool" preview "$work/unreadable.form" 2>&1)
+  expect "preview: an unreadable file" "$?:$out" "1:$work/unreadable.form: cannot read: Permission denied"
+fi
+sed 's/Form1: TForm1/Form1: TMemo/' "$src/forms/Unit1.form" > "$work/memo.form"
+out=$("$tool" preview "$work/memo.form" 2>&1)
+expect "preview: a root class that is no form class" "$?:$out" "1:$work/memo.form:2:8: 'TMemo' is not a registered form class"
+out=$("$tool" preview - </dev/null 2>&1)
+expect "preview: not from standard input" "$?:$out" "1:-: preview follows a file, not standard input"
 
 # --- format --------------------------------------------------------------------------------
 cp "$src/forms/Unit1.form" "$work/Unit1.form"
@@ -89,6 +117,80 @@ printf 'Form1: TForm1 {\n    Left = 1\n}\n' > "$work/indented.form"
 out=$("$tool" format --check "$work/indented.form" 2>&1)
 expect "format --check reports a file that is not canonical" "$?:$out" \
   "1:$work/indented.form: not in the canonical layout (run formtool format $work/indented.form)"
+
+# --- format never loses a file: a new file beside the original, renamed over it when whole --
+messy_copy() { cp "$work/messy.before.form" "$1"; }
+cp "$work/messy.form" "$work/canonical.form"
+sed 's/^  Left = 320$/Left=320/' "$work/canonical.form" > "$work/messy.before.form"
+no_leftovers() { # no_leftovers <folder>: nothing but the given names is left there
+  local dir=$1; shift
+  [ "$(ls -A "$dir" | sort)" = "$(printf '%s\n' "$@" | sort)" ]
+}
+mkdir "$work/keep"; messy_copy "$work/keep/a.form"; chmod 640 "$work/keep/a.form"
+"$tool" format "$work/keep/a.form"
+expect "format: keeps the file's permissions" "$?:$(stat -c %a "$work/keep/a.form")" "0:640"
+cmp -s "$work/keep/a.form" "$work/canonical.form" && ok "format: the rewrite is whole" || not_ok "format: the rewrite is whole"
+no_leftovers "$work/keep" a.form && ok "format: leaves no temporary file" || not_ok "format: leaves no temporary file"
+
+mkdir "$work/link"; messy_copy "$work/link/target.form"; ln -s target.form "$work/link/link.form"
+"$tool" format "$work/link/link.form"
+[ -L "$work/link/link.form" ] && cmp -s "$work/link/target.form" "$work/canonical.form" &&
+  ok "format: writes through a symbolic link to its target" || not_ok "format: writes through a symbolic link to its target"
+
+mkfifo "$work/pipe.form"
+(cat "$work/messy.before.form" > "$work/pipe.form" &)
+out=$(timeout 10 "$tool" format "$work/pipe.form" 2>&1)
+expect "format: refuses a path that is not a regular file" "$?:$out" "1:$work/pipe.form: cannot write: not a regular file"
+rm -f "$work/pipe.form"
+
+# A full disk, by a test hook that fails writes after N bytes (any user) ...
+mkdir "$work/full"; messy_copy "$work/full/a.form"
+out=$(FORMTOOL_TEST_WRITE_LIMIT=100 "$tool" format "$work/full/a.form" 2>&1)
+expect "format: a failed write says why (injected)" "$?:$out" "1:$work/full/a.form: cannot write: No space left on device"
+cmp -s "$work/full/a.form" "$work/messy.before.form" && no_leftovers "$work/full" a.form &&
+  ok "format: a failed write leaves the original whole and nothing else (injected)" ||
+  not_ok "format: a failed write leaves the original whole and nothing else (injected)"
+
+# ... and for real, on a small file system filled up, and one mounted read-only (as root).
+if [ "$(id -u)" = 0 ] && mkdir "$work/tmpfs" && mount -t tmpfs -o size=64k tmpfs "$work/tmpfs" 2>/dev/null; then
+  trap 'umount "$work/tmpfs" 2>/dev/null; rm -rf "$work"' EXIT
+  messy_copy "$work/tmpfs/a.form"
+  dd if=/dev/zero of="$work/tmpfs/filler" bs=1k count=1000 2>/dev/null
+  out=$("$tool" format "$work/tmpfs/a.form" 2>&1)
+  expect "format: a full disk says why" "$?:$out" "1:$work/tmpfs/a.form: cannot write: No space left on device"
+  cmp -s "$work/tmpfs/a.form" "$work/messy.before.form" && no_leftovers "$work/tmpfs" a.form filler &&
+    ok "format: a full disk leaves the original whole and nothing else" ||
+    not_ok "format: a full disk leaves the original whole and nothing else"
+  rm -f "$work/tmpfs/filler"
+  mount -o remount,ro "$work/tmpfs"
+  out=$("$tool" format "$work/tmpfs/a.form" 2>&1)
+  expect "format: a read-only folder says why" "$?:$out" "1:$work/tmpfs/a.form: cannot write: Read-only file system"
+  cmp -s "$work/tmpfs/a.form" "$work/messy.before.form" && ok "format: a read-only folder leaves the original whole" ||
+    not_ok "format: a read-only folder leaves the original whole"
+  umount "$work/tmpfs"
+else
+  echo "# skip - a full and a read-only file system need root and tmpfs"
+fi
+
+# --- a UTF-8 byte-order mark: accepted, not counted, not written back ----------------------
+{ printf '\xEF\xBB\xBF'; cat "$src/forms/Unit1.form"; } > "$work/bom.form"
+out=$("$tool" check "$work/bom.form" 2>&1)
+expect "check: a description with a byte-order mark is valid" "$?:$out" "0:"
+{ printf '\xEF\xBB\xBF'; sed 's/Width = 113/Width = 40000/' "$src/forms/Unit1.form"; } > "$work/bom-fault.form"
+out=$("$tool" check "$work/bom-fault.form" 2>&1)
+expect "check: places after a byte-order mark count as without it" "$?:$out" "1:$work/bom-fault.form:36:17: Width must lie in 0..32767, found 40000"
+"$tool" format "$work/bom.form"
+cmp -s "$work/bom.form" "$src/forms/Unit1.form" && ok "format: writes no byte-order mark" || not_ok "format: writes no byte-order mark"
+
+# --- standard input: an editor's buffer, checked or formatted on save ---------------------
+out=$(sed 's/Width = 113/Width = 40000/' "$src/forms/Unit1.form" | "$tool" check - 2>&1)
+expect "check -: reads standard input, names it <stdin>" "$?:$out" "1:<stdin>:36:17: Width must lie in 0..32767, found 40000"
+"$tool" check - < "$src/forms/Unit1.form" && ok "check -: a valid buffer (exit 0)" || not_ok "check -: a valid buffer (exit 0)"
+out=$("$tool" format - < "$work/messy.before.form")
+[ "$?:$out" = "0:$(cat "$work/canonical.form")" ] && ok "format -: writes the canonical text to standard output" ||
+  not_ok "format -: writes the canonical text to standard output"
+out=$(printf 'Form1: TForm1 {\n  Left = \n' | "$tool" format - 2>&1)
+expect "format -: a faulty buffer is reported, nothing written" "$?:$out" "1:<stdin>:3:1: expected a value, found end of text"
 
 # --- dump: the golden dump beside the description ------------------------------------------
 "$tool" dump "$src/forms/Unit1.form" > "$work/Unit1.dump"

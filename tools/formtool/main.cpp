@@ -1,13 +1,20 @@
-// formtool: checks, formats and dumps form descriptions with the program's own reader.
+// formtool: checks, formats, dumps and previews form descriptions with the program's own reader.
 //
-//   formtool check FILE...           every fault as FILE:LINE:COL: message; exit 1 if any
+//   formtool check FILE...            every fault as FILE:LINE:COL: message; exit 1 if any
 //   formtool format [--check] FILE... rewrite in the canonical layout (or list files that differ)
 //   formtool dump FILE                the form built from it, every published value
 //                                     (on Qt's offscreen platform unless QT_QPA_PLATFORM says)
+//   formtool preview FILE             the form in a window, built again after every save
+//
+// FILE "-" is standard input for check, format (which then writes the result to standard
+// output) and dump; messages name it "<stdin>". See formtool.1.
 
+#include "Files.h"
 #include "FormClasses.h"
+#include "Preview.h"
+#include "ProgramScope.h"
 #include "RegisterControls.h"
-#include "TApplication.h"
+#include "TForm.h"
 #include "form/ComponentDump.h"
 #include "form/DescriptionWriter.h"
 #include "form/EReadError.h"
@@ -17,34 +24,31 @@
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
-#include <QApplication>
-
-#include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-// The file's text, or nothing after saying it cannot be read.
+// How a file is named in messages.
+std::string SourceName(const std::string& path) { return path == "-" ? "<stdin>" : path; }
+
+// The file's text, or nothing after saying why it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << path << ": cannot read\n";
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string why;
+  std::optional<std::string> text = formtool::ReadText(path, why);
+  if (!text) std::cerr << SourceName(path) << ": " << why << "\n";
+  return text;
 }
 
 int Usage() {
   std::cerr << "usage: formtool check FILE...\n"
                "       formtool format [--check] FILE...\n"
-               "       formtool dump FILE\n";
+               "       formtool dump FILE\n"
+               "       formtool preview FILE\n"
+               "FILE '-' reads standard input (not for preview).\n";
   return 2;
 }
 
@@ -56,7 +60,7 @@ int Check(const std::vector<std::string>& files) {
       status = 1;
       continue;
     }
-    for (const EReadError& e : kit::form::CheckDescription(*text, file)) {
+    for (const EReadError& e : kit::form::CheckDescription(*text, SourceName(file))) {
       std::cerr << e.Message() << "\n";
       status = 1;
     }
@@ -74,18 +78,27 @@ int Format(const std::vector<std::string>& files, bool checkOnly) {
     }
     std::string formatted;
     try {
-      formatted = kit::form::FormatDescription(kit::form::Parser(file, *text).ParseDescription());
+      formatted = kit::form::FormatDescription(kit::form::Parser(SourceName(file), *text).ParseDescription());
     } catch (const EReadError& e) {
       std::cerr << e.Message() << "\n";
       status = 1;
       continue;
     }
+    if (file == "-" && !checkOnly) {
+      std::cout << formatted << std::flush;
+      if (!std::cout) {
+        std::cerr << "<stdout>: cannot write\n";
+        status = 1;
+      }
+      continue;
+    }
     if (formatted == *text) continue;
+    std::string why;
     if (checkOnly) {
-      std::cerr << file << ": not in the canonical layout (run formtool format " << file << ")\n";
+      std::cerr << SourceName(file) << ": not in the canonical layout (run formtool format " << file << ")\n";
       status = 1;
-    } else if (!(std::ofstream(file, std::ios::binary | std::ios::trunc) << formatted)) {
-      std::cerr << file << ": cannot write\n";
+    } else if (!formtool::ReplaceFile(file, formatted, why)) {
+      std::cerr << file << ": " << why << "\n";
       status = 1;
     }
   }
@@ -99,24 +112,22 @@ int Dump(const std::string& file, int argc, char** argv) {
   const auto text = ReadFile(file);
   if (!text) return 1;
   kit::form::ObjectNode tree;
-  const std::vector<EReadError> faults = kit::form::CheckDescription(*text, file, &tree);
+  const std::vector<EReadError> faults = kit::form::CheckDescription(*text, SourceName(file), &tree);
   for (const EReadError& e : faults) std::cerr << e.Message() << "\n";
   if (!faults.empty()) return 1;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApplication(argc, argv);
-  TApplication application(nullptr);
-  Application = &application;
-  int status = 0;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const kit::ProgramScope scope(argc, argv,
+                                {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen",
+                                 .onToolkitStarted = {}});
   try {
-    std::unique_ptr<TComponent> form(kit::FindClass(tree.className)->CreateUnloaded(nullptr));
-    kit::form::ReadComponent(*form, *text, file);
-    std::cout << kit::form::DumpComponent(*form);
+    TComponent owner(nullptr);
+    TForm& form = TForm::CreateFromText(*kit::FindClass(tree.className), &owner, *text, SourceName(file));
+    std::cout << kit::form::DumpComponent(form);
   } catch (const Exception& e) {
-    std::cerr << file << ": " << e.Message() << "\n";
-    status = 1;
+    std::cerr << SourceName(file) << ": " << e.Message() << "\n";
+    return 1;
   }
-  Application = nullptr;
-  return status;
+  return 0;
 }
 }  // namespace
 
@@ -134,5 +145,6 @@ int main(int argc, char** argv) {
     if (!files.empty()) return Format(files, checkOnly);
   }
   if (verb == "dump" && files.size() == 1) return Dump(files[0], argc, argv);
+  if (verb == "preview" && files.size() == 1) return formtool::RunPreview(argc, argv, files[0]);
   return Usage();
 }

@@ -1,14 +1,16 @@
 #include "form/FormReader.h"
 
 #include "form/Applier.h"
-#include "object/ClassRegistry.h"
 #include "form/EReadError.h"
-#include "object/Exception.h"
 #include "form/Parser.h"
-#include "resources/Resources.h"
+#include "form/Quote.h"
+#include "form/Validator.h"
+#include "object/ClassRegistry.h"
+#include "object/Exception.h"
+#include "object/NearestName.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
-#include "form/Validator.h"
+#include "resources/Resources.h"
 
 #include <cctype>
 #include <map>
@@ -56,6 +58,16 @@ void ReadComponentResource(TComponent& root) {
   Applier(name, root).Apply(CheckedTree(*resource, name, root.ClassType()));
 }
 
+namespace {
+// The registered classes a description's root may name: components.
+std::vector<std::string> FormClassNames() {
+  std::vector<std::string> names;
+  for (const TClass* cls : RegisteredClasses())
+    if (cls->IsComponent()) names.push_back(cls->Name());
+  return names;
+}
+}  // namespace
+
 std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source, ObjectNode* tree) {
   std::vector<EReadError> faults;
   ObjectNode parsed;
@@ -67,7 +79,9 @@ std::vector<EReadError> CheckDescription(std::string_view text, const std::strin
   }
   const TClass* formClass = FindClass(parsed.className);
   if (formClass == nullptr || !formClass->IsComponent()) {
-    faults.emplace_back(source, parsed.classPos, "unknown form class '" + parsed.className + "'");
+    faults.emplace_back(
+        source, parsed.classPos,
+        "unknown form class " + Quote(parsed.className) + DidYouMean(parsed.className, FormClassNames()));
   } else {
     Validator(source, *formClass, &faults).Validate(parsed);
   }

@@ -43,7 +43,11 @@ std::string_view Describe(TokenKind kind) {
   return "token";
 }
 
-Lexer::Lexer(std::string source, std::string_view text) : source_(std::move(source)), text_(text) {}
+// A UTF-8 byte-order mark some editors write first is skipped: lines and columns count as if
+// it were not there.
+Lexer::Lexer(std::string source, std::string_view text) : source_(std::move(source)), text_(text) {
+  if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
+}
 
 void Lexer::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 

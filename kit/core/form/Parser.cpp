@@ -1,6 +1,7 @@
 #include "form/Parser.h"
 
 #include "form/EReadError.h"
+#include "form/Quote.h"
 
 #include <utility>
 
@@ -33,7 +34,7 @@ void Parser::Fail(SourcePos pos, const std::string& what) const {
 
 void Parser::Unexpected(std::string_view expected) const {
   std::string found(Describe(current_.kind));
-  if (current_.kind == TokenKind::Identifier) found += " '" + current_.text + "'";
+  if (current_.kind == TokenKind::Identifier) found += " " + Quote(current_.text);
   Fail(current_.pos, "expected " + std::string(expected) + ", found " + found);
 }
 
@@ -75,7 +76,7 @@ ObjectNode Parser::ParseObject(Token name, Place after) {
   ObjectNode node;
   node.name = std::move(name.text);
   node.pos = name.pos;
-  if (current_.kind != TokenKind::Colon) Unexpected("':' after object name '" + node.name + "'");
+  if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(node.name));
   Shift();
   Token cls = Expect(TokenKind::Identifier, "a class name");
   node.className = std::move(cls.text);
@@ -90,10 +91,10 @@ ObjectNode Parser::ParseObject(Token name, Place after) {
       node.children.push_back(ParseObject(std::move(item), next));
     } else if (current_.kind == TokenKind::Equals) {
       if (!node.children.empty())
-        Fail(item.pos, "property '" + item.text + "' after child objects; properties come first");
+        Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
       node.properties.push_back(ParseAssignment(std::move(item), next));
     } else {
-      Unexpected("'=' or ':' after '" + item.text + "'");
+      Unexpected("'=' or ':' after " + Quote(item.text));
     }
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");

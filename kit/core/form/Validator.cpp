@@ -1,7 +1,9 @@
 #include "form/Validator.h"
 
-#include "object/ClassRegistry.h"
 #include "form/EReadError.h"
+#include "form/Quote.h"
+#include "object/ClassRegistry.h"
+#include "object/NearestName.h"
 #include "object/Overloaded.h"
 #include "object/TClass.h"
 
@@ -17,10 +19,38 @@ std::string KindOf(const Value& value) {
   switch (value.data.index()) {
   case 0: return "an integer";
   case 1: return "a string";
-  case 2: return "identifier '" + std::get<Value::Identifier>(value.data).name + "'";
+  case 2: return "identifier " + Quote(std::get<Value::Identifier>(value.data).name);
   case 3: return "a list";
   default: return "a record";
   }
+}
+
+// Every unknown name is answered with the nearest name valid at its place (NearestName): these
+// list the names of each kind.
+std::vector<std::string> ComponentClassNames() {
+  std::vector<std::string> names;
+  for (const TClass* cls : RegisteredClasses())
+    if (cls->IsComponent() && cls->IsCreatable()) names.push_back(cls->Name());
+  return names;
+}
+
+std::vector<std::string> MemberNames(const TClass& cls) {
+  std::vector<std::string> names;
+  for (const MemberInfo* member : cls.Members()) names.push_back(member->name);
+  return names;
+}
+
+template <class Map>
+std::vector<std::string> KeysOf(const Map& map) {
+  std::vector<std::string> names;
+  for (const auto& entry : map) names.push_back(entry.first);
+  return names;
+}
+
+std::vector<std::string> ConstantNames(const TIdentMap& constants) {
+  std::vector<std::string> names;
+  for (const auto& entry : constants.entries) names.push_back(entry.first);
+  return names;
 }
 
 }  // namespace
@@ -45,14 +75,15 @@ bool Validator::Recover(F&& check) {
 void Validator::Validate(ObjectNode& root) {
   Recover([&] {
     if (root.className != formClass_.Name())
-      Fail(root.classPos, "the root object is a '" + root.className + "', expected " + formClass_.Name());
+      Fail(root.classPos,
+           "the root object is a " + Quote(root.className) + ", expected " + formClass_.Name());
   });
   CollectNames(root);
   CheckObject(root, nullptr);
   for (const MemberInfo* member : formClass_.Members())
     Recover([&] {
       if (!objects_.contains(member->name) || objects_.find(member->name)->second == &root)
-        Fail(root.pos, "published member '" + member->name + "' of " + formClass_.Name() +
+        Fail(root.pos, "published member " + Quote(member->name) + " of " + formClass_.Name() +
                            " has no object in the description");
     });
 }
@@ -61,7 +92,7 @@ void Validator::CollectNames(const ObjectNode& node) {
   Recover([&] {
     const auto [it, inserted] = objects_.emplace(node.name, &node);
     if (!inserted)
-      Fail(node.pos, "duplicate name '" + node.name + "' (first at " + At(it->second->pos) + ")");
+      Fail(node.pos, "duplicate name " + Quote(node.name) + " (first at " + At(it->second->pos) + ")");
   });
   for (const ObjectNode& child : node.children) CollectNames(child);
 }
@@ -74,9 +105,11 @@ void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
   } else {
     const bool usable = Recover([&] {
       const TClass* cls = FindClass(node.className);
-      if (cls == nullptr) Fail(node.classPos, "unknown class '" + node.className + "'");
-      if (!cls->IsComponent()) Fail(node.classPos, "class '" + node.className + "' is not a component");
-      if (!cls->IsCreatable()) Fail(node.classPos, "class '" + node.className + "' cannot be created");
+      if (cls == nullptr)
+        Fail(node.classPos,
+             "unknown class " + Quote(node.className) + DidYouMean(node.className, ComponentClassNames()));
+      if (!cls->IsComponent()) Fail(node.classPos, "class " + Quote(node.className) + " is not a component");
+      if (!cls->IsCreatable()) Fail(node.classPos, "class " + Quote(node.className) + " cannot be created");
       node.cls = cls;
     });
     if (!usable) return;
@@ -90,17 +123,19 @@ void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
 void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const {
   const TClass* base = parent.cls->ChildBase();
   if (base == nullptr)
-    Fail(node.pos, parent.cls->Name() + " '" + parent.name + "' cannot hold child objects");
+    Fail(node.pos, parent.cls->Name() + " " + Quote(parent.name) + " cannot hold child objects");
   if (!node.cls->InheritsFrom(*base))
-    Fail(node.classPos, parent.cls->Name() + " '" + parent.name + "' holds only " + base->Name() +
+    Fail(node.classPos, parent.cls->Name() + " " + Quote(parent.name) + " holds only " + base->Name() +
                             " objects, not " + node.cls->Name());
 }
 
 void Validator::CheckMember(const ObjectNode& node) const {
   const MemberInfo* member = formClass_.FindMember(node.name);
-  if (member == nullptr) Fail(node.pos, "no published member '" + node.name + "' in " + formClass_.Name());
+  if (member == nullptr)
+    Fail(node.pos, "no published member " + Quote(node.name) + " in " + formClass_.Name() +
+                       DidYouMean(node.name, MemberNames(formClass_)));
   if (!node.cls->InheritsFrom(member->type()))
-    Fail(node.classPos, "published member '" + node.name + "' of " + formClass_.Name() + " is a " +
+    Fail(node.classPos, "published member " + Quote(node.name) + " of " + formClass_.Name() + " is a " +
                             member->type().Name() + ", not a " + node.cls->Name());
 }
 
@@ -109,10 +144,12 @@ void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TCl
   for (Assignment& a : assignments) {
     Recover([&] {
       const PropertyInfo* property = cls.FindProperty(a.name);
-      if (property == nullptr) Fail(a.pos, "unknown property '" + a.name + "' of " + cls.Name());
+      if (property == nullptr)
+        Fail(a.pos, "unknown property " + Quote(a.name) + " of " + cls.Name() +
+                        DidYouMean(a.name, cls.PropertyNames()));
       const auto [it, inserted] = seen.emplace(a.name, a.pos);
       if (!inserted)
-        Fail(a.pos, "property '" + a.name + "' assigned twice (first at " + At(it->second) + ")");
+        Fail(a.pos, "property " + Quote(a.name) + " assigned twice (first at " + At(it->second) + ")");
       a.property = property;
       CheckValue(a, a.value);
     });
@@ -131,7 +168,9 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
                      n = *i;
                    } else if (ident != nullptr && p.constants != nullptr) {
                      const auto c = p.constants->Find(ident->name);
-                     if (!c) Fail(value.pos, "unknown constant '" + ident->name + "' for " + a.name);
+                     if (!c)
+                       Fail(value.pos, "unknown constant " + Quote(ident->name) + " for " + a.name +
+                                           DidYouMean(ident->name, ConstantNames(*p.constants)));
                      return;
                    } else {
                      wrongKind("an integer");
@@ -145,12 +184,15 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
                  },
                  [&](const BooleanProperty&) {
                    if (ident == nullptr || (ident->name != "true" && ident->name != "false"))
-                     wrongKind("true or false");
+                     Fail(value.pos, a.name + " needs true or false, found " + KindOf(value) +
+                                         (ident != nullptr ? DidYouMean(ident->name, {"true", "false"})
+                                                           : std::string()));
                  },
                  [&](const EnumProperty& p) {
                    if (ident == nullptr) wrongKind("a " + p.type->name + " identifier");
                    if (!p.type->Ordinal(ident->name))
-                     Fail(value.pos, "'" + ident->name + "' is not a " + p.type->name + " value");
+                     Fail(value.pos, Quote(ident->name) + " is not a " + p.type->name + " value" +
+                                         DidYouMean(ident->name, p.type->values));
                  },
                  [&](const SetProperty& p) {
                    const auto* list = std::get_if<Value::List>(&value.data);
@@ -160,9 +202,10 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
                      const auto* e = std::get_if<Value::Identifier>(&element.data);
                      if (e == nullptr || !p.elementType->Ordinal(e->name))
                        Fail(element.pos,
-                            "set element of " + a.name + " must be a " + p.elementType->name + " value");
+                            "set element of " + a.name + " must be a " + p.elementType->name + " value" +
+                                (e != nullptr ? DidYouMean(e->name, p.elementType->values) : std::string()));
                      if (!elements.insert(e->name).second)
-                       Fail(element.pos, "'" + e->name + "' appears twice in " + a.name);
+                       Fail(element.pos, Quote(e->name) + " appears twice in " + a.name);
                    }
                  },
                  [&](const StringsProperty&) {
@@ -176,7 +219,8 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
                    if (ident == nullptr) wrongKind("the name of a " + p.type().Name());
                    const auto it = objects_.find(ident->name);
                    if (it == objects_.end())
-                     Fail(value.pos, "no object named '" + ident->name + "' in the description");
+                     Fail(value.pos, "no object named " + Quote(ident->name) + " in the description" +
+                                         DidYouMean(ident->name, KeysOf(objects_)));
                    const ObjectNode& target = *it->second;
                    const TClass* targetClass =
                        target.cls != nullptr ? target.cls : FindClass(target.className);
@@ -205,9 +249,11 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
                    if (ident == nullptr) wrongKind("the name of a handler");
                    const HandlerInfo* handler = formClass_.FindHandler(ident->name);
                    if (handler == nullptr)
-                     Fail(value.pos, "no published handler '" + ident->name + "' in " + formClass_.Name());
+                     Fail(value.pos, "no published handler " + Quote(ident->name) + " in " +
+                                         formClass_.Name() +
+                                         DidYouMean(ident->name, formClass_.HandlerNames()));
                    if (handler->signature != p.signature)
-                     Fail(value.pos, "handler '" + ident->name + "' of " + formClass_.Name() +
+                     Fail(value.pos, "handler " + Quote(ident->name) + " of " + formClass_.Name() +
                                          " does not fit " + a.name + " (" + p.typeName + ")");
                  },
              },

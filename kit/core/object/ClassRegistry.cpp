@@ -25,4 +25,10 @@ const TClass* FindClass(std::string_view name) {
   return it == Registry().end() ? nullptr : it->second;
 }
 
+std::vector<const TClass*> RegisteredClasses() {
+  std::vector<const TClass*> classes;
+  for (const auto& entry : Registry()) classes.push_back(entry.second);
+  return classes;
+}
+
 }  // namespace kit

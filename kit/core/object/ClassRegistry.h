@@ -2,6 +2,7 @@
 // ClassRegistry: the classes a form description may name, found by class name.
 
 #include <string_view>
+#include <vector>
 
 class TClass;
 
@@ -12,5 +13,7 @@ namespace kit {
 void RegisterClass(const TClass& cls);
 // The registered class of that name, or null.
 [[nodiscard]] const TClass* FindClass(std::string_view name);
+// Every registered class, by name.
+[[nodiscard]] std::vector<const TClass*> RegisteredClasses();
 
 }  // namespace kit

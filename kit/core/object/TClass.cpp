@@ -88,3 +88,15 @@ std::vector<const kit::MemberInfo*> TClass::Members() const {
   for (const auto& m : members_) all.push_back(&m);
   return all;
 }
+
+std::vector<std::string> TClass::PropertyNames() const {
+  std::vector<std::string> names = parent_ != nullptr ? parent_->PropertyNames() : std::vector<std::string>();
+  for (const auto& p : properties_) names.push_back(p.name);
+  return names;
+}
+
+std::vector<std::string> TClass::HandlerNames() const {
+  std::vector<std::string> names = parent_ != nullptr ? parent_->HandlerNames() : std::vector<std::string>();
+  for (const auto& h : handlers_) names.push_back(h.name);
+  return names;
+}

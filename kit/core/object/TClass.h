@@ -45,6 +45,9 @@ public:
   [[nodiscard]] std::vector<const kit::PropertyInfo*> Properties() const;
   // Every published member, ancestors' first.
   [[nodiscard]] std::vector<const kit::MemberInfo*> Members() const;
+  // The names of every property and every handler, ancestors' first (for hints).
+  [[nodiscard]] std::vector<std::string> PropertyNames() const;
+  [[nodiscard]] std::vector<std::string> HandlerNames() const;
 
 private:
   template <class T>

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         At("tree entry field", Replace(kGood, "{ Text = \"B\" }", "{ Text = \"B\", Colour = 2 }"), "Colour",
            "unknown property 'Colour' of TTreeNode"),
         At("missing handler", TestDescription("OnChange = TreeChanged"), "TreeChanged",
-           "no published handler 'TreeChanged' in TTestForm"),
+           "no published handler 'TreeChanged' in TTestForm; did you mean 'TreeChange'?"),
         At("the font is not a component", Replace(kGood, "Tree: TTreeView {", "Tree: TFont {"), "TFont",
            "class 'TFont' is not a component"),
         At("integer overflow", Replace(kGood, "Width = 113", "Width = 99999999999"), "99999999999",

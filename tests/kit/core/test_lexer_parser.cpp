@@ -3,6 +3,7 @@
 #include "form/EReadError.h"
 #include "form/Lexer.h"
 #include "form/Parser.h"
+#include "form/Quote.h"
 
 #include "BadCase.h"
 #include "CaseName.h"
@@ -53,6 +54,34 @@ TEST(Lexer, ColumnsCountCharactersNotBytes) {
   ASSERT_EQ(tokens.size(), 4u);
   EXPECT_EQ(tokens[2].text, "\xC3\xA9\xE2\x82\xAC");
   EXPECT_EQ(tokens[3].pos.column, 10u);
+}
+
+// A leading UTF-8 byte-order mark is skipped, and places count as if it were not there; one
+// anywhere else is an unexpected character.
+TEST(Lexer, SkipsALeadingByteOrderMark) {
+  const auto tokens =
+      Lex("\xEF\xBB\xBF"
+          "A: B {\n  X = 1\n}");
+  ASSERT_EQ(tokens.size(), 8u);
+  EXPECT_EQ(tokens[0].text, "A");
+  EXPECT_EQ(tokens[0].pos.line, 1u);
+  EXPECT_EQ(tokens[0].pos.column, 1u);
+  EXPECT_EQ(tokens[4].pos.column, 3u);
+  EXPECT_EQ(ErrorOf("\xEF\xBB\xBF"
+                    "A: B { X = }"),
+            "T:1:12: expected a value, found '}'");
+  EXPECT_EQ(ErrorOf("A: B {\xEF\xBB\xBF}"), "T:1:7: unexpected character 0xEF");
+}
+
+// A message quotes at most about 60 characters of a token, then '…'; the place is the token's.
+TEST(Parser, LongTokensAreCutInMessages) {
+  const std::string name(100000, 'n');
+  EXPECT_EQ(
+      ErrorOf("A: B {\n  C: D {}\n  " + name + " = 1 }"),
+      "T:3:3: property '" + std::string(60, 'n') + "\u2026' after child objects; properties come first");
+  // A cut never splits a UTF-8 sequence.
+  EXPECT_EQ(kit::form::Quote(std::string(59, 'a') + "\xC3\xA9" + "b"),
+            "'" + std::string(59, 'a') + "\u2026'");
 }
 
 TEST(Lexer, IntegersAtTheEdgesOf32Bits) {

@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     , ReaderErrors,
     ::testing::Values(
         At("root class", "Root1: TThing {}", "TThing", "the root object is a 'TThing', expected TRoot"),
-        At("unknown class", Wrap("  X1: TNothing {}"), "TNothing", "unknown class 'TNothing'"),
+        At("unknown class", Wrap("  X1: TNothing {}"), "TNothing",
+           "unknown class 'TNothing'; did you mean 'TThing'?"),
         At("not a component", Wrap("  X1: TSub {}"), "TSub", "class 'TSub' is not a component"),
         At("not creatable", Wrap("  X1: TAbstractThing {}"), "TAbstractThing",
            "class 'TAbstractThing' cannot be created"),
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         At("items", Wrap("  Items = [{ Text = \"a\" }, 1]"), "1",
            "Items holds only TItem records, found an integer", "},"),
         At("missing reference", Wrap("  Link = Thing9"), "Thing9",
-           "no object named 'Thing9' in the description"),
+           "no object named 'Thing9' in the description; did you mean 'Thing1'?"),
         At("reference type", Wrap("  Link = Leaf1"), "Leaf1", "Link needs a TThing, 'Leaf1' is a TLeaf",
            "Link = "),
         At("missing handler", Wrap("  OnPoke = Prod"), "Prod", "no published handler 'Prod' in TRoot"),
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
            "handler 'Other' of TRoot does not fit OnPoke (TPokeEvent)"),
         At("handler wanted", Wrap("  OnPoke = \"Poke\""), "\"Poke\"",
            "OnPoke needs the name of a handler, found a string"),
-        At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3", "no published member 'Thing3' in TRoot"),
+        At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3", "no published member 'Thing3' in TRoot; did you mean 'Thing1'?"),
         At("member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}", "TLeaf",
            "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
         At("member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}", "Root1",
@@ -247,7 +248,7 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
                           "T:" + PositionOf(text, "Colour") + ": unknown property 'Colour' of TRoot",
                           "T:" + PositionOf(text, "\"big\"") + ": Size needs an integer, found a string",
                           "T:" + PositionOf(text, "mdFast") + ": 'mdFast' is not a TMode value",
-                          "T:" + PositionOf(text, "TNothing") + ": unknown class 'TNothing'"}));
+                          "T:" + PositionOf(text, "TNothing") + ": unknown class 'TNothing'; did you mean 'TThing'?"}));
 }
 
 // Built components written back out: the description read into components, written, and read
@@ -349,5 +350,54 @@ TEST_F(ReaderTest, DumpAndWriterReadThroughTheTables) {
   EXPECT_NE(dump.find("\n    Link = (none)\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("\n      Link = Thing1\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("\n  Leaf1: TLeaf\n"), std::string::npos) << dump;
+}
+
+// Did you mean: every unknown name is answered with the nearest name valid at its place, a
+// difference of letter case first, then at most two edits; a name far from all gets no hint.
+struct MisspeltCase {
+  const char* what;
+  std::string text;
+  std::string marker;  // the misspelt name, where the fault is placed
+  std::string message;
+};
+
+class Misspelt : public ReaderTest, public ::testing::WithParamInterface<MisspeltCase> {};
+
+TEST_P(Misspelt, IsAnsweredWithTheNearestName) {
+  kit::RegisterClass(TRoot::StaticClass());
+  const auto faults = kit::form::CheckDescription(GetParam().text, "T");
+  ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0].Message());
+  EXPECT_EQ(faults[0].Message(), "T:" + PositionOf(GetParam().text, GetParam().marker) + ": " + GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Misspelt,
+    ::testing::Values(
+        MisspeltCase{"property_case", Wrap("  size = 1"), "size", "unknown property 'size' of TRoot; did you mean 'Size'?"},
+        MisspeltCase{"property_swap", Wrap("  Lable = \"a\""), "Lable", "unknown property 'Lable' of TRoot; did you mean 'Label'?"},
+        MisspeltCase{"sub_property", Wrap("  Sub = { Tga = \"t\" }"), "Tga", "unknown property 'Tga' of TSub; did you mean 'Tag'?"},
+        MisspeltCase{"item_property", Wrap("  Items = [{ Txet = \"a\" }]"), "Txet", "unknown property 'Txet' of TItem; did you mean 'Text'?"},
+        MisspeltCase{"class", Wrap("  X1: TLaef {}"), "TLaef", "unknown class 'TLaef'; did you mean 'TLeaf'?"},
+        MisspeltCase{"form_class", "Root1: TRooot {}", "TRooot", "unknown form class 'TRooot'; did you mean 'TRoot'?"},
+        MisspeltCase{"member", Wrap("  Leaf2: TLeaf {}"), "Leaf2", "no published member 'Leaf2' in TRoot; did you mean 'Leaf1'?"},
+        MisspeltCase{"handler", Wrap("  OnPoke = poke"), "poke", "no published handler 'poke' in TRoot; did you mean 'Poke'?"},
+        MisspeltCase{"enum_value", Wrap("  Mode = mdAtuo"), "mdAtuo", "'mdAtuo' is not a TMode value; did you mean 'mdAuto'?"},
+        MisspeltCase{"set_element", Wrap("  Flags = [mdOn, mdAut]"), "mdAut", "set element of Flags must be a TMode value; did you mean 'mdAuto'?"},
+        MisspeltCase{"constant", Wrap("  Size = szlarge"), "szlarge", "unknown constant 'szlarge' for Size; did you mean 'szLarge'?"},
+        MisspeltCase{"boolean", Wrap("  Enabled = True"), "True", "Enabled needs true or false, found identifier 'True'; did you mean 'true'?"},
+        MisspeltCase{"reference", Wrap("  Link = thing2"), "thing2", "no object named 'thing2' in the description; did you mean 'Thing2'?"},
+        MisspeltCase{"too_far", Wrap("  Colour = 1"), "Colour", "unknown property 'Colour' of TRoot"},
+        MisspeltCase{"short_and_far", Wrap("  Nope = 1"), "Nope", "unknown property 'Nope' of TRoot"}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+// A message quotes at most about 60 characters of a name, then '…'; the place is the name's.
+TEST_F(ReaderTest, LongNamesAreCutInMessages) {
+  kit::RegisterClass(TRoot::StaticClass());
+  const std::string name(100000, 'q');
+  const auto faults = kit::form::CheckDescription(Wrap("  " + name + " = 1"), "T");
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].Message(), "T:2:3: unknown property '" + std::string(60, 'q') + "\u2026' of TRoot");
+  EXPECT_EQ(faults[0].Pos().line, 2u);
+  EXPECT_EQ(faults[0].Pos().column, 3u);
 }
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Quote: a name or other token as messages show it: in quotes, cut after about 60 characters.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kit::form {
+
+inline constexpr std::size_t kQuotedMax = 60;
+
+// 'token', or its first kQuotedMax bytes (never splitting a UTF-8 sequence) and '…' when longer:
+// a message stays readable whatever the text held; its position still points at the token.
+[[nodiscard]] inline std::string Quote(std::string_view token) {
+  if (token.size() <= kQuotedMax) return "'" + std::string(token) + "'";
+  std::size_t cut = kQuotedMax;
+  while (cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + std::string(token.substr(0, cut)) + "\u2026'";
+}
+
+}  // namespace kit::form

@@ -1,0 +1,12 @@
+#pragma once
+// Preview: `formtool preview FILE`: the form FILE describes, in a window built again after every save.
+
+#include <string>
+
+namespace formtool {
+
+// Shows the form and follows the file until the window is closed (0), or says why it cannot
+// start (1). Runs the library (kit::ProgramScope) for as long as it lasts.
+[[nodiscard]] int RunPreview(int& argc, char** argv, const std::string& path);
+
+}  // namespace formtool
