@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "DevicePixelStyle.h"
 #include "QtBridge.h"
 #include "resources/Resources.h"
 #include "object/TClass.h"
@@ -35,6 +36,8 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   QAccessible::installFactory(FormAccessible);
+  // At screen scales other than 1, frames are drawn whole; at scale 1 nothing changes.
+  kit::qt::DevicePixelStyle::InstallWhereNeeded();
   title_ = kit::qt::FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   // The icon is an XPM; naming the format keeps Qt from loading its image plugins to guess.
   if (const kit::ResourceEntry* icon = kit::FindResource("ICON", "MAINICON")) {
