@@ -2,6 +2,7 @@
 
 #include "DevicePixelStyle.h"
 #include "QtBridge.h"
+#include "ScreenPixelAccessible.h"
 #include "resources/Resources.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
@@ -36,7 +37,9 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   QAccessible::installFactory(FormAccessible);
-  // At screen scales other than 1, frames are drawn whole; at scale 1 nothing changes.
+  // At screen scales other than 1: accessible places and sizes in screen pixels, and frames
+  // drawn whole. At scale 1 neither changes anything.
+  kit::qt::ScreenPixelAccessible::Install();
   kit::qt::DevicePixelStyle::InstallWhereNeeded();
   title_ = kit::qt::FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   // The icon is an XPM; naming the format keeps Qt from loading its image plugins to guess.
@@ -52,7 +55,10 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   }
 }
 
-TApplication::~TApplication() { QAccessible::removeFactory(FormAccessible); }
+TApplication::~TApplication() {
+  kit::qt::ScreenPixelAccessible::Remove();
+  QAccessible::removeFactory(FormAccessible);
+}
 
 void TApplication::Initialize() {
   if (InitProc) InitProc();

@@ -9,10 +9,11 @@ least min-width x min-height (default 30x12), left to right then top to bottom:
 
     box X Y W H left=L top=T right=R bottom=B clear=yes|no ink=N
 
-X Y W H is the white inside; L T R B the width in pixels of the border line on each side,
-0 where some pixel along that side (its ends left aside, where corners may be rounded) has
-no line next to it (past at most 4 pixels of a light inner shadow; a pixel of the window's
-background between inside and line is a gap, and counts as no line); "clear" says that the
+X Y W H is the white inside; L T R B the width in pixels of the border on each side (a
+line, and at most 4 pixels of a light inner shadow between it and the inside), 0 where
+some pixel along that side (its ends left aside, where corners may be rounded) has no line
+next to it (a pixel of the window's background between inside and line is a gap, and counts
+as no line); "clear" says that the
 inside's outermost rows and columns (corners aside) are all white, so no text touches or
 crosses its edge; N counts the dark pixels inside (its text). Then
 
@@ -55,8 +56,8 @@ def main():
                 and px[3 * i:3 * i + 3] != background)
 
     def side(positions, step, skip):
-        """Width of the line met going by step from each position (past at most `skip`
-        pixels of inner shadow); the least of them."""
+        """Width of the border met going by step from each position: at most `skip` pixels
+        of inner shadow and the line after them, 0 without a line; the least of them."""
         least = None
         for (x, y) in positions:
             k = 0
@@ -65,6 +66,7 @@ def main():
             n = 0
             while line(x + (k + n) * step[0], y + (k + n) * step[1]) and n < 8:
                 n += 1
+            n = k + n if n > 0 else 0
             least = n if least is None else min(least, n)
         return least or 0
 
