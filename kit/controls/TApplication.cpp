@@ -1,6 +1,8 @@
 #include "TApplication.h"
 
+#include "DevicePixelStyle.h"
 #include "QtBridge.h"
+#include "ScreenPixelAccessible.h"
 #include "resources/Resources.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
@@ -35,6 +37,10 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   QAccessible::installFactory(FormAccessible);
+  // At screen scales other than 1: accessible places and sizes in screen pixels, and frames
+  // drawn whole. At scale 1 neither changes anything.
+  kit::qt::ScreenPixelAccessible::Install();
+  kit::qt::DevicePixelStyle::InstallWhereNeeded();
   title_ = kit::qt::FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   // The icon is an XPM; naming the format keeps Qt from loading its image plugins to guess.
   if (const kit::ResourceEntry* icon = kit::FindResource("ICON", "MAINICON")) {
@@ -49,7 +55,10 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   }
 }
 
-TApplication::~TApplication() { QAccessible::removeFactory(FormAccessible); }
+TApplication::~TApplication() {
+  kit::qt::ScreenPixelAccessible::Remove();
+  QAccessible::removeFactory(FormAccessible);
+}
 
 void TApplication::Initialize() {
   if (InitProc) InitProc();

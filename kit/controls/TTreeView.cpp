@@ -1,5 +1,6 @@
 #include "TTreeView.h"
 
+#include "DevicePixels.h"
 #include "Dispatch.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
@@ -46,7 +47,15 @@ protected:
   // very first entry) to its middle, on to the bottom when a sibling follows, and a
   // horizontal line to the label; in each ancestor's column, a vertical line through the
   // row when that ancestor has a sibling below it. Entries with children get a [+]/[-] box.
+  // At a screen scale other than 1 the lines are drawn as at scale 1 and enlarged onto whole
+  // pixels (see PaintEnlarged), so that dots and boxes stay whole.
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
+    if (!kit::qt::PaintEnlarged(*painter, rect, [&](QPainter& one) { DrawLines(&one, rect, index); }))
+      DrawLines(painter, rect, index);
+  }
+
+private:
+  void DrawLines(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
     const int indent = indentation();
     const int midY = rect.top() + rect.height() / 2;
     QPen pen(palette().color(QPalette::Dark));

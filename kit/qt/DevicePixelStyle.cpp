@@ -1,0 +1,58 @@
+#include "DevicePixelStyle.h"
+
+#include "DevicePixels.h"
+
+#include <QApplication>
+#include <QStyleOption>
+
+namespace kit::qt {
+
+// At a fractional scale (1.25, 1.5, 1.75) Qt draws a one-pixel line 1.25 to 1.75 screen
+// pixels wide, starting between two pixels; the widget's clip, rounded to whole pixels, then
+// cuts it away on one side or leaves a background pixel beside it on another: the memo loses
+// its frame, the tree shows a gap inside its own. At scale 2 the frames come out one pixel
+// wide with a background pixel inside them on two sides. So, at any scale but 1, frames,
+// line-edit panels and focus frames are drawn by the base style at scale 1 and enlarged onto
+// whole pixels (PaintEnlarged). Everything else, text above all, is drawn at full
+// resolution as before.
+DevicePixelStyle::DevicePixelStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
+
+void DevicePixelStyle::InstallWhereNeeded() {
+  if (!AnyScreenScaled()) return;
+  QApplication::setStyle(new DevicePixelStyle(QApplication::style()->name()));  // the application owns it
+}
+
+namespace {
+bool Enlarged(QStyle::PrimitiveElement element) {
+  switch (element) {
+  case QStyle::PE_Frame:
+  case QStyle::PE_FrameLineEdit:
+  case QStyle::PE_PanelLineEdit:
+  case QStyle::PE_FrameFocusRect:
+  case QStyle::PE_FrameGroupBox:
+  case QStyle::PE_FrameTabWidget:
+  case QStyle::PE_IndicatorBranch: return true;
+  default: return false;
+  }
+}
+}  // namespace
+
+void DevicePixelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget) const {
+  if (Enlarged(element) && option != nullptr && painter != nullptr &&
+      PaintEnlarged(*painter, option->rect,
+                    [&](QPainter& one) { QProxyStyle::drawPrimitive(element, option, &one, widget); }))
+    return;
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void DevicePixelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const {
+  if (element == CE_ShapedFrame && option != nullptr && painter != nullptr &&
+      PaintEnlarged(*painter, option->rect,
+                    [&](QPainter& one) { QProxyStyle::drawControl(element, option, &one, widget); }))
+    return;
+  QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+}  // namespace kit::qt

@@ -1,0 +1,23 @@
+#pragma once
+// DevicePixelStyle: the application's style, with frames and focus frames drawn whole at every screen scale.
+
+#include <QProxyStyle>
+
+namespace kit::qt {
+
+class DevicePixelStyle : public QProxyStyle {
+public:
+  // Over the style named `baseKey` (the one the application would use).
+  explicit DevicePixelStyle(const QString& baseKey);
+
+  // Installs the style as the application's when a screen's scale is not 1; at scale 1 the
+  // application's style stays as it is.
+  static void InstallWhereNeeded();
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override;
+};
+
+}  // namespace kit::qt

@@ -1,0 +1,394 @@
+#include "ScreenPixelAccessible.h"
+
+#include "DevicePixels.h"
+
+#include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QWidget>
+#include <QWindow>
+#include <unordered_map>
+
+// On X11 an accessible object's extents are screen pixels, the pixels a screenshot and the
+// pointer use; Qt's accessibility bridge passes on what QAccessibleInterface::rect() and
+// QAccessibleTextInterface::characterRect() return, which are Qt's logical pixels. At any
+// scale but 1 (QT_SCALE_FACTOR, QT_FONT_DPI, a desktop at 150 %) a screen reader would then
+// be told the wrong sizes and places, and a point on a control would find another one.
+//
+// So every widget's accessible object is wrapped: a factory, asked before Qt's own, lets Qt
+// make its object for the widget (asking once more with itself stepping aside for that
+// widget) and returns a wrapper around it. The wrapper passes every question on, turns
+// rectangles into screen pixels and points from them, and wraps what it hands out: the
+// objects of widgets come wrapped from the factory already; objects without a widget (a
+// tree's entries, which the tree's own object makes and deletes) are wrapped here, one
+// wrapper each, kept by the inner object's id. Objects given to the inner one go unwrapped.
+// At scale 1 the rectangles stay as they are; the wrapper then only finds the control drawn
+// at a point (childAt) where Qt's objects find one hidden under it.
+
+namespace kit::qt {
+namespace {
+
+// The wrappers of objects without a widget, by the inner object's id; only while the factory
+// is installed.
+struct Registry {
+  std::unordered_map<QAccessible::Id, QAccessible::Id> wrapperOf;
+};
+Registry* registry = nullptr;
+
+// The widgets whose accessible object is being made by Qt, for the factory to wrap.
+QSet<QObject*>& Making() {
+  static QSet<QObject*> making;
+  return making;
+}
+
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+  if (object == nullptr || !object->isWidgetType() || Making().contains(object)) return nullptr;
+  Making().insert(object);
+  QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+  Making().remove(object);
+  if (inner == nullptr) return nullptr;
+  return new ScreenPixelAccessible(QAccessible::uniqueId(inner), true);  // the cache owns it
+}
+
+// Drops the wrappers whose inner objects are gone.
+void Prune() {
+  for (auto it = registry->wrapperOf.begin(); it != registry->wrapperOf.end();) {
+    if (QAccessible::accessibleInterface(it->first) != nullptr) {
+      ++it;
+      continue;
+    }
+    const QAccessible::Id wrapper = it->second;
+    it = registry->wrapperOf.erase(it);
+    QAccessible::deleteAccessibleInterface(wrapper);
+  }
+}
+
+QAccessibleInterface* Wrap(QAccessibleInterface* inner) {
+  if (inner == nullptr || dynamic_cast<ScreenPixelAccessible*>(inner) != nullptr) return inner;
+  if (QObject* object = inner->object()) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    return found != nullptr ? found : inner;
+  }
+  if (registry == nullptr) return inner;
+  const QAccessible::Id id = QAccessible::uniqueId(inner);
+  if (auto it = registry->wrapperOf.find(id); it != registry->wrapperOf.end()) {
+    if (QAccessibleInterface* wrapper = QAccessible::accessibleInterface(it->second)) return wrapper;
+    registry->wrapperOf.erase(it);
+  }
+  Prune();
+  auto* wrapper = new ScreenPixelAccessible(id, false);  // the cache owns it
+  registry->wrapperOf[id] = QAccessible::registerAccessibleInterface(wrapper);
+  return wrapper;
+}
+
+QList<QAccessibleInterface*> WrapAll(const QList<QAccessibleInterface*>& inner) {
+  QList<QAccessibleInterface*> wrapped;
+  wrapped.reserve(inner.size());
+  for (QAccessibleInterface* i : inner) wrapped.append(Wrap(i));
+  return wrapped;
+}
+
+const QAccessibleInterface* Unwrap(const QAccessibleInterface* iface) {
+  if (const auto* w = dynamic_cast<const ScreenPixelAccessible*>(iface)) return w->Inner();
+  return iface;
+}
+
+}  // namespace
+
+ScreenPixelAccessible::ScreenPixelAccessible(QAccessible::Id inner, bool ownsInner)
+    : inner_(inner), ownsInner_(ownsInner) {}
+
+ScreenPixelAccessible::~ScreenPixelAccessible() {
+  if (ownsInner_ && QAccessible::accessibleInterface(inner_) != nullptr)
+    QAccessible::deleteAccessibleInterface(inner_);
+  if (!ownsInner_ && registry != nullptr) {
+    auto it = registry->wrapperOf.find(inner_);
+    if (it != registry->wrapperOf.end() && QAccessible::accessibleInterface(it->second) == this)
+      registry->wrapperOf.erase(it);
+  }
+}
+
+void ScreenPixelAccessible::Install() {
+  if (registry != nullptr) return;
+  registry = new Registry;  // NOLINT(cppcoreguidelines-owning-memory): deleted in Remove
+  QAccessible::installFactory(Factory);
+}
+
+void ScreenPixelAccessible::Remove() {
+  if (registry == nullptr) return;
+  QAccessible::removeFactory(Factory);
+  Registry* gone = registry;
+  registry = nullptr;
+  for (const auto& [inner, wrapper] : gone->wrapperOf) QAccessible::deleteAccessibleInterface(wrapper);
+  delete gone;  // NOLINT(cppcoreguidelines-owning-memory)
+}
+
+QAccessibleInterface* ScreenPixelAccessible::Inner() const {
+  return QAccessible::accessibleInterface(inner_);
+}
+
+QAccessibleTextInterface* ScreenPixelAccessible::Text() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->textInterface() : nullptr;
+}
+QAccessibleTableInterface* ScreenPixelAccessible::Table() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->tableInterface() : nullptr;
+}
+QAccessibleTableCellInterface* ScreenPixelAccessible::Cell() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->tableCellInterface() : nullptr;
+}
+
+// The screen the object is on: its window's, else its widget's, else the primary one.
+const QScreen* ScreenPixelAccessible::Screen() const {
+  if (const QWindow* w = window()) return w->screen();
+  if (const auto* widget = qobject_cast<const QWidget*>(object())) return widget->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+// ---------------------------------------------------------------------------
+// QAccessibleInterface
+// ---------------------------------------------------------------------------
+bool ScreenPixelAccessible::isValid() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr && i->isValid();
+}
+QObject* ScreenPixelAccessible::object() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->object() : nullptr;
+}
+QWindow* ScreenPixelAccessible::window() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->window() : nullptr;
+}
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> ScreenPixelAccessible::relations(
+    QAccessible::Relation match) const {
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
+  if (QAccessibleInterface* i = Inner())
+    for (const auto& [target, relation] : i->relations(match)) out.append({Wrap(target), relation});
+  return out;
+}
+QAccessibleInterface* ScreenPixelAccessible::focusChild() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? Wrap(i->focusChild()) : nullptr;
+}
+// A point in screen pixels. A table finds its entry by the point itself (in logical pixels);
+// anything else by its children's rectangles, which are in screen pixels. Widgets later
+// among their siblings are drawn over earlier ones (the tree over the page control), so the
+// last child holding the point is the one drawn there; Qt's own objects take the first.
+QAccessibleInterface* ScreenPixelAccessible::childAt(int x, int y) const {
+  QAccessibleInterface* i = Inner();
+  if (i == nullptr) return nullptr;
+  if (i->tableInterface() != nullptr) {
+    const QPoint p = FromScreenPixels(QPoint(x, y), Screen());
+    return Wrap(i->childAt(p.x(), p.y()));
+  }
+  for (int n = childCount() - 1; n >= 0; --n) {
+    QAccessibleInterface* c = child(n);
+    if (c != nullptr && c->isValid() && c->rect().contains(x, y)) return c;
+  }
+  return nullptr;
+}
+QAccessibleInterface* ScreenPixelAccessible::parent() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? Wrap(i->parent()) : nullptr;
+}
+QAccessibleInterface* ScreenPixelAccessible::child(int index) const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? Wrap(i->child(index)) : nullptr;
+}
+int ScreenPixelAccessible::childCount() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->childCount() : 0;
+}
+int ScreenPixelAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->indexOfChild(Unwrap(child)) : -1;
+}
+QString ScreenPixelAccessible::text(QAccessible::Text t) const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->text(t) : QString();
+}
+void ScreenPixelAccessible::setText(QAccessible::Text t, const QString& text) {
+  if (QAccessibleInterface* i = Inner()) i->setText(t, text);
+}
+QRect ScreenPixelAccessible::rect() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? ToScreenPixels(i->rect(), Screen()) : QRect();
+}
+QAccessible::Role ScreenPixelAccessible::role() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->role() : QAccessible::NoRole;
+}
+QAccessible::State ScreenPixelAccessible::state() const {
+  QAccessibleInterface* i = Inner();
+  if (i != nullptr) return i->state();
+  QAccessible::State gone;
+  gone.invalid = true;
+  return gone;
+}
+QColor ScreenPixelAccessible::foregroundColor() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->foregroundColor() : QColor();
+}
+QColor ScreenPixelAccessible::backgroundColor() const {
+  QAccessibleInterface* i = Inner();
+  return i != nullptr ? i->backgroundColor() : QColor();
+}
+// The text, table and entry interfaces are this object's own (they deal in rectangles or in
+// objects); the others (actions, values, editing) are the inner object's.
+void* ScreenPixelAccessible::interface_cast(QAccessible::InterfaceType type) {
+  QAccessibleInterface* i = Inner();
+  if (i == nullptr) return nullptr;
+  switch (type) {
+  case QAccessible::TextInterface:
+    return i->textInterface() != nullptr ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+  case QAccessible::TableInterface:
+    return i->tableInterface() != nullptr ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+  case QAccessible::TableCellInterface:
+    return i->tableCellInterface() != nullptr ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  default: return i->interface_cast(type);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// QAccessibleTextInterface
+// ---------------------------------------------------------------------------
+void ScreenPixelAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  if (QAccessibleTextInterface* t = Text()) {
+    t->selection(selectionIndex, startOffset, endOffset);
+    return;
+  }
+  *startOffset = *endOffset = 0;
+}
+int ScreenPixelAccessible::selectionCount() const { return Text() != nullptr ? Text()->selectionCount() : 0; }
+void ScreenPixelAccessible::addSelection(int startOffset, int endOffset) {
+  if (QAccessibleTextInterface* t = Text()) t->addSelection(startOffset, endOffset);
+}
+void ScreenPixelAccessible::removeSelection(int selectionIndex) {
+  if (QAccessibleTextInterface* t = Text()) t->removeSelection(selectionIndex);
+}
+void ScreenPixelAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (QAccessibleTextInterface* t = Text()) t->setSelection(selectionIndex, startOffset, endOffset);
+}
+int ScreenPixelAccessible::cursorPosition() const { return Text() != nullptr ? Text()->cursorPosition() : 0; }
+void ScreenPixelAccessible::setCursorPosition(int position) {
+  if (QAccessibleTextInterface* t = Text()) t->setCursorPosition(position);
+}
+QString ScreenPixelAccessible::text(int startOffset, int endOffset) const {
+  return Text() != nullptr ? Text()->text(startOffset, endOffset) : QString();
+}
+QString ScreenPixelAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                                int* startOffset, int* endOffset) const {
+  if (QAccessibleTextInterface* t = Text())
+    return t->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+  *startOffset = *endOffset = -1;
+  return {};
+}
+QString ScreenPixelAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                               int* startOffset, int* endOffset) const {
+  if (QAccessibleTextInterface* t = Text())
+    return t->textAfterOffset(offset, boundaryType, startOffset, endOffset);
+  *startOffset = *endOffset = -1;
+  return {};
+}
+QString ScreenPixelAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+  if (QAccessibleTextInterface* t = Text())
+    return t->textAtOffset(offset, boundaryType, startOffset, endOffset);
+  *startOffset = *endOffset = -1;
+  return {};
+}
+int ScreenPixelAccessible::characterCount() const { return Text() != nullptr ? Text()->characterCount() : 0; }
+QRect ScreenPixelAccessible::characterRect(int offset) const {
+  return Text() != nullptr ? ToScreenPixels(Text()->characterRect(offset), Screen()) : QRect();
+}
+int ScreenPixelAccessible::offsetAtPoint(const QPoint& point) const {
+  return Text() != nullptr ? Text()->offsetAtPoint(FromScreenPixels(point, Screen())) : -1;
+}
+void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
+  if (QAccessibleTextInterface* t = Text()) t->scrollToSubstring(startIndex, endIndex);
+}
+QString ScreenPixelAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  if (QAccessibleTextInterface* t = Text()) return t->attributes(offset, startOffset, endOffset);
+  *startOffset = *endOffset = offset;
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// QAccessibleTableInterface
+// ---------------------------------------------------------------------------
+QAccessibleInterface* ScreenPixelAccessible::caption() const {
+  return Table() != nullptr ? Wrap(Table()->caption()) : nullptr;
+}
+QAccessibleInterface* ScreenPixelAccessible::summary() const {
+  return Table() != nullptr ? Wrap(Table()->summary()) : nullptr;
+}
+QAccessibleInterface* ScreenPixelAccessible::cellAt(int row, int column) const {
+  return Table() != nullptr ? Wrap(Table()->cellAt(row, column)) : nullptr;
+}
+int ScreenPixelAccessible::selectedCellCount() const {
+  return Table() != nullptr ? Table()->selectedCellCount() : 0;
+}
+QList<QAccessibleInterface*> ScreenPixelAccessible::selectedCells() const {
+  return Table() != nullptr ? WrapAll(Table()->selectedCells()) : QList<QAccessibleInterface*>();
+}
+QString ScreenPixelAccessible::columnDescription(int column) const {
+  return Table() != nullptr ? Table()->columnDescription(column) : QString();
+}
+QString ScreenPixelAccessible::rowDescription(int row) const {
+  return Table() != nullptr ? Table()->rowDescription(row) : QString();
+}
+int ScreenPixelAccessible::selectedColumnCount() const {
+  return Table() != nullptr ? Table()->selectedColumnCount() : 0;
+}
+int ScreenPixelAccessible::selectedRowCount() const {
+  return Table() != nullptr ? Table()->selectedRowCount() : 0;
+}
+int ScreenPixelAccessible::columnCount() const { return Table() != nullptr ? Table()->columnCount() : 0; }
+int ScreenPixelAccessible::rowCount() const { return Table() != nullptr ? Table()->rowCount() : 0; }
+QList<int> ScreenPixelAccessible::selectedColumns() const {
+  return Table() != nullptr ? Table()->selectedColumns() : QList<int>();
+}
+QList<int> ScreenPixelAccessible::selectedRows() const {
+  return Table() != nullptr ? Table()->selectedRows() : QList<int>();
+}
+bool ScreenPixelAccessible::isColumnSelected(int column) const {
+  return Table() != nullptr && Table()->isColumnSelected(column);
+}
+bool ScreenPixelAccessible::isRowSelected(int row) const {
+  return Table() != nullptr && Table()->isRowSelected(row);
+}
+bool ScreenPixelAccessible::selectRow(int row) { return Table() != nullptr && Table()->selectRow(row); }
+bool ScreenPixelAccessible::selectColumn(int column) {
+  return Table() != nullptr && Table()->selectColumn(column);
+}
+bool ScreenPixelAccessible::unselectRow(int row) { return Table() != nullptr && Table()->unselectRow(row); }
+bool ScreenPixelAccessible::unselectColumn(int column) {
+  return Table() != nullptr && Table()->unselectColumn(column);
+}
+void ScreenPixelAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
+  if (QAccessibleTableInterface* t = Table()) t->modelChange(event);
+}
+
+// ---------------------------------------------------------------------------
+// QAccessibleTableCellInterface
+// ---------------------------------------------------------------------------
+bool ScreenPixelAccessible::isSelected() const { return Cell() != nullptr && Cell()->isSelected(); }
+QList<QAccessibleInterface*> ScreenPixelAccessible::columnHeaderCells() const {
+  return Cell() != nullptr ? WrapAll(Cell()->columnHeaderCells()) : QList<QAccessibleInterface*>();
+}
+QList<QAccessibleInterface*> ScreenPixelAccessible::rowHeaderCells() const {
+  return Cell() != nullptr ? WrapAll(Cell()->rowHeaderCells()) : QList<QAccessibleInterface*>();
+}
+int ScreenPixelAccessible::columnIndex() const { return Cell() != nullptr ? Cell()->columnIndex() : -1; }
+int ScreenPixelAccessible::rowIndex() const { return Cell() != nullptr ? Cell()->rowIndex() : -1; }
+int ScreenPixelAccessible::columnExtent() const { return Cell() != nullptr ? Cell()->columnExtent() : 0; }
+int ScreenPixelAccessible::rowExtent() const { return Cell() != nullptr ? Cell()->rowExtent() : 0; }
+QAccessibleInterface* ScreenPixelAccessible::table() const {
+  return Cell() != nullptr ? Wrap(Cell()->table()) : nullptr;
+}
+
+}  // namespace kit::qt
