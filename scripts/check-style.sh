@@ -70,17 +70,24 @@ printf '%s\n' "${units[@]}" |
   xargs -P "$jobs" -I{} sh -c '"$1" -p "$2" --quiet --warnings-as-errors="*" "$3" \
     >"$4/$(echo "$3" | tr / _).log" 2>&1 || echo "$3" >>"$4/failed"' sh "$clang_tidy" "$build" {} "$tmp"
 # A header's finding shows once for every source that includes it: count each once.
-findings=$(cat "$tmp"/*.log | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' |
-             sed "s|^$PWD/||" | sort -u || true)
+finding='^[^ ]+:[0-9]+:[0-9]+: (warning|error): '
+findings=$(cat "$tmp"/*.log | grep -E "$finding" | sed "s|^$PWD/||" | sort -u || true)
+# A source clang-tidy failed on without a finding (no compile command, a compile error...).
+broken=()
+if [ -s "$tmp/failed" ]; then
+  while read -r f; do
+    grep -qE "$finding" "$tmp/$(echo "$f" | tr / _).log" || broken+=("$f")
+  done <"$tmp/failed"
+fi
 if [ -n "$findings" ]; then
   echo "check-style: clang-tidy: $(echo "$findings" | wc -l) findings in ${#units[@]} sources:"
   echo "$findings" | sed 's/^/  /'
   status=1
-elif [ -s "$tmp/failed" ]; then
-  echo "check-style: clang-tidy failed on $(wc -l <"$tmp/failed") sources:" >&2
-  cat "$tmp"/*.log >&2
-  status=1
-else
-  echo "check-style: clang-tidy: ${#units[@]} sources clean"
 fi
+for f in "${broken[@]}"; do
+  echo "check-style: clang-tidy failed on $f:" >&2
+  sed 's/^/  /' "$tmp/$(echo "$f" | tr / _).log" >&2
+  status=1
+done
+[ -n "$findings" ] || [ ${#broken[@]} -gt 0 ] || echo "check-style: clang-tidy: no findings in ${#units[@]} sources"
 exit $status
