@@ -1,5 +1,6 @@
+# shellcheck shell=bash
 # bench/lib.sh: how the benchmarks build, set up and measure, sourced by bench/run and
-# bench/ir-guard.sh so that both measure the same way. Defines functions and nothing else runs.
+# bench/ir-guard.sh so that both measure the same way. Defines functions and variables; runs nothing.
 #
 #   bench_build DIR         configure a Release build with the bench programs in DIR and build them
 #   bench_check_programs    fail unless every program is in $bench_bin
@@ -14,6 +15,7 @@
 #   median, field KEY, fmt X [FORMAT], div A B [FORMAT]   small number helpers
 #
 # $bench_bin must name the directory of the programs (DIR/bench) before the measuring functions run.
+bench_bin=""
 
 bench_programs=(bench_sheets peer_qt_code peer_qt_uiloader peer_gtk_builder bench_form_build_qt
                 bench_form_build_gtk bench_reader bench_spawn)
@@ -65,7 +67,8 @@ bench_start() {
   for _ in $(seq 100); do [ -s "$bench_tmp/display" ] && break; sleep 0.1; done
   [ -s "$bench_tmp/display" ] || { echo "$bench_name: Xvfb did not start" >&2; cat "$bench_tmp/xvfb.log" >&2; return 1; }
   mkdir -m 700 "$bench_tmp/runtime"
-  export DISPLAY=":$(cat "$bench_tmp/display")"
+  DISPLAY=":$(cat "$bench_tmp/display")"
+  export DISPLAY
   export DBUS_SESSION_BUS_ADDRESS=disabled:  # no session bus, and none auto-launched
   export XDG_RUNTIME_DIR=$bench_tmp/runtime NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb GDK_BACKEND=x11
   unset SESSION_MANAGER QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_SCALE_FACTOR QT_FONT_DPI
