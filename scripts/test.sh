@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets up everything a fresh Debian 12 machine lacks, then builds and runs the whole test
-# suite headless: the form reader's fuzzer for a bounded time with a fixed seed, then the
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer (with leak checks), then built
-# by clang++ with warnings as errors (where memcheck runs too).
+# Sets up everything a fresh Debian 12 machine lacks, checks the code's style (clang-format,
+# clang-tidy: scripts/check-style.sh), then builds and runs the whole test suite headless: the
+# form reader's fuzzer for a bounded time with a fixed seed, then the suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer (with leak checks), then built by clang++ with
+# warnings as errors (where memcheck runs too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
+echo "== style"
+bash scripts/check-style.sh
 echo "== fuzz"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Checks the code's style: the layout of every tracked C++ file against .clang-format, then the
+# sources of kit/, forms/, app/ and tools/ against the checks .clang-tidy enables.
+#
+#   bash scripts/check-style.sh [--fix] [BUILD_DIR]
+#
+# Fails listing the files clang-format would change, and on any clang-tidy finding (the checks
+# .clang-tidy enables count as errors here). --fix first formats those files in place, then
+# checks as usual. clang-tidy reads BUILD_DIR/compile_commands.json, which should come from a
+# clang++ build, as clang-tidy understands clang's flags: by default build/clang, configured with
+# `cmake --preset clang` when it is not there yet (configuring only; nothing is built).
+# STYLE_JOBS sets how many clang-tidy processes run at once (default 2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fix=0
+build=""
+for arg in "$@"; do
+  case $arg in
+    --fix) fix=1 ;;
+    -h | --help) sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; exit 0 ;;
+    -*) echo "check-style: unknown option $arg" >&2; exit 2 ;;
+    *) build=$arg ;;
+  esac
+done
+jobs=${STYLE_JOBS:-2}
+
+# Debian 12's tools are version 14; prefer the versioned names where both exist.
+tool() { if command -v "$1-14" >/dev/null; then echo "$1-14"; else echo "$1"; fi; }
+clang_format=$(tool clang-format)
+clang_tidy=$(tool clang-tidy)
+for t in "$clang_format" "$clang_tidy" git; do
+  command -v "$t" >/dev/null || { echo "check-style: $t is missing (bash scripts/deps.sh --test)" >&2; exit 2; }
+done
+
+status=0
+
+# --- layout ---------------------------------------------------------------------------------
+mapfile -t sources < <(git ls-files -- '*.h' '*.cpp')
+if [ "$fix" = 1 ]; then
+  "$clang_format" -i --style=file "${sources[@]}"
+fi
+unformatted=()
+for f in "${sources[@]}"; do
+  "$clang_format" --dry-run --Werror --style=file "$f" >/dev/null 2>&1 || unformatted+=("$f")
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+  echo "check-style: ${#unformatted[@]} of ${#sources[@]} files are not formatted as .clang-format says:"
+  printf '  %s\n' "${unformatted[@]}"
+  echo "  (bash scripts/check-style.sh --fix formats them in place)"
+  status=1
+else
+  echo "check-style: clang-format: ${#sources[@]} files formatted"
+fi
+
+# --- clang-tidy -----------------------------------------------------------------------------
+if [ -z "$build" ]; then
+  build=build/clang
+  [ -f "$build/compile_commands.json" ] || cmake --preset clang >/dev/null
+fi
+[ -f "$build/compile_commands.json" ] || {
+  echo "check-style: $build/compile_commands.json is missing (configure with CMAKE_EXPORT_COMPILE_COMMANDS=ON)" >&2
+  exit 2
+}
+mapfile -t units < <(git ls-files -- 'kit/*.cpp' 'forms/*.cpp' 'app/*.cpp' 'tools/*.cpp')
+tmp=$(mktemp -d /tmp/check-style.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+# One log per source, so that parallel runs do not interleave their output.
+printf '%s\n' "${units[@]}" |
+  xargs -P "$jobs" -I{} sh -c '"$1" -p "$2" --quiet --warnings-as-errors="*" "$3" \
+    >"$4/$(echo "$3" | tr / _).log" 2>&1 || echo "$3" >>"$4/failed"' sh "$clang_tidy" "$build" {} "$tmp"
+# A header's finding shows once for every source that includes it: count each once.
+finding='^[^ ]+:[0-9]+:[0-9]+: (warning|error): '
+findings=$(cat "$tmp"/*.log | grep -E "$finding" | sed "s|^$PWD/||" | sort -u || true)
+# A source clang-tidy failed on without a finding (no compile command, a compile error...).
+broken=()
+if [ -s "$tmp/failed" ]; then
+  while read -r f; do
+    grep -qE "$finding" "$tmp/$(echo "$f" | tr / _).log" || broken+=("$f")
+  done <"$tmp/failed"
+fi
+if [ -n "$findings" ]; then
+  echo "check-style: clang-tidy: $(echo "$findings" | wc -l) findings in ${#units[@]} sources:"
+  echo "$findings" | sed 's/^/  /'
+  status=1
+fi
+for f in "${broken[@]}"; do
+  echo "check-style: clang-tidy failed on $f:" >&2
+  sed 's/^/  /' "$tmp/$(echo "$f" | tr / _).log" >&2
+  status=1
+done
+[ -n "$findings" ] || [ ${#broken[@]} -gt 0 ] || echo "check-style: clang-tidy: no findings in ${#units[@]} sources"
+exit $status
