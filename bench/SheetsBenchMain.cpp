@@ -9,4 +9,6 @@
 #include "FirstPaintQuit.h"
 #include "Startup.h"
 
-int main(int argc, char** argv) { return kit::RunProgram(argc, argv, [] { FirstPaintQuit::Install(); }); }
+int main(int argc, char** argv) {
+  return kit::RunProgram(argc, argv, [] { FirstPaintQuit::Install(); });
+}

@@ -1,6 +1,6 @@
 #include "FormClasses.h"
 
-#include "object/ClassRegistry.h"
 #include "Unit1.h"
+#include "object/ClassRegistry.h"
 
 void RegisterFormClasses() { kit::RegisterClass(TForm1::StaticClass()); }

@@ -1,7 +1,8 @@
 #include "ControlTypes.h"
 
 const kit::TEnumType& AlignType() {
-  static const kit::TEnumType type{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
+  static const kit::TEnumType type{"TAlign",
+                                   {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
   return type;
 }
 

@@ -1,15 +1,15 @@
 #include "RegisterControls.h"
 
-#include "object/ClassRegistry.h"
 #include "TEdit.h"
 #include "TFont.h"
 #include "TForm.h"
 #include "TMemo.h"
 #include "TPageControl.h"
-#include "object/TStrings.h"
 #include "TTabSheet.h"
 #include "TTreeNode.h"
 #include "TTreeView.h"
+#include "object/ClassRegistry.h"
+#include "object/TStrings.h"
 
 namespace kit {
 

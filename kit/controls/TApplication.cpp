@@ -3,10 +3,10 @@
 #include "DevicePixelStyle.h"
 #include "QtBridge.h"
 #include "ScreenPixelAccessible.h"
-#include "resources/Resources.h"
+#include "TForm.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TForm.h"
+#include "resources/Resources.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -97,7 +97,8 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(Exception* exception) {
-  QMessageBox box(QMessageBox::Critical, kit::qt::ToQString(title_), kit::qt::ToQString(exception->Message()), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, kit::qt::ToQString(title_), kit::qt::ToQString(exception->Message()),
+                  QMessageBox::Ok);
   box.exec();
 }
 

@@ -11,8 +11,8 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <limits>
 #include <utility>
@@ -107,7 +107,8 @@ void TForm::SetPixelsPerInch(int ppi) {
 void TForm::SetTextHeight(int height) { textHeight_ = height; }
 
 int TForm::ScreenDpi() const {
-  return HasWidget() ? Widget()->logicalDpiY() : QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+  if (HasWidget()) return Widget()->logicalDpiY();
+  return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());  // what a new window will have
 }
 
 QFont TForm::ScreenFont() const { return kit::qt::ToQFont(*font_, pixelsPerInch_, ScreenDpi()); }

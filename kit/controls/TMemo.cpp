@@ -87,6 +87,7 @@ const TClass& TMemo::StaticClass() {
               "Lines",
               [](const TMemo& m) {
                 std::vector<std::string> lines;
+                lines.reserve(static_cast<std::size_t>(m.Lines()->Count()));
                 for (int i = 0; i < m.Lines()->Count(); ++i) lines.push_back(m.Lines()->Strings(i));
                 return lines;
               },

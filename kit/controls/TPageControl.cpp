@@ -66,7 +66,8 @@ const TClass& TPageControl::StaticClass() {
 TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {}
 
 TPageControl::~TPageControl() {
-  if (HasWidget() && View().Tabs() != nullptr) QObject::disconnect(View().Tabs(), nullptr, View().Tabs(), nullptr);
+  if (HasWidget() && View().Tabs() != nullptr)
+    QObject::disconnect(View().Tabs(), nullptr, View().Tabs(), nullptr);
   DetachControls();
 }
 

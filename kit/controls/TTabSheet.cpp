@@ -20,7 +20,9 @@ const TClass& TTabSheet::StaticClass() {
 
 TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {}
 
-std::unique_ptr<QWidget> TTabSheet::CreateWidget(QWidget* parent) { return std::make_unique<QWidget>(parent); }
+std::unique_ptr<QWidget> TTabSheet::CreateWidget(QWidget* parent) {
+  return std::make_unique<QWidget>(parent);
+}
 
 void TTabSheet::InitWidget() {
   TWinControl::InitWidget();

@@ -19,12 +19,7 @@ const TClass& TTreeNode::StaticClass() {
           .Integer("StateIndex", &TTreeNode::StateIndex, &TTreeNode::SetStateIndex, -1, 32767)
           .Integer("OverlayIndex", &TTreeNode::OverlayIndex, &TTreeNode::SetOverlayIndex, -1, 32767)
           .Collection<TTreeNode>(
-              "Items",
-              [](const TTreeNode& n) {
-                std::vector<TTreeNode*> children;
-                for (int i = 0; i < n.Count(); ++i) children.push_back(n.Item(i));
-                return children;
-              },
+              "Items", [](const TTreeNode& n) { return n.Children(); },
               [](TTreeNode& n) -> TTreeNode& { return *n.Owner().AddChild(&n, ""); })
           .Build();
   return cls;

@@ -94,14 +94,7 @@ const TClass& TTreeView::StaticClass() {
                                 .Creatable()
                                 .Integer("Indent", &TTreeView::Indent, &TTreeView::SetIndent, 0, 1000)
                                 .Collection<TTreeNode>(
-                                    "Items",
-                                    [](const TTreeView& t) {  // the top-level entries
-                                      std::vector<TTreeNode*> roots;
-                                      for (int i = 0; i < t.Items()->Count(); ++i)
-                                        if (t.Items()->Item(i)->Parent() == nullptr)
-                                          roots.push_back(t.Items()->Item(i));
-                                      return roots;
-                                    },
+                                    "Items", [](const TTreeView& t) { return t.Items()->TopLevel(); },
                                     [](TTreeView& t) -> TTreeNode& { return *t.Items()->Add(nullptr, ""); })
                                 .Event("OnChange", "TTVChangedEvent", &TTreeView::OnChange)
                                 .Build();
@@ -116,7 +109,9 @@ TTreeView::~TTreeView() {
   DestroyWidget();
 }
 
-std::unique_ptr<QWidget> TTreeView::CreateWidget(QWidget* parent) { return std::make_unique<TreeWidget>(parent); }
+std::unique_ptr<QWidget> TTreeView::CreateWidget(QWidget* parent) {
+  return std::make_unique<TreeWidget>(parent);
+}
 
 // The widget shows the entries through a model over them, made with it and living as long as
 // it (a child of the widget). A click: the selection model's signal -> WidgetSelectionChanged
@@ -130,7 +125,8 @@ void TTreeView::InitWidget() {
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
   view.setIndentation(indent_);
-  model_ = new kit::qt::TreeNodeModel(*items_, view);  // NOLINT(cppcoreguidelines-owning-memory): the view's child
+  model_ =
+      new kit::qt::TreeNodeModel(*items_, view);  // NOLINT(cppcoreguidelines-owning-memory): the view's child
   view.setModel(model_);
   if (selected_ != nullptr) {
     const QModelIndex index = model_->IndexOf(selected_);

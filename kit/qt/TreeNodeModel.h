@@ -1,5 +1,6 @@
 #pragma once
-// TreeNodeModel: a tree view's entries as Qt's item views see them: a view over the TTreeNodes, which it never owns.
+// TreeNodeModel: a tree view's entries as Qt's item views see them: a view over the TTreeNodes, which it
+// never owns.
 
 #include <QAbstractItemModel>
 

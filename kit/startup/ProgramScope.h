@@ -1,5 +1,6 @@
 #pragma once
-// ProgramScope: the library running, for as long as the scope lives: the toolkit, the registered classes and `Application`.
+// ProgramScope: the library running, for as long as the scope lives: the toolkit, the registered classes and
+// `Application`.
 
 #include <functional>
 #include <memory>

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
-#include <QIcon>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>

@@ -9,10 +9,10 @@
 #include "Startup.h"
 
 #ifdef REGISTER_THROWING_EDIT
+#include "TEdit.h"
 #include "object/ClassRegistry.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
-#include "TEdit.h"
 
 class TThrowingEdit : public TEdit {
 public:

@@ -6,8 +6,8 @@
 
 #include "ProgramScope.h"
 #include "TApplication.h"
-#include "object/TStrings.h"
 #include "Unit1.h"
+#include "object/TStrings.h"
 
 #include <unistd.h>
 #include <QApplication>

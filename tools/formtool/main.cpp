@@ -116,9 +116,9 @@ int Dump(const std::string& file, int argc, char** argv) {
   for (const EReadError& e : faults) std::cerr << e.Message() << "\n";
   if (!faults.empty()) return 1;
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const kit::ProgramScope scope(argc, argv,
-                                {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen",
-                                 .onToolkitStarted = {}});
+  const kit::ProgramScope scope(
+      argc, argv,
+      {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen", .onToolkitStarted = {}});
   try {
     TComponent owner(nullptr);
     TForm& form = TForm::CreateFromText(*kit::FindClass(tree.className), &owner, *text, SourceName(file));

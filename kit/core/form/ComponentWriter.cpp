@@ -172,6 +172,8 @@ private:
 };
 }  // namespace
 
-std::string WriteComponent(TComponent& root) { return FormatDescription(Description{Writer(root).Component(root), {}}); }
+std::string WriteComponent(TComponent& root) {
+  return FormatDescription(Description{Writer(root).Component(root), {}});
+}
 
 }  // namespace kit::form

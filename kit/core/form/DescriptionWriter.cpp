@@ -215,7 +215,6 @@ private:
   std::ostringstream out_;
 };
 
-
 class Dumper {
 public:
   std::string Run(const ObjectNode& root) {

@@ -1,8 +1,8 @@
 #pragma once
 // EReadError: a fault in a form description, with the place where it was found.
 
-#include "object/Exception.h"
 #include "form/SourcePos.h"
+#include "object/Exception.h"
 
 #include <string>
 

@@ -43,6 +43,7 @@ std::vector<std::string> MemberNames(const TClass& cls) {
 template <class Map>
 std::vector<std::string> KeysOf(const Map& map) {
   std::vector<std::string> names;
+  names.reserve(map.size());
   for (const auto& entry : map) names.push_back(entry.first);
   return names;
 }
@@ -161,103 +162,101 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
     Fail(value.pos, a.name + " needs " + wanted + ", found " + KindOf(value));
   };
   const auto* ident = std::get_if<Value::Identifier>(&value.data);
-  std::visit(Overloaded{
-                 [&](const IntegerProperty& p) {
-                   std::int32_t n = 0;
-                   if (const auto* i = std::get_if<std::int32_t>(&value.data)) {
-                     n = *i;
-                   } else if (ident != nullptr && p.constants != nullptr) {
-                     const auto c = p.constants->Find(ident->name);
-                     if (!c)
-                       Fail(value.pos, "unknown constant " + Quote(ident->name) + " for " + a.name +
-                                           DidYouMean(ident->name, ConstantNames(*p.constants)));
-                     return;
-                   } else {
-                     wrongKind("an integer");
-                   }
-                   if (n < p.min || n > p.max)
-                     Fail(value.pos, a.name + " must lie in " + std::to_string(p.min) + ".." +
-                                         std::to_string(p.max) + ", found " + std::to_string(n));
-                 },
-                 [&](const StringProperty&) {
-                   if (!std::holds_alternative<Value::String>(value.data)) wrongKind("a string");
-                 },
-                 [&](const BooleanProperty&) {
-                   if (ident == nullptr || (ident->name != "true" && ident->name != "false"))
-                     Fail(value.pos, a.name + " needs true or false, found " + KindOf(value) +
-                                         (ident != nullptr ? DidYouMean(ident->name, {"true", "false"})
-                                                           : std::string()));
-                 },
-                 [&](const EnumProperty& p) {
-                   if (ident == nullptr) wrongKind("a " + p.type->name + " identifier");
-                   if (!p.type->Ordinal(ident->name))
-                     Fail(value.pos, Quote(ident->name) + " is not a " + p.type->name + " value" +
-                                         DidYouMean(ident->name, p.type->values));
-                 },
-                 [&](const SetProperty& p) {
-                   const auto* list = std::get_if<Value::List>(&value.data);
-                   if (list == nullptr) wrongKind("a list of " + p.elementType->name + " identifiers");
-                   std::set<std::string_view> elements;
-                   for (const Value& element : *list) {
-                     const auto* e = std::get_if<Value::Identifier>(&element.data);
-                     if (e == nullptr || !p.elementType->Ordinal(e->name))
-                       Fail(element.pos,
-                            "set element of " + a.name + " must be a " + p.elementType->name + " value" +
-                                (e != nullptr ? DidYouMean(e->name, p.elementType->values) : std::string()));
-                     if (!elements.insert(e->name).second)
-                       Fail(element.pos, Quote(e->name) + " appears twice in " + a.name);
-                   }
-                 },
-                 [&](const StringsProperty&) {
-                   const auto* list = std::get_if<Value::List>(&value.data);
-                   if (list == nullptr) wrongKind("a list of strings");
-                   for (const Value& line : *list)
-                     if (!std::holds_alternative<Value::String>(line.data))
-                       Fail(line.pos, a.name + " holds only strings, found " + KindOf(line));
-                 },
-                 [&](const ReferenceProperty& p) {
-                   if (ident == nullptr) wrongKind("the name of a " + p.type().Name());
-                   const auto it = objects_.find(ident->name);
-                   if (it == objects_.end())
-                     Fail(value.pos, "no object named " + Quote(ident->name) + " in the description" +
-                                         DidYouMean(ident->name, KeysOf(objects_)));
-                   const ObjectNode& target = *it->second;
-                   const TClass* targetClass =
-                       target.cls != nullptr ? target.cls : FindClass(target.className);
-                   if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
-                     Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name +
-                                         "' is a " + target.className);
-                 },
-                 [&](const ObjectProperty& p) {
-                   auto* record = std::get_if<Value::Record>(&value.data);
-                   if (record == nullptr)
-                     wrongKind("a record '{ ... }' of " + p.type().Name() + " properties");
-                   CheckAssignments(*record, p.type());
-                 },
-                 [&](const CollectionProperty& p) {
-                   auto* list = std::get_if<Value::List>(&value.data);
-                   if (list == nullptr) wrongKind("a list of " + p.itemType().Name() + " records");
-                   for (Value& item : *list) {
-                     auto* record = std::get_if<Value::Record>(&item.data);
-                     if (record == nullptr)
-                       Fail(item.pos, a.name + " holds only " + p.itemType().Name() + " records, found " +
-                                          KindOf(item));
-                     CheckAssignments(*record, p.itemType());
-                   }
-                 },
-                 [&](const EventProperty& p) {
-                   if (ident == nullptr) wrongKind("the name of a handler");
-                   const HandlerInfo* handler = formClass_.FindHandler(ident->name);
-                   if (handler == nullptr)
-                     Fail(value.pos, "no published handler " + Quote(ident->name) + " in " +
-                                         formClass_.Name() +
-                                         DidYouMean(ident->name, formClass_.HandlerNames()));
-                   if (handler->signature != p.signature)
-                     Fail(value.pos, "handler " + Quote(ident->name) + " of " + formClass_.Name() +
-                                         " does not fit " + a.name + " (" + p.typeName + ")");
-                 },
-             },
-             a.property->type);
+  std::visit(
+      Overloaded{
+          [&](const IntegerProperty& p) {
+            std::int32_t n = 0;
+            if (const auto* i = std::get_if<std::int32_t>(&value.data)) {
+              n = *i;
+            } else if (ident != nullptr && p.constants != nullptr) {
+              const auto c = p.constants->Find(ident->name);
+              if (!c)
+                Fail(value.pos, "unknown constant " + Quote(ident->name) + " for " + a.name +
+                                    DidYouMean(ident->name, ConstantNames(*p.constants)));
+              return;
+            } else {
+              wrongKind("an integer");
+            }
+            if (n < p.min || n > p.max)
+              Fail(value.pos, a.name + " must lie in " + std::to_string(p.min) + ".." +
+                                  std::to_string(p.max) + ", found " + std::to_string(n));
+          },
+          [&](const StringProperty&) {
+            if (!std::holds_alternative<Value::String>(value.data)) wrongKind("a string");
+          },
+          [&](const BooleanProperty&) {
+            if (ident == nullptr || (ident->name != "true" && ident->name != "false"))
+              Fail(value.pos,
+                   a.name + " needs true or false, found " + KindOf(value) +
+                       (ident != nullptr ? DidYouMean(ident->name, {"true", "false"}) : std::string()));
+          },
+          [&](const EnumProperty& p) {
+            if (ident == nullptr) wrongKind("a " + p.type->name + " identifier");
+            if (!p.type->Ordinal(ident->name))
+              Fail(value.pos, Quote(ident->name) + " is not a " + p.type->name + " value" +
+                                  DidYouMean(ident->name, p.type->values));
+          },
+          [&](const SetProperty& p) {
+            const auto* list = std::get_if<Value::List>(&value.data);
+            if (list == nullptr) wrongKind("a list of " + p.elementType->name + " identifiers");
+            std::set<std::string_view> elements;
+            for (const Value& element : *list) {
+              const auto* e = std::get_if<Value::Identifier>(&element.data);
+              if (e == nullptr || !p.elementType->Ordinal(e->name))
+                Fail(element.pos,
+                     "set element of " + a.name + " must be a " + p.elementType->name + " value" +
+                         (e != nullptr ? DidYouMean(e->name, p.elementType->values) : std::string()));
+              if (!elements.insert(e->name).second)
+                Fail(element.pos, Quote(e->name) + " appears twice in " + a.name);
+            }
+          },
+          [&](const StringsProperty&) {
+            const auto* list = std::get_if<Value::List>(&value.data);
+            if (list == nullptr) wrongKind("a list of strings");
+            for (const Value& line : *list)
+              if (!std::holds_alternative<Value::String>(line.data))
+                Fail(line.pos, a.name + " holds only strings, found " + KindOf(line));
+          },
+          [&](const ReferenceProperty& p) {
+            if (ident == nullptr) wrongKind("the name of a " + p.type().Name());
+            const auto it = objects_.find(ident->name);
+            if (it == objects_.end())
+              Fail(value.pos, "no object named " + Quote(ident->name) + " in the description" +
+                                  DidYouMean(ident->name, KeysOf(objects_)));
+            const ObjectNode& target = *it->second;
+            const TClass* targetClass = target.cls != nullptr ? target.cls : FindClass(target.className);
+            if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
+              Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name + "' is a " +
+                                  target.className);
+          },
+          [&](const ObjectProperty& p) {
+            auto* record = std::get_if<Value::Record>(&value.data);
+            if (record == nullptr) wrongKind("a record '{ ... }' of " + p.type().Name() + " properties");
+            CheckAssignments(*record, p.type());
+          },
+          [&](const CollectionProperty& p) {
+            auto* list = std::get_if<Value::List>(&value.data);
+            if (list == nullptr) wrongKind("a list of " + p.itemType().Name() + " records");
+            for (Value& item : *list) {
+              auto* record = std::get_if<Value::Record>(&item.data);
+              if (record == nullptr)
+                Fail(item.pos,
+                     a.name + " holds only " + p.itemType().Name() + " records, found " + KindOf(item));
+              CheckAssignments(*record, p.itemType());
+            }
+          },
+          [&](const EventProperty& p) {
+            if (ident == nullptr) wrongKind("the name of a handler");
+            const HandlerInfo* handler = formClass_.FindHandler(ident->name);
+            if (handler == nullptr)
+              Fail(value.pos, "no published handler " + Quote(ident->name) + " in " + formClass_.Name() +
+                                  DidYouMean(ident->name, formClass_.HandlerNames()));
+            if (handler->signature != p.signature)
+              Fail(value.pos, "handler " + Quote(ident->name) + " of " + formClass_.Name() +
+                                  " does not fit " + a.name + " (" + p.typeName + ")");
+          },
+      },
+      a.property->type);
 }
 
 }  // namespace kit::form

@@ -1,9 +1,6 @@
 #pragma once
 // TestForm: a form class for tests, shaped like the main form, filled from any description.
 
-#include "object/Exception.h"
-#include "object/TClass.h"
-#include "object/TClassBuilder.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TMemo.h"
@@ -12,6 +9,9 @@
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
 #include "TTreeView.h"
+#include "object/Exception.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
 
 #include <stdexcept>
 

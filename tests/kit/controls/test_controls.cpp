@@ -105,7 +105,8 @@ TEST(ControlReader, TruncatedAtEveryTokenEndFailsCleanly) {
   const std::string text = kGood;
   kit::form::Lexer lexer("TTESTFORM", text);
   std::vector<std::size_t> ends;
-  for (kit::form::Token t = lexer.Next(); t.kind != kit::form::TokenKind::End; t = lexer.Next()) ends.push_back(lexer.Offset());
+  for (kit::form::Token t = lexer.Next(); t.kind != kit::form::TokenKind::End; t = lexer.Next())
+    ends.push_back(lexer.Offset());
   ASSERT_GT(ends.size(), 100u);
   ends.pop_back();  // the whole text is good
   for (const std::size_t end : ends) {
@@ -123,18 +124,20 @@ TEST(ControlReader, TruncatedAtEveryTokenEndFailsCleanly) {
 TEST(ControlReader, TenMegabyteStringIsReadWhole) {
   const std::string big(std::size_t{10} * 1024 * 1024, 'x');
   TTestForm form(nullptr);
-  kit::form::ReadComponent(form, Replace(kGood, "TabVisible = false", "TabVisible = false Caption = \"" + big + "\""),
-                "TTESTFORM");
+  kit::form::ReadComponent(
+      form, Replace(kGood, "TabVisible = false", "TabVisible = false Caption = \"" + big + "\""),
+      "TTESTFORM");
   EXPECT_EQ(form.Sheet1->Caption().size(), big.size());
 }
 
 // Pages with visible tabs get a strip once the read is done, and Ctrl+Tab moves between them.
 TEST(ControlReader, VisibleTabsMakeAStrip) {
   TTestForm form(nullptr);
-  kit::form::ReadComponent(form,
-                Replace(Replace(kGood, "TabVisible = false", "TabVisible = true Caption = \"One\""),
-                        "TabVisible = false", "TabVisible = true Caption = \"Two\""),
-                "TTESTFORM");
+  kit::form::ReadComponent(
+      form,
+      Replace(Replace(kGood, "TabVisible = false", "TabVisible = true Caption = \"One\""),
+              "TabVisible = false", "TabVisible = true Caption = \"Two\""),
+      "TTESTFORM");
   form.Show();
   const auto bars = form.Pages->Widget()->findChildren<QTabBar*>();
   ASSERT_EQ(bars.size(), 1);

@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
            "handler 'Other' of TRoot does not fit OnPoke (TPokeEvent)"),
         At("handler wanted", Wrap("  OnPoke = \"Poke\""), "\"Poke\"",
            "OnPoke needs the name of a handler, found a string"),
-        At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3", "no published member 'Thing3' in TRoot; did you mean 'Thing1'?"),
+        At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3",
+           "no published member 'Thing3' in TRoot; did you mean 'Thing1'?"),
         At("member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}", "TLeaf",
            "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
         At("member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}", "Root1",
@@ -244,11 +245,12 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
   std::vector<std::string> messages;
   messages.reserve(faults.size());
   for (const EReadError& e : faults) messages.push_back(e.Message());
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          "T:" + PositionOf(text, "Colour") + ": unknown property 'Colour' of TRoot",
-                          "T:" + PositionOf(text, "\"big\"") + ": Size needs an integer, found a string",
-                          "T:" + PositionOf(text, "mdFast") + ": 'mdFast' is not a TMode value",
-                          "T:" + PositionOf(text, "TNothing") + ": unknown class 'TNothing'; did you mean 'TThing'?"}));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "T:" + PositionOf(text, "Colour") + ": unknown property 'Colour' of TRoot",
+                "T:" + PositionOf(text, "\"big\"") + ": Size needs an integer, found a string",
+                "T:" + PositionOf(text, "mdFast") + ": 'mdFast' is not a TMode value",
+                "T:" + PositionOf(text, "TNothing") + ": unknown class 'TNothing'; did you mean 'TThing'?"}));
 }
 
 // Built components written back out: the description read into components, written, and read
@@ -367,25 +369,39 @@ TEST_P(Misspelt, IsAnsweredWithTheNearestName) {
   kit::RegisterClass(TRoot::StaticClass());
   const auto faults = kit::form::CheckDescription(GetParam().text, "T");
   ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0].Message());
-  EXPECT_EQ(faults[0].Message(), "T:" + PositionOf(GetParam().text, GetParam().marker) + ": " + GetParam().message);
+  EXPECT_EQ(faults[0].Message(),
+            "T:" + PositionOf(GetParam().text, GetParam().marker) + ": " + GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , Misspelt,
     ::testing::Values(
-        MisspeltCase{"property_case", Wrap("  size = 1"), "size", "unknown property 'size' of TRoot; did you mean 'Size'?"},
-        MisspeltCase{"property_swap", Wrap("  Lable = \"a\""), "Lable", "unknown property 'Lable' of TRoot; did you mean 'Label'?"},
-        MisspeltCase{"sub_property", Wrap("  Sub = { Tga = \"t\" }"), "Tga", "unknown property 'Tga' of TSub; did you mean 'Tag'?"},
-        MisspeltCase{"item_property", Wrap("  Items = [{ Txet = \"a\" }]"), "Txet", "unknown property 'Txet' of TItem; did you mean 'Text'?"},
-        MisspeltCase{"class", Wrap("  X1: TLaef {}"), "TLaef", "unknown class 'TLaef'; did you mean 'TLeaf'?"},
-        MisspeltCase{"form_class", "Root1: TRooot {}", "TRooot", "unknown form class 'TRooot'; did you mean 'TRoot'?"},
-        MisspeltCase{"member", Wrap("  Leaf2: TLeaf {}"), "Leaf2", "no published member 'Leaf2' in TRoot; did you mean 'Leaf1'?"},
-        MisspeltCase{"handler", Wrap("  OnPoke = poke"), "poke", "no published handler 'poke' in TRoot; did you mean 'Poke'?"},
-        MisspeltCase{"enum_value", Wrap("  Mode = mdAtuo"), "mdAtuo", "'mdAtuo' is not a TMode value; did you mean 'mdAuto'?"},
-        MisspeltCase{"set_element", Wrap("  Flags = [mdOn, mdAut]"), "mdAut", "set element of Flags must be a TMode value; did you mean 'mdAuto'?"},
-        MisspeltCase{"constant", Wrap("  Size = szlarge"), "szlarge", "unknown constant 'szlarge' for Size; did you mean 'szLarge'?"},
-        MisspeltCase{"boolean", Wrap("  Enabled = True"), "True", "Enabled needs true or false, found identifier 'True'; did you mean 'true'?"},
-        MisspeltCase{"reference", Wrap("  Link = thing2"), "thing2", "no object named 'thing2' in the description; did you mean 'Thing2'?"},
+        MisspeltCase{"property_case", Wrap("  size = 1"), "size",
+                     "unknown property 'size' of TRoot; did you mean 'Size'?"},
+        MisspeltCase{"property_swap", Wrap("  Lable = \"a\""), "Lable",
+                     "unknown property 'Lable' of TRoot; did you mean 'Label'?"},
+        MisspeltCase{"sub_property", Wrap("  Sub = { Tga = \"t\" }"), "Tga",
+                     "unknown property 'Tga' of TSub; did you mean 'Tag'?"},
+        MisspeltCase{"item_property", Wrap("  Items = [{ Txet = \"a\" }]"), "Txet",
+                     "unknown property 'Txet' of TItem; did you mean 'Text'?"},
+        MisspeltCase{"class", Wrap("  X1: TLaef {}"), "TLaef",
+                     "unknown class 'TLaef'; did you mean 'TLeaf'?"},
+        MisspeltCase{"form_class", "Root1: TRooot {}", "TRooot",
+                     "unknown form class 'TRooot'; did you mean 'TRoot'?"},
+        MisspeltCase{"member", Wrap("  Leaf2: TLeaf {}"), "Leaf2",
+                     "no published member 'Leaf2' in TRoot; did you mean 'Leaf1'?"},
+        MisspeltCase{"handler", Wrap("  OnPoke = poke"), "poke",
+                     "no published handler 'poke' in TRoot; did you mean 'Poke'?"},
+        MisspeltCase{"enum_value", Wrap("  Mode = mdAtuo"), "mdAtuo",
+                     "'mdAtuo' is not a TMode value; did you mean 'mdAuto'?"},
+        MisspeltCase{"set_element", Wrap("  Flags = [mdOn, mdAut]"), "mdAut",
+                     "set element of Flags must be a TMode value; did you mean 'mdAuto'?"},
+        MisspeltCase{"constant", Wrap("  Size = szlarge"), "szlarge",
+                     "unknown constant 'szlarge' for Size; did you mean 'szLarge'?"},
+        MisspeltCase{"boolean", Wrap("  Enabled = True"), "True",
+                     "Enabled needs true or false, found identifier 'True'; did you mean 'true'?"},
+        MisspeltCase{"reference", Wrap("  Link = thing2"), "thing2",
+                     "no object named 'thing2' in the description; did you mean 'Thing2'?"},
         MisspeltCase{"too_far", Wrap("  Colour = 1"), "Colour", "unknown property 'Colour' of TRoot"},
         MisspeltCase{"short_and_far", Wrap("  Nope = 1"), "Nope", "unknown property 'Nope' of TRoot"}),
     [](const auto& test) { return std::string(test.param.what); });
