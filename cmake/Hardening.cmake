@@ -4,7 +4,7 @@
 #   compile   -fstack-protector-strong -fstack-clash-protection -fcf-protection
 #             -Wformat -Werror=format-security
 #             -D_FORTIFY_SOURCE=2 in optimised configurations only (Release, RelWithDebInfo,
-#             MinSizeRel); glibc ignores it, with a warning, without optimisation
+#             MinSizeRel); the C library ignores it, with a warning, without optimisation
 #   link      -Wl,-z,relro -Wl,-z,now, and PIE (position independent code and -pie)
 #
 # Ours go first on each command line, in front of CMAKE_<LANG>_FLAGS and the linker flags,
@@ -14,7 +14,7 @@
 # the checked library calls hide accesses from the sanitizers.
 #
 # Included from the top-level CMakeLists.txt, after project().
-option(SHEETS_HARDENING "Build with Debian's hardening flags (stack protector, fortify, PIE, relro/now, CET)" ON)
+option(SHEETS_HARDENING "Build with Debian's hardening flags (stack protector, fortify, stack clash and control flow protection, PIE, relro/now)" ON)
 
 # Position independent executables: CMake passes -pie only once this check has run.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -73,13 +73,13 @@ dpkg-deb -x "$DEB" "$TREE"
 BIN=$TREE/usr/bin/sheets
 
 # The start files' IBT/SHSTK properties decide whether control flow protection can be had.
-crt_cet=yes
+crt_cf=yes
 for crt in Scrt1.o crti.o crtn.o; do
     f=$(gcc -print-file-name="$crt")
-    readelf -n "$f" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || crt_cet=no
+    readelf -n "$f" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || crt_cf=no
 done
 hc_opts=()
-[ $crt_cet = no ] && hc_opts=(--nocfprotection)
+[ $crt_cf = no ] && hc_opts=(--nocfprotection)
 hardening-check "${hc_opts[@]}" "$BIN" >"$WORK/hardening.txt" 2>&1
 rc=$?
 sed -i "s|$TREE|<package>|" "$WORK/hardening.txt"
@@ -99,7 +99,7 @@ elif ! grep -q "Stack clash protection: yes" "$WORK/hardening.txt"; then
     not_ok "hardening-check: Stack clash protection: yes or unknown"
 fi
 if ! grep -q "Control flow integrity: yes" "$WORK/hardening.txt"; then
-    if [ $crt_cet = no ]; then
+    if [ $crt_cf = no ]; then
         note "control flow integrity: the C library's start files lack the IBT/SHSTK properties"
         note "  (readelf -n $(gcc -print-file-name=Scrt1.o)), so the linker drops them from every program;"
         note "  the program's own objects are built with -fcf-protection"
