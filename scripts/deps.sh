@@ -10,7 +10,8 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev clang libclang-rt-14-dev clang-format clang-tidy
              valgrind xvfb openbox xdotool imagemagick wmctrl x11-utils
              desktop-file-utils appstream dpkg-dev file librsvg2-bin
-             dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland)
+             dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland
+             git reuse lintian devscripts man-db diffoscope-minimal)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(pkg-config qt6-tools-dev libqt6opengl6-dev libgtk-3-dev xvfb valgrind time)

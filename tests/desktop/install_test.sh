@@ -60,11 +60,15 @@ expected=(
     usr/share/applications/sheets.desktop
     "usr/share/metainfo/$APP_ID.metainfo.xml"
     usr/share/icons/hicolor/scalable/apps/sheets.svg
+    usr/share/man/man1/sheets.1.gz
+    usr/share/doc/sheets/copyright
+    usr/share/doc/sheets/changelog.Debian.gz
+    usr/share/lintian/overrides/sheets
 )
 for n in $SIZES; do expected+=("usr/share/icons/hicolor/${n}x${n}/apps/sheets.png"); done
 missing=()
 for f in "${expected[@]}"; do [ -f "$ROOT/$f" ] || missing+=("$f"); done
-check "installed: the program, desktop entry, AppStream metadata, icons (missing: ${missing[*]:-none})" \
+check "installed: the program, desktop entry, AppStream metadata, icons, manual page, copyright, changelog (missing: ${missing[*]:-none})" \
     test ${#missing[@]} -eq 0
 extra=$(sed 's|^\./||' "$ART/installed-files.txt" | grep -vxF -f <(printf '%s\n' "${expected[@]}"))
 check "nothing else is installed (extra: ${extra:-none})" test -z "$extra"
