@@ -3,16 +3,34 @@
 # qt6-wayland), in two compositors:
 #
 # 1. weston's headless backend (pixman renderer, desktop shell, --debug for the
-#    screenshooter), no X server at all. Checks: the program connects and stays up for 3 s,
-#    prints nothing about the platform, and its window shows: a screenshot
-#    (weston-screenshooter) holds the tree's and the memo's white insides, at their
-#    designed sizes and distance. The headless backend has no input devices, so nothing can
-#    close the window as a user would: the program is stopped with SIGTERM (and ends by
-#    that signal, as any Qt program does).
+#    screenshooter), no X server at all, run twice: at output scale 1, and at --scale=2,
+#    where Qt follows the output's scale by itself (no QT_* variable: the plugin takes the
+#    wl_output scale as the window's device-pixel ratio and draws buffers of twice the size).
+#    Checks at each scale: the program connects and stays up for 3 s, prints nothing about
+#    the platform, and its window shows: a screenshot (weston-screenshooter) holds the tree's
+#    and the memo's white insides at their designed sizes and distance times the scale
+#    (exactly at 1, within 2 pixels at 2). At scale 2 also, on the client area cut out of
+#    the screenshot (box_borders.py): the tree and the memo have a border line on all four
+#    sides and hold their text inside, and the page frame runs along all four edges of a
+#    712x434 client area. The headless backend has no input devices, so nothing can close
+#    the window as a user would: the program is stopped with SIGTERM (and ends by that
+#    signal, as any Qt program does).
 # 2. weston's X11 backend inside Xvfb, which gives the compositor a pointer and keyboard
 #    that xdotool can drive. Checks: a click on "Show Sheet2" brings page 2 forward, and a
 #    click on the close button of the title bar Qt draws itself (client-side decoration)
 #    ends the program with exit code 0.
+#
+#    Driving weston's pointer: its X11 backend takes the pointer's absolute place only from
+#    an EnterNotify on its output window; a MotionNotify moves weston's pointer by the
+#    difference from the last X place it saw. Its window is mapped under the X pointer at
+#    start (the screen's middle), and weston's pointer stays at the output's (0,0) then, so a
+#    plain "mousemove X Y click" moved it up-left from there, clamped at (0,0), and the
+#    click landed on the panel's launcher. So the X screen is larger than the output, and
+#    each pointing (point_at) parks the X pointer in that margin, outside the output window,
+#    enters the window at a bare spot of the desktop (an EnterNotify: weston takes that
+#    place), waits until weston draws its cursor there, then moves to the target and waits
+#    until the screen there changes (weston's cursor, or the control's hover), all bounded
+#    and retried; the screenshots before and after stay in the artifacts.
 #
 # Wayland lets no client place its own window: the compositor chooses where the window
 # goes, and the form's Left/Top (320,224) have no effect. The position found is printed.
@@ -52,21 +70,32 @@ boxes() {
     X convert "$1" -depth 8 "$TMPD/screen.ppm" 2>/dev/null || return 0
     timeout 30 /usr/bin/python3 "$HERE/white_boxes.py" "$TMPD/screen.ppm" "${2:-40}" "${3:-40}"
 }
-# locate <png>: finds the tree's and the memo's insides; sets CX CY (client origin), FOUND.
+# locate <png> [<scale>]: finds the tree's and the memo's insides, their designed sizes and
+# distance times the scale (exactly at 1, within 2 pixels otherwise); sets CX CY (the
+# client origin), FOUND.
 locate() {
-    local list tx ty tw th mx my mw mh bx by bw bh
+    local f=${2:-1} tol=0 list tx ty tw th mx my mw mh bx by bw bh x y w h
+    [ "$f" = 1 ] || tol=2
     read -r tx ty tw th <<<"$TREE_BOX"; read -r mx my mw mh <<<"$MEMO_BOX"
-    FOUND=no CX= CY=
+    FOUND=no CX='' CY=''
     list=$(boxes "$1")
     while read -r bx by bw bh; do
         [ -n "$bx" ] || continue
-        [ "$bw" = "$tw" ] && [ "$bh" = "$th" ] || continue
-        CX=$((bx - tx)); CY=$((by - ty))
+        if ! near "$bw" $((tw * f)) $tol || ! near "$bh" $((th * f)) $tol; then continue; fi
+        CX=$((bx - tx * f)); CY=$((by - ty * f))
         # The memo's inside, where the layout puts it relative to the tree.
-        if grep -qx "$((CX + mx)) $((CY + my)) $mw $mh" <<<"$list"; then FOUND=yes; return 0; fi
+        while read -r x y w h; do
+            [ -n "$x" ] || continue
+            if near "$x" $((CX + mx * f)) $tol && near "$y" $((CY + my * f)) $tol &&
+               near "$w" $((mw * f)) $tol && near "$h" $((mh * f)) $tol; then
+                FOUND=yes; return 0
+            fi
+        done <<<"$list"
     done <<<"$list"
     return 1
 }
+near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }   # near <a> <b> <tolerance>
+field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }   # field <name> <box line>
 platform_noise() { # lines of a log about the platform or the connection
     grep -iE 'qt\.qpa|wayland|platform plugin|could not|failed|xdg_|broken' "$1"
 }
@@ -81,65 +110,113 @@ wait_socket() {
     return 1
 }
 
+# bordered <run> <what> <"x y w h" at scale 1> <scale> <box_borders lines>: the box is
+# found at its place times the scale (within 2 pixels), bordered on four sides, with its
+# text inside.
+bordered() {
+    local run=$1 what=$2 f=$4 list=$5 x y w h line bx by bw bh found='' l t r b
+    read -r x y w h <<<"$3"
+    while read -r line; do
+        [ "${line%% *}" = box ] || continue
+        read -r _ bx by bw bh _ <<<"$line"
+        if near "$bx" $((x * f)) 2 && near "$by" $((y * f)) 2 && near "$bw" $((w * f)) 2 &&
+           near "$bh" $((h * f)) 2; then
+            found=$line; break
+        fi
+    done <<<"$list"
+    if ! check "$run: the $what's inside is drawn at ($((x * f)),$((y * f))) $((w * f))x$((h * f)) of the client area (within 2 px)" test -n "$found"; then
+        sed 's/^/#   found: /' <<<"$list"
+        return
+    fi
+    l=$(field left "$found"); t=$(field top "$found"); r=$(field right "$found"); b=$(field bottom "$found")
+    check "$run: the $what has a border line on all four sides (left $l, top $t, right $r, bottom $b px)" \
+        test "$l" -ge 1 -a "$t" -ge 1 -a "$r" -ge 1 -a "$b" -ge 1
+    check "$run: the $what holds its text inside (edges clear: $(field clear "$found"), ink $(field ink "$found") px)" \
+        test "$(field clear "$found")" = yes -a "$(field ink "$found")" -gt 20
+}
+
 # ===========================================================================
-# 1. Headless.
+# 1. Headless, at output scale 1 and 2.
 # ===========================================================================
 unset DISPLAY
-start_group "$ART/weston-headless.log" weston --no-config --backend=headless-backend.so --use-pixman \
-    --width=1024 --height=768 --socket=wayland-sheets-headless --shell=desktop-shell.so \
-    --idle-time=0 --debug
-WESTON1=$GROUP_PID
-wait_socket wayland-sheets-headless || bail "weston (headless backend) starts"
-ok "weston (headless backend) starts"
-
 export QT_QPA_PLATFORM=wayland
-export WAYLAND_DISPLAY=wayland-sheets-headless
-start_app "$ART/sheets-headless.log"
-sleep 3
-if kill -0 "$APP_PID" 2>/dev/null; then
-    ok "program connects and is still running after 3 s"
-else
-    wait "$APP_PID"; RC=$?
-    sed 's/^/#   /' "$ART/sheets-headless.log"
-    bail "program connects and is still running after 3 s (ended with $RC)"
-fi
 
-# Screenshots until the window shows (10 s).
-SHOT=
-for _ in $(seq 1 10); do
-    rm -f "$TMPD"/wayland-screenshot-*.png
-    (cd "$TMPD" && X weston-screenshooter) >>"$ART/screenshooter.log" 2>&1
-    SHOT=$(ls "$TMPD"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
-    if [ -n "$SHOT" ]; then
-        mv -f "$SHOT" "$ART/wayland-headless.png"; SHOT=$ART/wayland-headless.png
-        locate "$SHOT" && break
+# headless <run> <scale>: one weston (headless backend) at that output scale, the program in
+# it; screenshot <run>.png.
+headless() {
+    local run=$1 f=$2 socket=wayland-sheets-$1 shot weston list frame
+    start_group "$ART/weston-$run.log" weston --no-config --backend=headless-backend.so --use-pixman \
+        --width=1024 --height=768 --scale="$f" --socket="$socket" --shell=desktop-shell.so \
+        --idle-time=0 --debug
+    weston=$GROUP_PID
+    wait_socket "$socket" || bail "$run: weston (headless backend, scale $f) starts"
+    ok "$run: weston (headless backend, scale $f) starts"
+
+    export WAYLAND_DISPLAY=$socket
+    start_app "$ART/sheets-$run.log"
+    sleep 3
+    if kill -0 "$APP_PID" 2>/dev/null; then
+        ok "$run: program connects and is still running after 3 s"
+    else
+        wait "$APP_PID"; RC=$?
+        sed 's/^/#   /' "$ART/sheets-$run.log"
+        bail "$run: program connects and is still running after 3 s (ended with $RC)"
     fi
-    sleep 1
-done
-check "screenshot taken with weston-screenshooter" test -s "$ART/wayland-headless.png"
-if [ "$FOUND" = yes ]; then
-    ok "window shows the tree and the memo at their designed sizes and places (client at $CX,$CY)"
-    note "the compositor placed the client area at ($CX,$CY); the form asks for its frame at (320,224), which Wayland does not let a client do"
-else
-    not_ok "window shows the tree and the memo at their designed sizes and places (white boxes: $(boxes "$ART/wayland-headless.png" | tr '\n' ';'))"
-fi
-if platform_noise "$ART/sheets-headless.log" >/dev/null; then
-    not_ok "program prints nothing about the platform"; platform_noise "$ART/sheets-headless.log" | sed 's/^/#   /'
-else
-    ok "program prints nothing about the platform"
-fi
-kill -TERM "$APP_PID" 2>/dev/null
-if wait_exit "$APP_PID" 10; then
-    note "headless: no input devices, so no close as a user; SIGTERM ended the program (status $RC)"
-else
-    not_ok "program ends on SIGTERM within 10 s"
-fi
-stop_group "$WESTON1"
+
+    # Screenshots until the window shows (10 s).
+    FOUND=no
+    rm -f "$ART/$run.png"
+    for _ in $(seq 1 10); do
+        rm -f "$TMPD"/wayland-screenshot-*.png
+        (cd "$TMPD" && X weston-screenshooter) >>"$ART/screenshooter.log" 2>&1
+        shot=$(ls "$TMPD"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+        if [ -n "$shot" ]; then
+            mv -f "$shot" "$ART/$run.png"
+            locate "$ART/$run.png" "$f" && break
+        fi
+        sleep 1
+    done
+    check "$run: screenshot taken with weston-screenshooter" test -s "$ART/$run.png"
+    if [ "$FOUND" = yes ]; then
+        ok "$run: window shows the tree and the memo at their designed sizes and places times $f (client at $CX,$CY)"
+        note "$run: the compositor placed the client area at ($CX,$CY) of the screenshot; the form asks for its frame at (320,224), which Wayland does not let a client do"
+    else
+        not_ok "$run: window shows the tree and the memo at their designed sizes and places times $f (white boxes: $(boxes "$ART/$run.png" | tr '\n' ';'))"
+    fi
+    if [ "$FOUND" = yes ] && [ "$f" != 1 ]; then
+        # The client area alone, 356x217 times the scale: the boxes' and the frame's borders.
+        X convert "$ART/$run.png" -crop "$((356 * f))x$((217 * f))+$CX+$CY" +repage "$ART/$run-client.png"
+        X convert "$ART/$run-client.png" -depth 8 "$TMPD/client.ppm"
+        list=$(timeout 60 /usr/bin/python3 "$HERE/box_borders.py" "$TMPD/client.ppm")
+        bordered "$run" tree "$TREE_BOX" "$f" "$list"
+        bordered "$run" memo "$MEMO_BOX" "$f" "$list"
+        frame=$(grep '^frame' <<<"$list")
+        check "$run: the page frame runs along all four edges of a $((356 * f))x$((217 * f)) client area ($frame)" \
+            eval '[ "$(field left "$frame")" -ge 1 ] && [ "$(field top "$frame")" -ge 1 ] &&
+                  [ "$(field right "$frame")" -ge 1 ] && [ "$(field bottom "$frame")" -ge 1 ]'
+    fi
+    if platform_noise "$ART/sheets-$run.log" >/dev/null; then
+        not_ok "$run: program prints nothing about the platform"; platform_noise "$ART/sheets-$run.log" | sed 's/^/#   /'
+    else
+        ok "$run: program prints nothing about the platform"
+    fi
+    kill -TERM "$APP_PID" 2>/dev/null
+    if wait_exit "$APP_PID" 10; then
+        note "$run: no input devices, so no close as a user; SIGTERM ended the program (status $RC)"
+    else
+        not_ok "$run: program ends on SIGTERM within 10 s"
+    fi
+    stop_group "$weston"
+}
+headless wayland-headless 1
+headless wayland-headless-scale2 2
 
 # ===========================================================================
 # 2. Under X: weston's X11 backend, driven with xdotool.
 # ===========================================================================
-start_xvfb 1024x768x24 || bail "X server starts"
+# The X screen is larger than weston's output (1024x768 at the screen's (0,0)): the margin
+# right and below it is where the X pointer is parked outside the output window.
+start_xvfb 1088x800x24 || bail "X server starts"
 ok "X server starts on $DISPLAY"
 start_group "$ART/weston-x11.log" weston --no-config --backend=x11-backend.so --use-pixman \
     --width=1024 --height=768 --socket=wayland-sheets-x11 --shell=desktop-shell.so --idle-time=0
@@ -157,6 +234,57 @@ OX=$(X xwininfo -id "$OUT" | awk '/Absolute upper-left X/ { print $4 }')
 OY=$(X xwininfo -id "$OUT" | awk '/Absolute upper-left Y/ { print $4 }')
 note "weston's output window $OUT at ($OX,$OY)"
 ok "weston (X11 backend) starts"
+PARK="1080 792"                           # outside the output window
+[ $((OX + 1024)) -le 1080 ] && [ $((OY + 768)) -le 792 ] ||
+    bail "weston's output window leaves the screen's margin free for the parked pointer"
+NEUTRAL="$((OX + 24)) $((OY + 740))"      # bare desktop, the output's bottom-left
+
+# patch <x> <y> <png>: the screen around a pointer's place (its cursor's 14x22).
+patch() {
+    X import -window root "$TMPD/full.png" 2>/dev/null &&
+        X convert "$TMPD/full.png" -crop "14x22+$(($1 - 1))+$(($2 - 1))" +repage "$3"
+}
+# changes_at <x> <y> <before.png>: waits (3 s) until the screen around (x,y) differs from
+# before.png.
+changes_at() {
+    local ae
+    for _ in $(seq 1 15); do
+        sleep 0.2
+        patch "$1" "$2" "$TMPD/after.png" || continue
+        ae=$(X compare -metric AE "$3" "$TMPD/after.png" null: 2>&1)
+        [ "$ae" != 0 ] && return 0
+    done
+    return 1
+}
+# on_output: the X pointer is over weston's output window.
+on_output() { X xdotool getmouselocation --shell 2>/dev/null | grep -qx "WINDOW=$((OUT))"; }
+# point_at <x> <y> <name>: puts weston's pointer at screen (x,y): parks the X pointer
+# outside the output window, enters the window at the bare spot NEUTRAL (an EnterNotify:
+# weston takes that absolute place) and waits until weston draws its cursor there, then
+# moves to the target (a motion by the difference, now from the right place) and waits
+# until the screen there changes. Up to 3 tries; the last try's patches stay in ART.
+point_at() {
+    local x=$1 y=$2 name=$3 nx ny px py try
+    read -r nx ny <<<"$NEUTRAL"; read -r px py <<<"$PARK"
+    for try in 1 2 3; do
+        X xdotool mousemove --sync "$px" "$py"
+        for _ in $(seq 1 20); do on_output || break; sleep 0.1; done
+        patch "$nx" "$ny" "$TMPD/neutral0.png" || continue
+        X xdotool mousemove --sync "$nx" "$ny"
+        if ! changes_at "$nx" "$ny" "$TMPD/neutral0.png"; then
+            note "point_at $name: try $try: weston drew no cursor at the entry point ($nx,$ny)"
+            continue
+        fi
+        patch "$x" "$y" "$ART/$name-before.png" || continue
+        X xdotool mousemove --sync "$x" "$y"
+        if on_output && changes_at "$x" "$y" "$ART/$name-before.png"; then
+            cp "$TMPD/after.png" "$ART/$name-after.png"
+            return 0
+        fi
+        note "point_at $name: try $try: the screen at ($x,$y) did not change"
+    done
+    return 1
+}
 
 export WAYLAND_DISPLAY=wayland-sheets-x11
 start_app "$ART/sheets-x11.log" env -u DISPLAY "$APP"
@@ -174,7 +302,9 @@ ok "window shows in weston (X11 backend), client at ($((CX - OX)),$((CY - OY))) 
 
 WX=$CX WY=$CY                             # the client's origin on the output
 read -r ex ey <<<"$ENTRY2"
-X xdotool mousemove --sync $((WX + ex)) $((WY + ey)) click 1
+check "weston's pointer reaches \"Show Sheet2\" ($((WX + ex)),$((WY + ey)))" \
+    point_at $((WX + ex)) $((WY + ey)) pointer-entry2
+X xdotool click 1
 # Page 2: the edit's inside is there, the memo's is gone (the selected entry's highlight
 # splits the tree's inside, so only the two pages' boxes are compared).
 read -r mx my mw mh <<<"$MEMO_BOX"; read -r dx dy dw dh <<<"$EDIT_BOX"
@@ -191,7 +321,9 @@ done
 check "a click on \"Show Sheet2\" brings page 2 forward" test $PAGE2 = yes
 
 read -r bx by <<<"$CLOSE_BUTTON"
-X xdotool mousemove --sync $((WX + bx)) $((WY + by)) click 1
+check "weston's pointer reaches the title bar's close button ($((WX + bx)),$((WY + by)))" \
+    point_at $((WX + bx)) $((WY + by)) pointer-close
+X xdotool click 1
 if wait_exit "$APP_PID" 10; then
     check "a click on the title bar's close button ends the program with exit code 0 (got $RC)" test "$RC" = 0
 else
