@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The program's entry routine: create the main form, run until it closes, show what fails.
 
 #include "EntryPoint.h"

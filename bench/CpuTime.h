@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Bench only: the CPU time of the whole process (all its threads), in seconds. The in-process
 // benches time with it rather than the wall clock, so that other work on a shared machine

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Bench only: ends the Qt event loop right after the first paint of a top-level window has
 // been processed, so that one process is start -> first paint -> exit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Bench only: the process entry of the bench build of `sheets`.
 //
 // The shipped program's `main` (kit/controls/Main.cpp) is RunProgram(argc, argv). This one

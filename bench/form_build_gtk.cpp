@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Bench only: peer 3's window built by GtkBuilder and destroyed, in process.
 //
 //   bench_form_build_gtk [count]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Bench only: building and destroying the window in process, on Qt's offscreen platform.
 //
 //   bench_form_build_qt sheets|code|uiloader [count]

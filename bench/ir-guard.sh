@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # bench/ir-guard.sh: fails when the program gets costlier than hand-written Qt code, counted in
 # instructions (callgrind), which hold still on a loaded machine where times do not.
 #

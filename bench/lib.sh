@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # bench/lib.sh: how the benchmarks build, set up and measure, sourced by bench/run and
 # bench/ir-guard.sh so that both measure the same way. Defines functions and variables; runs nothing.

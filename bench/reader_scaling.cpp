@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Bench only: the form reader on generated descriptions of growing size, toolkit-free.
 //
 //   bench_reader [sizes]      sizes: comma-separated object counts, default 1000,10000,100000

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # kit_embed_resources(<target> [NO_CHECK] [<KIND> <NAME> <file>]...)
 #
 # Builds the listed files into <target> as its resource table (see kit/core/resources/Resources.h).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # kit_extract_guide_code(<markdown> <out-dir> <out-var>)
 # Writes every code block of <markdown> that opens with "```cpp" and a first line
 # "// file: NAME" to <out-dir>/NAME, and lists the files in <out-var>. The guide's example

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Debian's full hardening, on by default (option SHEETS_HARDENING): the flags
 # `dpkg-buildflags` gives with DEB_BUILD_MAINT_OPTIONS=hardening=+all, for g++ and clang++.
 #

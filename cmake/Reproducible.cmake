@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Builds that do not depend on where they happen: the source and build folders are written
 # as "." into anything the compiler records (__FILE__, debug information), so two clones in
 # different folders give the same objects. In the optimised configurations, which make

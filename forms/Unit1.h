@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Unit1: the main form, TForm1: a tree list that chooses which of two pages shows.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Run by cpack once it has made the package (CPACK_POST_BUILD_SCRIPTS). A .deb is an ar
 # archive of debian-binary, control.tar.* and data.tar.*; cpack writes into each member's
 # header the mode its file had on disk, which follows the umask of whoever builds. Set every

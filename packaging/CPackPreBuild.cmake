@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Run by cpack once the files are installed in its staging folder, before it packs them
 # (CPACK_PRE_BUILD_SCRIPTS). The folders the installation made implicitly carry the mode
 # CMake asked for less the umask of whoever builds (mkdir(2) applies it); give every folder

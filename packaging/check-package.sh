@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # The checks a distribution runs on a package, on the one `cpack -G DEB` makes from a
 # release build folder:
 #   reuse lint                              every source file says its copyright and licence

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Renders the program's icon, resources/sheets.svg, to the PNG sizes of the hicolor icon
 # theme, into resources/icons/hicolor/<N>x<N>/apps/sheets.png. The PNGs are committed, so
 # that building needs no renderer; run this again whenever the drawing changes.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package twice from the current commit and checks that both builds give
 # the same bytes. Each build starts from a clean clone in a folder of its own, with its own
 # umask, time zone and locale, one after the other (so at different times):

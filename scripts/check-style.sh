@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Checks the code's style: the layout of every tracked C++ file against .clang-format, then the
 # sources of kit/, forms/, app/ and tools/ against the checks .clang-tidy enables.
 #

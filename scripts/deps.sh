@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the project needs, those that are missing only.
 #   bash scripts/deps.sh         what building and running the program needs
 #   bash scripts/deps.sh --test  that, and what the tests need

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Sets up everything a fresh Debian 12 machine lacks, builds the program and runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Sets up everything a fresh Debian 12 machine lacks, checks the code's style (clang-format,
 # clang-tidy: scripts/check-style.sh), then builds and runs the whole test suite headless: the
 # form reader's fuzzer for a bounded time with a fixed seed, then the suite under

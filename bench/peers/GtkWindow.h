@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Peer 3: the same window loaded by GtkBuilder (GTK 3) from a description embedded as a string.
 

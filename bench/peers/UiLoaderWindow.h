@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Peer 2: the window loaded from the Qt Designer form ":/Form1.ui" (a Qt resource) by QUiLoader.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Peer 3: the window loaded by GtkBuilder from an embedded string; quits right after its first
 // draw has been processed (with --stay it stays open, for looking at it).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Peer 1: the window built in code; quits right after its first paint (with --stay it stays
 // open, for looking at it).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Peer 2: the window loaded from an embedded Qt Designer form by QUiLoader; quits right after
 // its first paint (with --stay it stays open, for looking at it).
 

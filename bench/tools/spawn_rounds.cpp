@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Bench only: runs programs alternately and times each run.
 //
 //   bench_spawn ROUNDS PROGRAM...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TControl: a component with a place and size inside a parent control, drawn by a Qt widget.
 

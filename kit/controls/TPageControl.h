@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TPageControl: a stack of pages (TTabSheet) of which exactly one shows, with a tab per visible tab.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TTreeNodes: the entries of a TTreeView; it creates and owns every TTreeNode of the tree.
 

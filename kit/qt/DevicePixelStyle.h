@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // DevicePixelStyle: the application's style, with frames and focus frames drawn whole at every screen scale.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // DevicePixels: painting a control's lines in whole screen pixels at screen scales other than 1.
 // Private to the controls.

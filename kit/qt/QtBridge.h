@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // QtBridge: conversions between the library's values and Qt's, and the event hook our controls use.
 // Private to the controls: the library's public headers never include Qt.

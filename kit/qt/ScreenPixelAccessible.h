@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ScreenPixelAccessible: Qt's accessible object for a widget or an entry, telling places and sizes in screen
 // pixels.

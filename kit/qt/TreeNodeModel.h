@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TreeNodeModel: a tree view's entries as Qt's item views see them: a view over the TTreeNodes, which it
 // never owns.

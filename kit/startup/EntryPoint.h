@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // EntryPoint: the program's entry routine, which the library's start-up calls once Qt is running.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ProgramScope: the library running, for as long as the scope lives: the toolkit, the registered classes and
 // `Application`.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Startup: the process's start-up around the program's WinMain, which the library's `main` runs.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ErrorBoxProbe: reports the error box the entry routine shows, then dismisses it.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Runs an entry-routine failure test program on the offscreen platform and checks that it
 # showed exactly the expected error box, no other window, left Form1 null, and exited with 0.
 #

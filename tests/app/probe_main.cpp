@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The entry of the entry routine's failure test programs: the library's own start-up
 // (RunProgram) around the real WinMain and main form, with a probe started as soon as Qt runs.
 // The programs differ only in their embedded resources and in two compile definitions:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 """What the running sheets program shows assistive technologies, read over AT-SPI.
 
 Run by tests/desktop/a11y_test.sh with /usr/bin/python3 (python3-pyatspi), inside the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 """Accessible extents against the drawn window, read over AT-SPI: places and sizes must be
 the screen's pixels, the pixels of a screenshot, at every scale.
 

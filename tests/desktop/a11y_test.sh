@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Accessibility of the sheets program over AT-SPI: the application and its window "Form1",
 # the tree's two entries by name and which is selected (through the keyboard and through
 # AT-SPI itself), the texts of the memo and the edit, which page shows, and that the

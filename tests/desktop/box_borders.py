@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 """Checks the drawn boxes of the sheets window in a screenshot: each white box (the inside of
 the tree, the memo, the edit) has a border line on all four sides and holds its text inside,
 and the page frame runs along the client area's four edges.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 """Measures the text in a grey crop of a screenshot (binary PGM, dark text on a light ground).
 
     /usr/bin/python3 glyph_metrics.py <crop.pgm>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # The sheets window on denser screens, under Xvfb with openbox:
 #
 #   run      environment                                   expected client area (device px)

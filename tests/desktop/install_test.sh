@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Installing the program: `cmake --install` into a temporary prefix and the files it puts
 # there, the desktop entry and AppStream validators, the committed icon PNGs against their
 # drawing, and the Debian package `cpack -G DEB` makes. With SHEETS_TEST_DEB_INSTALL=1, as

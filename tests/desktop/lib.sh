@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Helpers shared by the desktop tests (sourced, not run): result lines, the skip rule,
 # bounded waits, and starting and stopping an X server, a window manager and the program.
 # Every background process is recorded and stopped by its own pid in the EXIT trap.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 """Reads the binary Netpbm images the desktop tests crop from screenshots (8 bits a sample)."""
 
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # The sheets window at every screen scale, drawn as at scale 1 enlarged. A table of
 # configurations, each run in a real X server (Xvfb + openbox):
 #

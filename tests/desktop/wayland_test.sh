@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # The sheets program as a Wayland client (QT_QPA_PLATFORM=wayland, plugin from
 # qt6-wayland), in two compositors:
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 """Finds the white boxes in a screenshot: the insides of the tree and of the text boxes.
 
     /usr/bin/python3 white_boxes.py <screen.ppm> [<min-width> <min-height>]

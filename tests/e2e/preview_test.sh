@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end test of `formtool preview` on a real X server with a window manager: an author
 # saves a copy of the main form's description the ways editors save, and the window follows.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end test of the sheets executable on a real X server, driven the way a
 # person would drive it: mouse clicks, arrow keys, a window resize and a close
 # through the window manager.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # A session on a real X server for the end-to-end tests: Xvfb on a free display, openbox
 # with mouse bindings that leave the client area alone, a private runtime directory, no
 # session bus; helpers for checks; every process stopped by its own pid on exit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The main form as a person uses it, in process: the tree chooses the page, by mouse and by
 // keyboard; pages keep what was typed; keyboard order; alignment; text-height scaling.
 

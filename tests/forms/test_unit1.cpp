@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The main form as built from its embedded description: every object and value in place.
 
 #include "TApplication.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // A built form written back out as a description: description -> form -> description -> form
 // builds the same form, on the main form's description and on every description of the
 // fuzzer's seed corpus that checks out against the registered classes.

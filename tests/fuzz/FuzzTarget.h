@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // FuzzTarget: one input of the form reader's fuzzer, read with the real controls.
 

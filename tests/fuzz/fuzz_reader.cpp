@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer entry: arbitrary bytes through the whole form reader and applier, with the real
 // registered control classes on Qt's offscreen platform.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Runs the form reader's fuzzer for a bounded time with a fixed seed.
 #   bash run_fuzz.sh <fuzz_reader> <seconds> [seed]
 # A failing input is left in the artifact directory printed at the end; keep it in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The fuzzer's seeds and every input it ever failed on, through the fuzzer's own entry: the
 // seeds are the files of tests/fuzz/corpus and the program's own description
 // (forms/Unit1.form, read where it lives, never copied), the failures the files of

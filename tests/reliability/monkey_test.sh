@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # A bounded monkey test of the real program on a real X server: random clicks, keys, label
 # edits, resizes and focus changes, from a fixed seed that is printed so a failing run can be
 # replayed. Every few actions a checkpoint clicks a tree entry and checks that the program is

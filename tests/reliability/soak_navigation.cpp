@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Soak: 100,000 selection changes through the tree by keyboard, with typing in between. After
 // each change exactly the page of the selected entry shows; typed text stays; resident
 // memory must not grow by more than 1 MiB from the 1,000th change to the last.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # The real program under valgrind's memcheck for a whole session on a real X server: start,
 # navigate with mouse and keys, type into both pages, close as a user. Passes when memcheck
 # finds no invalid read or write, no use of uninitialised memory, and no block definitely

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // BadCase: one case of a table of faulty descriptions: what it shows, the text, the error it raises.
 

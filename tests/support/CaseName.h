@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // CaseName: names each case of a gtest table after its description, as ctest -R can pick it.
 

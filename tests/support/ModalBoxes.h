@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ModalBoxes: answers the modal message boxes a test provokes, keeping what they said.
 

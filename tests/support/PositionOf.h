@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // PositionOf: the "line:column" at which a piece of a description stands, counted as the lexer counts.
 

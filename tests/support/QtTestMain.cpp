@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Test entry for tests that need the toolkit: the library running on Qt's offscreen platform,
 // in the same start-up scope as the program.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the shell tests (sourced, not run): result lines in TAP style, bounded tool
 # calls, a number comparison, and stopping a background process by its own pid.
 

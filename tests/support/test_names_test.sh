@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # Every test ctest lists has a readable name, the same in every build: words of letters, digits
 # and '_' joined by '.' or '/'. A table case named after a print of its parameter (a struct
 # prints as its bytes, "72-byte object <8C-F0 ...>", which differ from build to build) fails

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # A private session for the tests that run the program on a real X server (sourced after
 # checks.sh, with ART set to the artifact directory): a temporary directory, every background
 # process recorded and stopped by its own pid on exit, a private environment, and helpers

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # A throwaway CMake project that embeds a faulty description must fail to build, with the
 # fault's FILE:LINE:COL pointing at the description itself.
 #   bash broken_build_test.sh <formtool> <source-dir>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
 # formtool as people use it: check, format and dump on files.
 #   bash formtool_test.sh <formtool> <source-dir>
 set -u

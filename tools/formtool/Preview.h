@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Preview: `formtool preview FILE`: the form FILE describes, in a window built again after every save.
 

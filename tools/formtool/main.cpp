@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // formtool: checks, formats, dumps and previews form descriptions with the program's own reader.
 //
 //   formtool check FILE...            every fault as FILE:LINE:COL: message; exit 1 if any

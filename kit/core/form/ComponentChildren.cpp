@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #include "form/ComponentChildren.h"
 
 #include "object/TComponent.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // DescriptionWriter: writes a syntax tree back out, as canonical text or as a checked dump.
 

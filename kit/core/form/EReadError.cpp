@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #include "form/EReadError.h"
 
 EReadError::EReadError(const std::string& source, kit::form::SourcePos pos, const std::string& what)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Quote: a name or other token as messages show it: in quotes, cut after about 60 characters.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // BoundHandler: a form's published handler bound to an event, which still knows the handler's name.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Identifier: the one rule for names (components, classes, properties, values): ASCII letters,
 // digits and '_', not starting with a digit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // NearestName: the known name a misspelt one most likely meant, for "did you mean" hints.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Overloaded: one visitor out of several lambdas, for std::visit over a std::variant.
 

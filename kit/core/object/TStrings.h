@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TStrings: an ordered list of text lines, stored wherever the concrete class keeps them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The controls and the application object, in process: faults in descriptions that name real
 // controls, form creation that fails, and exceptions from handlers.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The control class docs/architecture.md walks through, compiled from the guide's own code
 // blocks (cmake/GuideCode.cmake): placed by a description, drawn, clicked with the mouse.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TestClasses: toolkit-free components with a property of every kind, for the reader's and writer's tests.
 

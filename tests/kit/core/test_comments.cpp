@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Comments: tokens of their own, nodes of the tree in the body they stand in, and written back
 // in place by the formatter.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The description writer: formatting keeps the meaning of every description the reader
 // accepts, and formatting twice changes nothing.
 

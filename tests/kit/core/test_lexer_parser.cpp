@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Lexer and parser: tokens with their places, the syntax tree, and faults with line:column.
 
 #include "form/EReadError.h"

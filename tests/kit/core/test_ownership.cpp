@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // Ownership: owners destroy what they own, newest first; a component destroyed first leaves.
 
 #include "object/Exception.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
 // The form reader on toolkit-free test classes: what a description builds, and every fault it
 // can hold, each with its message and place. A failed read leaves nothing behind.
 
