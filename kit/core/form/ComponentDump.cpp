@@ -4,6 +4,8 @@
 #include "form/ComponentDump.h"
 
 #include "form/ComponentChildren.h"
+#include "form/DescriptionWriter.h"
+#include "object/Overloaded.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -12,26 +14,6 @@
 namespace kit::form {
 
 namespace {
-template <class... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
-
-std::string Quote(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-    case '"': out += "\\\""; break;
-    case '\\': out += "\\\\"; break;
-    case '\n': out += "\\n"; break;
-    case '\t': out += "\\t"; break;
-    default: out += c;
-    }
-  }
-  return out + "\"";
-}
 
 std::string Identifier(const TEnumType& type, int ordinal) {
   if (ordinal >= 0 && static_cast<std::size_t>(ordinal) < type.values.size())
@@ -77,7 +59,7 @@ private:
                               (constant != nullptr ? *constant + " (" + std::to_string(n) + ")"
                                                    : std::to_string(n)));
             },
-            [&](const StringProperty& t) { Line(depth, name + " = " + Quote(t.get(o))); },
+            [&](const StringProperty& t) { Line(depth, name + " = " + StringLiteral(t.get(o))); },
             [&](const BooleanProperty& t) { Line(depth, name + " = " + (t.get(o) ? "true" : "false")); },
             [&](const EnumProperty& t) { Line(depth, name + " = " + Identifier(*t.type, t.get(o))); },
             [&](const SetProperty& t) {
@@ -90,7 +72,8 @@ private:
             },
             [&](const StringsProperty& t) {
               std::string text;
-              for (const std::string& line : t.get(o)) text += (text.empty() ? "" : ", ") + Quote(line);
+              for (const std::string& line : t.get(o))
+                text += (text.empty() ? "" : ", ") + StringLiteral(line);
               Line(depth, name + " = [" + text + "]");
             },
             [&](const ReferenceProperty& t) {

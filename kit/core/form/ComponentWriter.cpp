@@ -7,6 +7,7 @@
 #include "form/DescriptionWriter.h"
 #include "form/Syntax.h"
 #include "object/Exception.h"
+#include "object/Overloaded.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -18,12 +19,6 @@
 namespace kit::form {
 
 namespace {
-template <class... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 Value Make(decltype(Value::data) data) { return Value{SourcePos{}, std::move(data), {}, {}}; }
 Value Ident(std::string name) { return Make(Value::Identifier{std::move(name)}); }

@@ -16,20 +16,6 @@ namespace kit::form {
 namespace {
 constexpr std::size_t kLineLimit = 110;
 
-std::string Quote(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-    case '"': out += "\\\""; break;
-    case '\\': out += "\\\\"; break;
-    case '\n': out += "\\n"; break;
-    case '\t': out += "\\t"; break;
-    default: out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string Integer(const Value& value) {
   const std::int32_t n = std::get<std::int32_t>(value.data);
   const std::string& s = value.spelling;
@@ -49,7 +35,7 @@ bool IsScalar(const Value& v) {
 
 std::string Scalar(const Value& v) {
   if (std::holds_alternative<std::int32_t>(v.data)) return Integer(v);
-  if (const auto* s = std::get_if<Value::String>(&v.data)) return Quote(s->text);
+  if (const auto* s = std::get_if<Value::String>(&v.data)) return StringLiteral(s->text);
   return std::get<Value::Identifier>(v.data).name;
 }
 
@@ -292,6 +278,21 @@ private:
   std::ostringstream out_;
 };
 }  // namespace
+
+// Quoted, with the four escapes the lexer reads back.
+std::string StringLiteral(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\n': out += "\\n"; break;
+    case '\t': out += "\\t"; break;
+    default: out += c;
+    }
+  }
+  return out + "\"";
+}
 
 std::string FormatDescription(const Description& description) { return Formatter().Run(description); }
 

@@ -7,6 +7,7 @@
 #include "form/Syntax.h"
 
 #include <string>
+#include <string_view>
 
 namespace kit::form {
 
@@ -15,6 +16,9 @@ namespace kit::form {
 // way, each comment in its place among the members of its body, on a line of its own or at
 // the end of the line it ended. Formatting the result again changes nothing.
 [[nodiscard]] std::string FormatDescription(const Description& description);
+
+// `text` as a description writes a string: in double quotes, with \", \\, \n and \t.
+[[nodiscard]] std::string StringLiteral(std::string_view text);
 
 // The objects of a validated tree with every property value, its kind, and what names and
 // constants stand for.
