@@ -266,7 +266,10 @@ void ScreenPixelAccessible::selection(int selectionIndex, int* startOffset, int*
   }
   *startOffset = *endOffset = 0;
 }
-int ScreenPixelAccessible::selectionCount() const { return Text() != nullptr ? Text()->selectionCount() : 0; }
+int ScreenPixelAccessible::selectionCount() const {
+  if (auto* it = Text()) return it->selectionCount();
+  return 0;
+}
 void ScreenPixelAccessible::addSelection(int startOffset, int endOffset) {
   if (QAccessibleTextInterface* t = Text()) t->addSelection(startOffset, endOffset);
 }
@@ -276,12 +279,16 @@ void ScreenPixelAccessible::removeSelection(int selectionIndex) {
 void ScreenPixelAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (QAccessibleTextInterface* t = Text()) t->setSelection(selectionIndex, startOffset, endOffset);
 }
-int ScreenPixelAccessible::cursorPosition() const { return Text() != nullptr ? Text()->cursorPosition() : 0; }
+int ScreenPixelAccessible::cursorPosition() const {
+  if (auto* it = Text()) return it->cursorPosition();
+  return 0;
+}
 void ScreenPixelAccessible::setCursorPosition(int position) {
   if (QAccessibleTextInterface* t = Text()) t->setCursorPosition(position);
 }
 QString ScreenPixelAccessible::text(int startOffset, int endOffset) const {
-  return Text() != nullptr ? Text()->text(startOffset, endOffset) : QString();
+  if (auto* it = Text()) return it->text(startOffset, endOffset);
+  return QString();
 }
 QString ScreenPixelAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                 int* startOffset, int* endOffset) const {
@@ -304,12 +311,17 @@ QString ScreenPixelAccessible::textAtOffset(int offset, QAccessible::TextBoundar
   *startOffset = *endOffset = -1;
   return {};
 }
-int ScreenPixelAccessible::characterCount() const { return Text() != nullptr ? Text()->characterCount() : 0; }
+int ScreenPixelAccessible::characterCount() const {
+  if (auto* it = Text()) return it->characterCount();
+  return 0;
+}
 QRect ScreenPixelAccessible::characterRect(int offset) const {
-  return Text() != nullptr ? ToScreenPixels(Text()->characterRect(offset), Screen()) : QRect();
+  if (auto* it = Text()) return ToScreenPixels(it->characterRect(offset), Screen());
+  return QRect();
 }
 int ScreenPixelAccessible::offsetAtPoint(const QPoint& point) const {
-  return Text() != nullptr ? Text()->offsetAtPoint(FromScreenPixels(point, Screen())) : -1;
+  if (auto* it = Text()) return it->offsetAtPoint(FromScreenPixels(point, Screen()));
+  return -1;
 }
 void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
   if (QAccessibleTextInterface* t = Text()) t->scrollToSubstring(startIndex, endIndex);
@@ -324,53 +336,80 @@ QString ScreenPixelAccessible::attributes(int offset, int* startOffset, int* end
 // QAccessibleTableInterface
 // ---------------------------------------------------------------------------
 QAccessibleInterface* ScreenPixelAccessible::caption() const {
-  return Table() != nullptr ? Wrap(Table()->caption()) : nullptr;
+  if (auto* it = Table()) return Wrap(it->caption());
+  return nullptr;
 }
 QAccessibleInterface* ScreenPixelAccessible::summary() const {
-  return Table() != nullptr ? Wrap(Table()->summary()) : nullptr;
+  if (auto* it = Table()) return Wrap(it->summary());
+  return nullptr;
 }
 QAccessibleInterface* ScreenPixelAccessible::cellAt(int row, int column) const {
-  return Table() != nullptr ? Wrap(Table()->cellAt(row, column)) : nullptr;
+  if (auto* it = Table()) return Wrap(it->cellAt(row, column));
+  return nullptr;
 }
 int ScreenPixelAccessible::selectedCellCount() const {
-  return Table() != nullptr ? Table()->selectedCellCount() : 0;
+  if (auto* it = Table()) return it->selectedCellCount();
+  return 0;
 }
 QList<QAccessibleInterface*> ScreenPixelAccessible::selectedCells() const {
-  return Table() != nullptr ? WrapAll(Table()->selectedCells()) : QList<QAccessibleInterface*>();
+  if (auto* it = Table()) return WrapAll(it->selectedCells());
+  return QList<QAccessibleInterface*>();
 }
 QString ScreenPixelAccessible::columnDescription(int column) const {
-  return Table() != nullptr ? Table()->columnDescription(column) : QString();
+  if (auto* it = Table()) return it->columnDescription(column);
+  return QString();
 }
 QString ScreenPixelAccessible::rowDescription(int row) const {
-  return Table() != nullptr ? Table()->rowDescription(row) : QString();
+  if (auto* it = Table()) return it->rowDescription(row);
+  return QString();
 }
 int ScreenPixelAccessible::selectedColumnCount() const {
-  return Table() != nullptr ? Table()->selectedColumnCount() : 0;
+  if (auto* it = Table()) return it->selectedColumnCount();
+  return 0;
 }
 int ScreenPixelAccessible::selectedRowCount() const {
-  return Table() != nullptr ? Table()->selectedRowCount() : 0;
+  if (auto* it = Table()) return it->selectedRowCount();
+  return 0;
 }
-int ScreenPixelAccessible::columnCount() const { return Table() != nullptr ? Table()->columnCount() : 0; }
-int ScreenPixelAccessible::rowCount() const { return Table() != nullptr ? Table()->rowCount() : 0; }
+int ScreenPixelAccessible::columnCount() const {
+  if (auto* it = Table()) return it->columnCount();
+  return 0;
+}
+int ScreenPixelAccessible::rowCount() const {
+  if (auto* it = Table()) return it->rowCount();
+  return 0;
+}
 QList<int> ScreenPixelAccessible::selectedColumns() const {
-  return Table() != nullptr ? Table()->selectedColumns() : QList<int>();
+  if (auto* it = Table()) return it->selectedColumns();
+  return QList<int>();
 }
 QList<int> ScreenPixelAccessible::selectedRows() const {
-  return Table() != nullptr ? Table()->selectedRows() : QList<int>();
+  if (auto* it = Table()) return it->selectedRows();
+  return QList<int>();
 }
 bool ScreenPixelAccessible::isColumnSelected(int column) const {
-  return Table() != nullptr && Table()->isColumnSelected(column);
+  auto* it = Table();
+  return it != nullptr && it->isColumnSelected(column);
 }
 bool ScreenPixelAccessible::isRowSelected(int row) const {
-  return Table() != nullptr && Table()->isRowSelected(row);
+  auto* it = Table();
+  return it != nullptr && it->isRowSelected(row);
 }
-bool ScreenPixelAccessible::selectRow(int row) { return Table() != nullptr && Table()->selectRow(row); }
+bool ScreenPixelAccessible::selectRow(int row) {
+  auto* it = Table();
+  return it != nullptr && it->selectRow(row);
+}
 bool ScreenPixelAccessible::selectColumn(int column) {
-  return Table() != nullptr && Table()->selectColumn(column);
+  auto* it = Table();
+  return it != nullptr && it->selectColumn(column);
 }
-bool ScreenPixelAccessible::unselectRow(int row) { return Table() != nullptr && Table()->unselectRow(row); }
+bool ScreenPixelAccessible::unselectRow(int row) {
+  auto* it = Table();
+  return it != nullptr && it->unselectRow(row);
+}
 bool ScreenPixelAccessible::unselectColumn(int column) {
-  return Table() != nullptr && Table()->unselectColumn(column);
+  auto* it = Table();
+  return it != nullptr && it->unselectColumn(column);
 }
 void ScreenPixelAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
   if (QAccessibleTableInterface* t = Table()) t->modelChange(event);
@@ -379,19 +418,37 @@ void ScreenPixelAccessible::modelChange(QAccessibleTableModelChangeEvent* event)
 // ---------------------------------------------------------------------------
 // QAccessibleTableCellInterface
 // ---------------------------------------------------------------------------
-bool ScreenPixelAccessible::isSelected() const { return Cell() != nullptr && Cell()->isSelected(); }
+bool ScreenPixelAccessible::isSelected() const {
+  auto* it = Cell();
+  return it != nullptr && it->isSelected();
+}
 QList<QAccessibleInterface*> ScreenPixelAccessible::columnHeaderCells() const {
-  return Cell() != nullptr ? WrapAll(Cell()->columnHeaderCells()) : QList<QAccessibleInterface*>();
+  if (auto* it = Cell()) return WrapAll(it->columnHeaderCells());
+  return QList<QAccessibleInterface*>();
 }
 QList<QAccessibleInterface*> ScreenPixelAccessible::rowHeaderCells() const {
-  return Cell() != nullptr ? WrapAll(Cell()->rowHeaderCells()) : QList<QAccessibleInterface*>();
+  if (auto* it = Cell()) return WrapAll(it->rowHeaderCells());
+  return QList<QAccessibleInterface*>();
 }
-int ScreenPixelAccessible::columnIndex() const { return Cell() != nullptr ? Cell()->columnIndex() : -1; }
-int ScreenPixelAccessible::rowIndex() const { return Cell() != nullptr ? Cell()->rowIndex() : -1; }
-int ScreenPixelAccessible::columnExtent() const { return Cell() != nullptr ? Cell()->columnExtent() : 0; }
-int ScreenPixelAccessible::rowExtent() const { return Cell() != nullptr ? Cell()->rowExtent() : 0; }
+int ScreenPixelAccessible::columnIndex() const {
+  if (auto* it = Cell()) return it->columnIndex();
+  return -1;
+}
+int ScreenPixelAccessible::rowIndex() const {
+  if (auto* it = Cell()) return it->rowIndex();
+  return -1;
+}
+int ScreenPixelAccessible::columnExtent() const {
+  if (auto* it = Cell()) return it->columnExtent();
+  return 0;
+}
+int ScreenPixelAccessible::rowExtent() const {
+  if (auto* it = Cell()) return it->rowExtent();
+  return 0;
+}
 QAccessibleInterface* ScreenPixelAccessible::table() const {
-  return Cell() != nullptr ? Wrap(Cell()->table()) : nullptr;
+  if (auto* it = Cell()) return Wrap(it->table());
+  return nullptr;
 }
 
 }  // namespace kit::qt

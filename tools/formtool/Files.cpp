@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 
 // A rewrite goes to a new file beside the original (same folder, so the same file system),
 // which is written whole, flushed to the disk, given the original's permissions, and only then
@@ -72,7 +73,9 @@ bool WriteAll(int fd, const std::string& text, int& error) {
 
 std::optional<std::string> ReadText(const std::string& path, std::string& why) {
   if (path == "-") {
-    std::string text(std::istreambuf_iterator<char>(std::cin), {});
+    std::ostringstream buffer;
+    buffer << std::cin.rdbuf();
+    std::string text = std::move(buffer).str();
     if (std::cin.bad()) {
       why = "cannot read standard input";
       return std::nullopt;

@@ -18,7 +18,8 @@ namespace {
 std::string Identifier(const TEnumType& type, int ordinal) {
   if (ordinal >= 0 && static_cast<std::size_t>(ordinal) < type.values.size())
     return type.values[static_cast<std::size_t>(ordinal)];
-  return "(" + std::to_string(ordinal) + " out of range)";
+  std::string text = "(";
+  return text.append(std::to_string(ordinal)).append(" out of range)");
 }
 
 // Walks the tables only: no class is known here by name, so every class the registry can
@@ -89,7 +90,7 @@ private:
               const std::vector<TObject*> items = t.items(o);
               Line(depth, name + ": " + std::to_string(items.size()) + " x " + t.itemType().Name());
               for (std::size_t i = 0; i < items.size(); ++i) {
-                Line(depth + 1, "[" + std::to_string(i) + "]");
+                Line(depth + 1, std::string("[").append(std::to_string(i)).append("]"));
                 Properties(*items[i], depth + 2);
               }
             },
