@@ -29,6 +29,7 @@ darker than the window's background (grey below 216).
 import sys
 
 from netpbm import read_netpbm
+from white_boxes import white_mask, white_regions
 
 LINE = 216
 
@@ -40,10 +41,7 @@ def main():
     grey = bytearray(w * h)
     for i in range(w * h):
         grey[i] = (px[3 * i] * 30 + px[3 * i + 1] * 59 + px[3 * i + 2] * 11) // 100
-    white = bytearray(w * h)
-    for i in range(w * h):
-        if px[3 * i] == 255 and px[3 * i + 1] == 255 and px[3 * i + 2] == 255:
-            white[i] = 1
+    white = white_mask(w, h, px)
 
     def line(x, y):
         return 0 <= x < w and 0 <= y < h and grey[y * w + x] < LINE and not white[y * w + x]
@@ -73,28 +71,7 @@ def main():
             least = n if least is None else min(least, n)
         return least or 0
 
-    seen = bytearray(w * h)
-    boxes = []
-    for start in range(w * h):
-        if not white[start] or seen[start]:
-            continue
-        seen[start] = 1
-        stack = [start]
-        x0 = x1 = start % w
-        y0 = y1 = start // w
-        while stack:
-            i = stack.pop()
-            x, y = i % w, i // w
-            x0, x1, y0, y1 = min(x0, x), max(x1, x), min(y0, y), max(y1, y)
-            for j in ((i - 1) if x > 0 else -1, (i + 1) if x < w - 1 else -1,
-                      (i - w) if y > 0 else -1, (i + w) if y < h - 1 else -1):
-                if j >= 0 and white[j] and not seen[j]:
-                    seen[j] = 1
-                    stack.append(j)
-        if x1 - x0 + 1 >= min_w and y1 - y0 + 1 >= min_h:
-            boxes.append((x0, y0, x1, y1))
-
-    for (x0, y0, x1, y1) in sorted(boxes):
+    for (x0, y0, x1, y1) in white_regions(w, h, white, min_w, min_h):
         m = 5  # corners, which may be rounded, left aside
         left = side([(x0 - 1, y) for y in range(y0 + m, y1 - m + 1)], (-1, 0), 4)
         right = side([(x1 + 1, y) for y in range(y0 + m, y1 - m + 1)], (1, 0), 4)

@@ -17,14 +17,18 @@ import sys
 from netpbm import read_netpbm
 
 
-def main():
-    w, h, px = read_netpbm(sys.argv[1], b"P6")
-    min_w = int(sys.argv[2]) if len(sys.argv) > 2 else 40
-    min_h = int(sys.argv[3]) if len(sys.argv) > 3 else 40
+def white_mask(w, h, px):
+    """1 where a pixel of the P6 data `px` is pure white, else 0."""
     white = bytearray(w * h)
     for i in range(w * h):
         if px[3 * i] == 255 and px[3 * i + 1] == 255 and px[3 * i + 2] == 255:
             white[i] = 1
+    return white
+
+
+def white_regions(w, h, white, min_w, min_h):
+    """The bounding boxes (x0, y0, x1, y1) of the 4-connected white regions at least
+    min_w x min_h pixels, sorted."""
     seen = bytearray(w * h)
     boxes = []
     for start in range(w * h):
@@ -43,11 +47,18 @@ def main():
                 if j >= 0 and white[j] and not seen[j]:
                     seen[j] = 1
                     stack.append(j)
-        bw, bh = x1 - x0 + 1, y1 - y0 + 1
-        if bw >= min_w and bh >= min_h:
-            boxes.append((x0, y0, bw, bh))
-    for b in sorted(boxes):
-        print("%d %d %d %d" % b)
+        if x1 - x0 + 1 >= min_w and y1 - y0 + 1 >= min_h:
+            boxes.append((x0, y0, x1, y1))
+    return sorted(boxes)
 
 
-main()
+def main():
+    w, h, px = read_netpbm(sys.argv[1], b"P6")
+    min_w = int(sys.argv[2]) if len(sys.argv) > 2 else 40
+    min_h = int(sys.argv[3]) if len(sys.argv) > 3 else 40
+    for (x0, y0, x1, y1) in white_regions(w, h, white_mask(w, h, px), min_w, min_h):
+        print("%d %d %d %d" % (x0, y0, x1 - x0 + 1, y1 - y0 + 1))
+
+
+if __name__ == "__main__":
+    main()

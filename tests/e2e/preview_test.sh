@@ -31,18 +31,6 @@ FORM=$TMPD/Unit1.form
 LOG=$ART/sheets.log
 cp "$FORM_SRC" "$FORM"
 
-# wait_title <title> <seconds>: the visible window of that exact title (sets WIN), or fails.
-wait_title() {
-    local tenths=$(($2 * 10))
-    WIN=
-    for _ in $(seq 1 "$tenths"); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        WIN=$(X xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$WIN" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # log_has <text> <seconds>: the preview's standard error comes to hold the text.
 log_has() {
     for _ in $(seq 1 $(($2 * 10))); do
@@ -60,7 +48,7 @@ save_by_rename() { cp "$1" "$FORM.new" && mv "$FORM.new" "$FORM"; }
 with_caption() { sed "s/Caption = \"Form1\"/Caption = \"$1\"/" "$FORM_SRC" >"$TMPD/next.form"; echo "$TMPD/next.form"; }
 
 start_app "$TOOL" preview "$FORM"
-if wait_title Form1 10; then ok "preview opens \"Form1\" (id $WIN)"; else
+if find_window Form1 10; then ok "preview opens \"Form1\" (id $WIN)"; else
     not_ok "preview opens \"Form1\""; sed 's/^/#   /' "$LOG"; echo "# failed $FAILS of $CHECKS"; exit 1
 fi
 sleep 0.5
@@ -77,7 +65,7 @@ expect_page sheet2 2 "\"Show Sheet2\" in the preview"
 
 # A save in place that changes the caption retitles the window within a second, where it stood.
 save_in_place "$(with_caption Edited)"
-if wait_title Edited 1; then ok "an in-place save retitles the window within a second"; else
+if find_window Edited 1; then ok "an in-place save retitles the window within a second"; else
     not_ok "an in-place save retitles the window within a second"; fi
 check "the new window stands where the old one stood ($PLACE, now $(frame_place))" test "$(frame_place)" = "$PLACE"
 
@@ -86,12 +74,12 @@ sed 's/    Left = 168/    left = 168/' "$(with_caption Edited)" >"$TMPD/faulty.f
 save_by_rename "$TMPD/faulty.form"
 check "a faulty save prints FILE:LINE:COL: message" log_has "$FORM:34:9: unknown property 'left' of TMemo" 2
 sleep 0.3
-check "a faulty save keeps the window" wait_title Edited 1
+check "a faulty save keeps the window" find_window Edited 1
 shot faulty
 
 # A fix, saved by renaming a new file over the old one, clears the fault and is followed.
 save_by_rename "$(with_caption Renamed)"
-if wait_title Renamed 1; then ok "a rename-over save retitles the window within a second"; else
+if find_window Renamed 1; then ok "a rename-over save retitles the window within a second"; else
     not_ok "a rename-over save retitles the window within a second"; fi
 check "the fix is reported" log_has "$FORM: no faults" 2
 check "the fixed window stands where the old one stood" test "$(frame_place)" = "$PLACE"
@@ -100,23 +88,10 @@ check "the fixed window stands where the old one stood" test "$(frame_place)" = 
 rm -f "$FORM"
 sleep 0.5
 cp "$(with_caption Again)" "$FORM"
-check "a file deleted and written again is followed" wait_title Again 2
+check "a file deleted and written again is followed" find_window Again 2
 
 # Closing the window ends the preview with exit code 0.
-X wmctrl -c Again
-ended=no
-for _ in $(seq 1 100); do
-    if ! kill -0 "$APP_PID" 2>/dev/null; then ended=yes; break; fi
-    sleep 0.1
-done
-if [ $ended = yes ]; then
-    wait "$APP_PID"; RC=$?
-    APP_PID=
-    ok "closing the window ends the preview"
-    check "exit code is 0 (got $RC)" test "$RC" = 0
-else
-    not_ok "closing the window ends the preview (still running after 10 s)"
-fi
+close_window Again "the preview ends"
 echo "# log:"; sed 's/^/#   /' "$LOG"
 echo "# preview: $((CHECKS - FAILS)) of $CHECKS checks passed; artifacts in $ART"
 [ "$FAILS" -eq 0 ]

@@ -207,20 +207,7 @@ fi
 # Close as a user: the window manager asks the window to close
 # (WM_DELETE_WINDOW); the process must end by itself with exit code 0.
 # ---------------------------------------------------------------------------
-X wmctrl -c Form1
-ended=no
-for _ in $(seq 1 100); do              # bounded: 10 s
-    if ! kill -0 "$APP_PID" 2>/dev/null; then ended=yes; break; fi
-    sleep 0.1
-done
-if [ $ended = yes ]; then
-    wait "$APP_PID"; RC=$?
-    APP_PID=
-    ok "process ends after closing the window"
-    check "exit code is 0 (got $RC)" test "$RC" = 0
-else
-    not_ok "process ends after closing the window (still running after 10 s)"
-fi
+close_window Form1 "process ends"
 
 echo "# $MODE: $((CHECKS - FAILS)) of $CHECKS checks passed; artifacts in $ART"
 [ "$FAILS" -eq 0 ]

@@ -32,22 +32,44 @@ start_app() {
     PIDS+=("$APP_PID")
 }
 
-wait_window() { # wait_window <seconds>
-    local tenths=$(($1 * 10))
+find_window() { # find_window <title> <seconds>: WIN is the visible window of that title; 1 if none came
+    local tenths=$(($2 * 10))
     WIN=
     for _ in $(seq 1 "$tenths"); do
         kill -0 "$APP_PID" 2>/dev/null || break
-        WIN=$(X xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
-        [ -n "$WIN" ] && break
+        WIN=$(X xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$WIN" ] && return 0
         sleep 0.1
     done
-    if [ -z "$WIN" ]; then
+    return 1
+}
+
+wait_window() { # wait_window <seconds>
+    if ! find_window Form1 "$1"; then
         not_ok "window \"Form1\" appears"
         echo "# sheets log:"; sed 's/^/#   /' "$ART/sheets.log"
         echo "# failed $FAILS of $CHECKS"
         exit 1
     fi
     ok "window \"Form1\" appears (id $WIN)"
+}
+
+close_window() { # close_window <title> <what ends>: closes it as a user does (WM_DELETE_WINDOW);
+    # the process must end within 10 s, with exit code 0
+    X wmctrl -c "$1"
+    local ended=no
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then ended=yes; break; fi
+        sleep 0.1
+    done
+    if [ $ended = yes ]; then
+        wait "$APP_PID"; RC=$?
+        APP_PID=
+        ok "$2 after closing the window"
+        check "exit code is 0 (got $RC)" test "$RC" = 0
+    else
+        not_ok "$2 after closing the window (still running after 10 s)"
+    fi
 }
 
 # xwininfo field of a window: winfo <id> <label, e.g. "Absolute upper-left X">
