@@ -45,8 +45,12 @@ action() {
 checkpoint() { # click an entry, then check liveness and the page
   local e
   e=$(rnd 2)
-  # A label editor left open on the entry would take the click itself: close it first.
+  # A label editor left open on an entry would take the click itself: Escape closes it when
+  # it has the focus, and a click on the tree's empty rows below the entries closes one that
+  # has not (one opened late by an earlier slow second click, say), so the entry is clicked
+  # in a tree with no editor open.
   X xdotool key Escape; sleep 0.1
+  X xdotool mousemove $((CX + 56)) "$(entry_y 4)" click 1; sleep 0.1
   X xdotool mousemove $((CX + 56)) "$(entry_y "$e")" click 1
   if ! kill -0 "$APP_PID" 2>/dev/null; then not_ok "alive after $1 actions"; return 1; fi
   if [ "$(X xdotool getwindowname "$WIN" 2>/dev/null)" != "Form1" ]; then not_ok "answering after $1 actions"; return 1; fi
