@@ -45,3 +45,10 @@ inline std::string PositionOf(std::string_view text, std::string_view marker, st
 
 // Just past the last character of `text`, where "found end of text" errors stand.
 inline std::string EndOf(std::string_view text) { return PositionAt(text, text.size()); }
+
+// A place the lexer gave (a token's, a node's, a fault's: anything with `line` and `column`),
+// written as PositionOf writes one, so the two compare.
+template <class Place>
+std::string PlaceText(const Place& place) {
+  return std::to_string(place.line) + ":" + std::to_string(place.column);
+}

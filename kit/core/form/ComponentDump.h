@@ -10,9 +10,11 @@ class TComponent;
 
 namespace kit::form {
 
-// `root`, its published properties as their getters read them (sub-objects and collection
-// items nested), then the components it owns, nested the way a description nests them, each
-// the same way. Plain text, one value a line, two-space indentation.
+// What WriteComponent would write with every default kept (DescribeComponent with
+// Defaults::Kept), as DumpDescription lists it with DumpStyle::Values: `root`, its stored
+// property values one a line (sub-objects and collection items nested, constants with what they
+// stand for), then the components it owns, each the same way; two-space indentation. A
+// reference or an event that is not set has no line. Raises Exception as WriteComponent does.
 [[nodiscard]] std::string DumpComponent(TComponent& root);
 
 }  // namespace kit::form

@@ -3,11 +3,11 @@
 
 #include "form/DescriptionWriter.h"
 
+#include "form/ValueSpelling.h"
 #include "object/Overloaded.h"
 #include "object/TClass.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <sstream>
 
@@ -15,29 +15,6 @@ namespace kit::form {
 
 namespace {
 constexpr std::size_t kLineLimit = 110;
-
-std::string Integer(const Value& value) {
-  const std::int32_t n = std::get<std::int32_t>(value.data);
-  const std::string& s = value.spelling;
-  const bool hex = s.find('x') != std::string::npos || s.find('X') != std::string::npos;
-  if (!hex) return std::to_string(n);
-  char buffer[16];
-  const auto magnitude = n < 0 ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n);
-  std::snprintf(buffer, sizeof buffer, "%s0x%llX", n < 0 ? "-" : "",
-                static_cast<unsigned long long>(magnitude));
-  return buffer;
-}
-
-bool IsScalar(const Value& v) {
-  return std::holds_alternative<std::int32_t>(v.data) || std::holds_alternative<Value::String>(v.data) ||
-         std::holds_alternative<Value::Identifier>(v.data);
-}
-
-std::string Scalar(const Value& v) {
-  if (std::holds_alternative<std::int32_t>(v.data)) return Integer(v);
-  if (const auto* s = std::get_if<Value::String>(&v.data)) return StringLiteral(s->text);
-  return std::get<Value::Identifier>(v.data).name;
-}
 
 // Comments are written from the bodies they stand in, in order, each at its place among the
 // members: a body's members are written one a line, and before each member (and before the
@@ -143,22 +120,6 @@ private:
 
   // A value that fits on its line and holds only plain values and no comments is written
   // inline; others spread over lines, one item or field each.
-  std::string Inline(const Value& v) {
-    if (IsScalar(v)) return Scalar(v);
-    std::string text;
-    if (const auto* list = std::get_if<Value::List>(&v.data)) {
-      text = "[";
-      for (std::size_t i = 0; i < list->size(); ++i) text += (i > 0 ? ", " : "") + Inline((*list)[i]);
-      return text + "]";
-    }
-    const auto& record = std::get<Value::Record>(v.data);
-    if (record.empty()) return "{}";
-    text = "{ ";
-    for (std::size_t i = 0; i < record.size(); ++i)
-      text += (i > 0 ? ", " : "") + record[i].name + " = " + Inline(record[i].value);
-    return text + " }";
-  }
-
   bool FitsInline(const Value& v, std::size_t column) {
     if (IsScalar(v)) return true;
     if (!v.comments.empty()) return false;
@@ -169,12 +130,12 @@ private:
       for (const Assignment& field : std::get<Value::Record>(v.data))
         if (!IsScalar(field.value)) return false;
     }
-    return column + Inline(v).size() + 1 <= kLineLimit;
+    return column + InlineValue(v).size() + 1 <= kLineLimit;
   }
 
   void ValueText(const Value& v, int depth, std::size_t column) {
     if (FitsInline(v, column)) {
-      out_ << Inline(v);
+      out_ << InlineValue(v);
       return;
     }
     if (const auto* list = std::get_if<Value::List>(&v.data)) {
@@ -204,8 +165,13 @@ private:
   std::ostringstream out_;
 };
 
+// The lines of a dump: an object's name and class, then its properties, one value a line
+// (sub-objects and collection items nested), then its children, two spaces a level. With
+// `kinds`, each value also says its kind.
 class Dumper {
 public:
+  explicit Dumper(DumpStyle style) : kinds_(style == DumpStyle::Kinds) {}
+
   std::string Run(const ObjectNode& root) {
     Object(root, 0);
     return out_.str();
@@ -218,8 +184,16 @@ private:
 
   void Object(const ObjectNode& node, int depth) {
     Line(depth, node.name + ": " + node.className);
-    for (const Assignment& a : node.properties) Property(a, depth + 1);
+    Properties(node.properties, depth + 1);
     for (const ObjectNode& child : node.children) Object(child, depth + 1);
+  }
+
+  void Properties(const std::vector<Assignment>& properties, int depth) {
+    for (const Assignment& a : properties) Property(a, depth);
+  }
+
+  void Entry(const Assignment& a, int depth, const std::string& kind, const std::string& text) {
+    Line(depth, a.name + (kinds_ ? ": " + kind : std::string()) + " = " + text);
   }
 
   void Property(const Assignment& a, int depth) {
@@ -227,75 +201,46 @@ private:
       Line(depth, a.name + " = ?");
       return;
     }
-    const Value& v = a.value;
+    const std::string text = InlineValue(a.value);
     std::visit(
         Overloaded{
             [&](const IntegerProperty& p) {
-              std::string text = a.name + ": integer = " + Scalar(v);
-              if (const auto* id = std::get_if<Value::Identifier>(&v.data))
+              std::string shown = text;
+              if (const auto* id = std::get_if<Value::Identifier>(&a.value.data))
                 if (p.constants != nullptr)
-                  if (const auto n = p.constants->Find(id->name)) text += " (" + std::to_string(*n) + ")";
-              Line(depth, text);
+                  if (const auto n = p.constants->Find(id->name)) shown += " (" + std::to_string(*n) + ")";
+              Entry(a, depth, "integer", shown);
             },
-            [&](const StringProperty&) { Line(depth, a.name + ": string = " + Scalar(v)); },
-            [&](const BooleanProperty&) { Line(depth, a.name + ": boolean = " + Scalar(v)); },
-            [&](const EnumProperty& p) { Line(depth, a.name + ": " + p.type->name + " = " + Scalar(v)); },
-            [&](const SetProperty& p) {
-              std::string text = a.name + ": set of " + p.elementType->name + " = [";
-              const auto& elements = std::get<Value::List>(v.data);
-              for (std::size_t i = 0; i < elements.size(); ++i)
-                text += (i > 0 ? ", " : "") + Scalar(elements[i]);
-              Line(depth, text + "]");
-            },
-            [&](const StringsProperty&) {
-              const auto& list = std::get<Value::List>(v.data);
-              Line(depth, a.name + ": strings, " + std::to_string(list.size()) + " lines");
-              for (const Value& line : list) Line(depth + 1, Scalar(line));
-            },
-            [&](const ReferenceProperty& p) {
-              Line(depth, a.name + ": reference to " + p.type().Name() + " = " + Scalar(v));
-            },
+            [&](const StringProperty&) { Entry(a, depth, "string", text); },
+            [&](const BooleanProperty&) { Entry(a, depth, "boolean", text); },
+            [&](const EnumProperty& p) { Entry(a, depth, p.type->name, text); },
+            [&](const SetProperty& p) { Entry(a, depth, "set of " + p.elementType->name, text); },
+            [&](const StringsProperty&) { Entry(a, depth, "strings", text); },
+            [&](const ReferenceProperty& p) { Entry(a, depth, "reference to " + p.type().Name(), text); },
             [&](const ObjectProperty& p) {
               Line(depth, a.name + ": " + p.type().Name());
-              for (const Assignment& field : std::get<Value::Record>(v.data)) Property(field, depth + 1);
+              Properties(std::get<Value::Record>(a.value.data), depth + 1);
             },
             [&](const CollectionProperty& p) {
-              const auto& items = std::get<Value::List>(v.data);
+              const auto& items = std::get<Value::List>(a.value.data);
               Line(depth, a.name + ": " + std::to_string(items.size()) + " x " + p.itemType().Name());
               for (std::size_t i = 0; i < items.size(); ++i) {
                 Line(depth + 1, std::string(1, '[').append(std::to_string(i)).append("]"));
-                for (const Assignment& field : std::get<Value::Record>(items[i].data))
-                  Property(field, depth + 2);
+                Properties(std::get<Value::Record>(items[i].data), depth + 2);
               }
             },
-            [&](const EventProperty& p) {
-              Line(depth, a.name + ": event " + p.typeName + " = " + Scalar(v));
-            },
+            [&](const EventProperty& p) { Entry(a, depth, "event " + p.typeName, text); },
         },
         a.property->type);
   }
 
+  bool kinds_;
   std::ostringstream out_;
 };
 }  // namespace
 
-// Quoted, with the four escapes the lexer reads back.
-std::string StringLiteral(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-    case '"': out += "\\\""; break;
-    case '\\': out += "\\\\"; break;
-    case '\n': out += "\\n"; break;
-    case '\t': out += "\\t"; break;
-    default: out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string FormatDescription(const Description& description) { return Formatter().Run(description); }
 
-std::string DumpDescription(const ObjectNode& root) { return Dumper().Run(root); }
+std::string DumpDescription(const ObjectNode& root, DumpStyle style) { return Dumper(style).Run(root); }
 
 }  // namespace kit::form

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// DescriptionWriter: writes a syntax tree back out, as canonical text or as a checked dump.
+// DescriptionWriter: writes a syntax tree back out, as canonical text or as a dump of its values.
 
 #include "form/Syntax.h"
 
 #include <string>
-#include <string_view>
 
 namespace kit::form {
 
@@ -17,11 +16,14 @@ namespace kit::form {
 // the end of the line it ended. Formatting the result again changes nothing.
 [[nodiscard]] std::string FormatDescription(const Description& description);
 
-// `text` as a description writes a string: in double quotes, with \", \\, \n and \t.
-[[nodiscard]] std::string StringLiteral(std::string_view text);
+enum class DumpStyle {
+  Kinds,   // `Size: integer = szLarge (100)`
+  Values,  // `Size = szLarge (100)`
+};
 
-// The objects of a validated tree with every property value, its kind, and what names and
-// constants stand for.
-[[nodiscard]] std::string DumpDescription(const ObjectNode& root);
+// The objects of a validated tree, one a line with its class, each followed by its property
+// values one a line (sub-objects and collection items nested) and what constants stand for,
+// then its children; two spaces a level. With DumpStyle::Kinds each value says its kind.
+[[nodiscard]] std::string DumpDescription(const ObjectNode& root, DumpStyle style = DumpStyle::Kinds);
 
 }  // namespace kit::form

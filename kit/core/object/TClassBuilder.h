@@ -106,16 +106,19 @@ public:
                    [add](TObject& o) -> TObject& { return std::invoke(add, static_cast<T&>(o)); }});
   }
   // An event whose handler type is the std::function `E`, member `field` of T. It reads back
-  // the name of the handler it is bound to when the reader bound it (kit::BoundHandler).
+  // the name of the handler it is bound to when the reader bound it (kit::BoundHandler), an
+  // empty name when it holds another function, and null when it is empty.
   template <class E>
   TClassBuilder& Event(std::string name, std::string typeName, E T::*field) {
     return Add(
         std::move(name),
         kit::EventProperty{typeid(E), std::move(typeName),
                            [field](const TObject& o) -> const std::string* {
-                             const auto* bound =
-                                 (static_cast<const T&>(o).*field).template target<kit::BoundHandler<E>>();
-                             return bound != nullptr ? &bound->Name() : nullptr;
+                             static const std::string unnamed;
+                             const E& event = static_cast<const T&>(o).*field;
+                             if (!event) return nullptr;
+                             const auto* bound = event.template target<kit::BoundHandler<E>>();
+                             return bound != nullptr ? &bound->Name() : &unnamed;
                            },
                            [field](TObject& o, const std::any& h) {
                              static_cast<T&>(o).*field = std::any_cast<const E&>(h);

@@ -90,7 +90,8 @@ struct CollectionProperty {  // a list of items the owner creates on request
 struct EventProperty {
   std::type_index signature;  // the std::function type of the handler
   std::string typeName;
-  // The name of the published handler the event is bound to (see BoundHandler), or null.
+  // The name of the published handler the event is bound to (see BoundHandler), an empty
+  // name when it holds another function, or null when it is empty.
   std::function<const std::string*(const TObject&)> get;
   std::function<void(TObject&, const std::any&)> set;  // the any holds that std::function
 };

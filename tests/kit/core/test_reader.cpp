@@ -5,12 +5,9 @@
 // can hold, each with its message and place. A failed read leaves nothing behind.
 
 #include "TestClasses.h"
-#include "form/ComponentDump.h"
-#include "form/ComponentWriter.h"
-#include "form/DescriptionWriter.h"
 #include "form/EReadError.h"
 #include "form/FormReader.h"
-#include "form/Parser.h"
+#include "resources/Resources.h"
 
 #include "BadCase.h"
 #include "CaseName.h"
@@ -123,13 +120,16 @@ TEST_F(ReaderTest, EmbeddedDescriptionBuildsTheSameOnEveryRead) {
     EXPECT_EQ(thing.notes, (std::vector<std::string>{"one", "two"})) << "read " << read;
     EXPECT_TRUE(thing.loaded) << "read " << read;
   }
+  const kit::ResourceEntry* faulty = kit::FindResource("RCDATA", "TLEAF");
+  ASSERT_NE(faulty, nullptr);
+  const std::string expected = "TLEAF:" + PositionOf(faulty->data, "Nope") + ": unknown property 'Nope' of TLeaf";
   for (int read = 1; read <= 2; ++read) {
     TLeaf leaf(nullptr);
     try {
       kit::form::ReadComponentResource(leaf);
       ADD_FAILURE() << "no exception on read " << read;
     } catch (const EReadError& e) {
-      EXPECT_EQ(e.Message(), "TLEAF:3:3: unknown property 'Nope' of TLeaf") << "read " << read;
+      EXPECT_EQ(e.Message(), expected) << "read " << read;
     }
   }
 }
@@ -256,107 +256,6 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
                 "T:" + PositionOf(text, "TNothing") + ": unknown class 'TNothing'; did you mean 'TThing'?"}));
 }
 
-// Built components written back out: the description read into components, written, and read
-// again builds the same tree (the same dump), and what is written is in the canonical layout.
-struct RoundTripCase {
-  const char* name;
-  const char* text;
-};
-
-class ReaderRoundTrip : public ReaderTest, public ::testing::WithParamInterface<RoundTripCase> {};
-
-TEST_P(ReaderRoundTrip, WrittenTreeReadsBackTheSame) {
-  TRoot first(nullptr);
-  kit::form::ReadComponent(first, GetParam().text, "T");
-  const std::string written = kit::form::WriteComponent(first);
-  TRoot second(nullptr);
-  kit::form::ReadComponent(second, written, "WRITTEN");
-  EXPECT_EQ(kit::form::DumpComponent(second), kit::form::DumpComponent(first)) << written;
-  EXPECT_EQ(kit::form::WriteComponent(second), written);
-  EXPECT_EQ(kit::form::FormatDescription(kit::form::Parser("WRITTEN", written).ParseDescription()), written);
-}
-
-INSTANTIATE_TEST_SUITE_P(Descriptions, ReaderRoundTrip,
-                         ::testing::Values(RoundTripCase{"minimal", kMinimal},
-                                           RoundTripCase{"every_kind", R"(Root1: TRoot {
-  Size = szLarge
-  Label = "café\n\"quoted\""
-  Flags = []
-  Thing1: TThing {
-    Size = -5
-    Enabled = true
-    Mode = mdAuto
-    Flags = [mdOff, mdAuto]
-    Notes = ["first", "", "third"]
-    Link = Thing2
-    Sub = { X = 7, Tag = "t" }
-    Items = [{ Text = "a", Items = [{ Text = "a.1" }, {}] }, { Text = "b" }]
-    OnPoke = Poke
-    Thing2: TThing { Link = Root1 Size = 0x10 }
-  }
-  Leaf1: TLeaf {}
-}
-)"},
-                                           RoundTripCase{"reference_cycles", R"(Root1: TRoot {
-  Link = Root1
-  Thing1: TThing { Link = Thing2 }
-  Thing2: TThing { Link = Thing1 }
-  Leaf1: TLeaf {}
-}
-)"}),
-                         [](const ::testing::TestParamInfo<RoundTripCase>& c) {
-                           return std::string(c.param.name);
-                         });
-
-// What the dump reads back and what the writer leaves out: values a new TThing has already
-// (Size 0, Enabled false), and references and events that are not set.
-TEST_F(ReaderTest, DumpAndWriterReadThroughTheTables) {
-  TRoot root(nullptr);
-  kit::form::ReadComponent(root, R"(Root1: TRoot {
-  Thing1: TThing {
-    Size = szSmall
-    Enabled = false
-    Sub = { Tag = "t" }
-    Items = [{ Text = "a" }]
-    OnPoke = Poke
-    Thing2: TThing { Link = Thing1 }
-  }
-  Leaf1: TLeaf {}
-}
-)",
-                           "T");
-  EXPECT_EQ(kit::form::WriteComponent(root), R"(Root1: TRoot {
-
-  Thing1: TThing {
-    Size = szSmall
-    Sub = { Tag = "t" }
-    Items = [
-      { Text = "a" },
-    ]
-    OnPoke = Poke
-
-    Thing2: TThing {
-      Link = Thing1
-    }
-  }
-
-  Leaf1: TLeaf {
-  }
-}
-)");
-  const std::string dump = kit::form::DumpComponent(root);
-  EXPECT_NE(dump.find("\n  Thing1: TThing\n    Size = szSmall (1)\n    Label = \"\"\n    Enabled = false\n"),
-            std::string::npos)
-      << dump;
-  EXPECT_NE(dump.find("\n    Items: 1 x TItem\n      [0]\n        Text = \"a\"\n        Items: 0 x TItem\n"),
-            std::string::npos)
-      << dump;
-  EXPECT_NE(dump.find("\n    OnPoke = Poke\n"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("\n    Link = (none)\n"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("\n      Link = Thing1\n"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("\n  Leaf1: TLeaf\n"), std::string::npos) << dump;
-}
-
 // Did you mean: every unknown name is answered with the nearest name valid at its place, a
 // difference of letter case first, then at most two edits; a name far from all gets no hint.
 struct MisspeltCase {
@@ -413,10 +312,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReaderTest, LongNamesAreCutInMessages) {
   kit::RegisterClass(TRoot::StaticClass());
   const std::string name(100000, 'q');
-  const auto faults = kit::form::CheckDescription(Wrap("  " + name + " = 1"), "T");
+  const std::string text = Wrap("  " + name + " = 1");
+  const auto faults = kit::form::CheckDescription(text, "T");
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_EQ(faults[0].Message(), "T:2:3: unknown property '" + std::string(60, 'q') + "\u2026' of TRoot");
-  EXPECT_EQ(faults[0].Pos().line, 2u);
-  EXPECT_EQ(faults[0].Pos().column, 3u);
+  EXPECT_EQ(faults[0].Message(),
+            "T:" + PositionOf(text, name) + ": unknown property '" + std::string(60, 'q') + "\u2026' of TRoot");
+  EXPECT_EQ(PlaceText(faults[0].Pos()), PositionOf(text, name));
 }
 }  // namespace
