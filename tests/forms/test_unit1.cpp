@@ -11,6 +11,8 @@
 #include "form/ComponentDump.h"
 #include "form/EReadError.h"
 
+#include "PositionOf.h"
+
 #include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QStackedWidget>
@@ -137,7 +139,8 @@ TEST(FormFromText, ReadsTheGivenTextAndBindsTheFormClass) {
     (void)TForm::CreateFromText(TForm1::StaticClass(), &owner, text, "given.form");
     FAIL() << "no exception";
   } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message(), "given.form:3:3: unknown property 'left' of TForm1; did you mean 'Left'?");
+    EXPECT_EQ(e.Message(), "given.form:" + PositionOf(text, "left = 320") +
+                               ": unknown property 'left' of TForm1; did you mean 'Left'?");
   }
   EXPECT_EQ(owner.ComponentCount(), 1);
 }

@@ -9,6 +9,8 @@
 #include "form/Lexer.h"
 #include "form/Parser.h"
 
+#include "PositionOf.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -21,9 +23,10 @@ using kit::form::Description;
 using kit::form::ObjectNode;
 using kit::form::Value;
 
-// Every comment of a tree, in order, as `BODY@AT LINE:COL own|end TEXT`: BODY is `file`, an
-// object's path (`Root/Child`), or a value's (`Root.Lines`, `Root.Items[0]`), AT its place among
-// the body's members, `end` for a trailing comment. Only `BODY TEXT` when not `detailed`.
+// Every comment of a tree, in order, as `BODY@AT own|end TEXT`: BODY is `file`, an object's
+// path (`Root/Child`), or a value's (`Root.Lines`, `Root.Items[0]`), AT its place among the
+// body's members, `end` for a trailing comment. Only `BODY TEXT` when not `detailed`. Where
+// each comment starts, as "line:column", in `Starts`.
 class Places {
 public:
   explicit Places(bool detailed = true) : detailed_(detailed) {}
@@ -32,14 +35,15 @@ public:
     Object(description.root, description.root.name);
     return places_;
   }
+  [[nodiscard]] const std::vector<const kit::form::Comment*>& Comments() const { return comments_; }
 
 private:
-  void Body(const std::string& path, const Comments& comments) {
-    for (const kit::form::Comment& c : comments)
-      places_.push_back(!detailed_
-                            ? path + " " + c.text
-                            : path + "@" + std::to_string(c.at) + " " + std::to_string(c.pos.line) + ":" +
-                                  std::to_string(c.pos.column) + (c.trailing ? " end " : " own ") + c.text);
+  void Body(const std::string& path, const kit::form::Comments& comments) {
+    for (const kit::form::Comment& c : comments) {
+      comments_.push_back(&c);
+      places_.push_back(!detailed_ ? path + " " + c.text
+                                   : path + "@" + std::to_string(c.at) + (c.trailing ? " end " : " own ") + c.text);
+    }
   }
   void Object(const ObjectNode& node, const std::string& path) {
     Body(path, node.comments);
@@ -57,6 +61,7 @@ private:
 
   bool detailed_;
   std::vector<std::string> places_;
+  std::vector<const kit::form::Comment*> comments_;
 };
 
 // The body of each comment, in order: what formatting must keep.
@@ -75,8 +80,15 @@ void PrintTo(const CommentCase& c, std::ostream* os) { *os << c.name; }
 
 class CommentsInTheTree : public ::testing::TestWithParam<CommentCase> {};
 
+// Each comment in its body and slot, and placed at its '#' (every comment of a case has a text
+// of its own, so the first '#' followed by it is its own).
 TEST_P(CommentsInTheTree, StandWhereWritten) {
-  EXPECT_EQ(Places().Of(Parse(GetParam().text)), GetParam().places);
+  const std::string text = GetParam().text;
+  const Description parsed = Parse(text);
+  Places places;
+  EXPECT_EQ(places.Of(parsed), GetParam().places);
+  for (const kit::form::Comment* c : places.Comments())
+    EXPECT_EQ(PlaceText(c->pos), PositionOf(text, "#" + c->text)) << c->text;
 }
 
 TEST_P(CommentsInTheTree, FormatInPlaceAndStayPut) {
@@ -94,90 +106,90 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{"none", "A: B {\n  X = [1, 2]\n  F = { P = 1 }\n\n  C: D {\n  }\n}\n", {}},
         CommentCase{"before_the_root",
                     "# first\n#second\nA: B {\n}\n",
-                    {"file@0 1:1 own  first", "file@0 2:1 own second"}},
-        CommentCase{"after_the_root", "A: B {\n}\n# the end\n", {"file@1 3:1 own  the end"}},
+                    {"file@0 own  first", "file@0 own second"}},
+        CommentCase{"after_the_root", "A: B {\n}\n# the end\n", {"file@1 own  the end"}},
         CommentCase{"trailing_after_the_root",
                     "A: B {\n}  # root ends\n# last\n",
-                    {"file@1 2:4 end  root ends", "file@1 3:1 own  last"}},
+                    {"file@1 end  root ends", "file@1 own  last"}},
         CommentCase{"trailing_after_the_opening_brace",
                     "A: B {  # the root\n  X = 1\n}\n",
-                    {"A@0 1:9 end  the root"}},
-        CommentCase{"before_the_first_property", "A: B {\n  # first\n  X = 1\n}\n", {"A@0 2:3 own  first"}},
+                    {"A@0 end  the root"}},
+        CommentCase{"before_the_first_property", "A: B {\n  # first\n  X = 1\n}\n", {"A@0 own  first"}},
         CommentCase{
-            "between_properties", "A: B {\n  X = 1\n  # between\n  Y = 2\n}\n", {"A@1 3:3 own  between"}},
+            "between_properties", "A: B {\n  X = 1\n  # between\n  Y = 2\n}\n", {"A@1 own  between"}},
         CommentCase{"trailing_on_a_property_line",
                     "A: B {\n  X = 1  # one\n  Y = 2  # two\n}\n",
-                    {"A@1 2:10 end  one", "A@2 3:10 end  two"}},
-        CommentCase{"before_the_closing_brace", "A: B {\n  X = 1\n  # last\n}\n", {"A@1 3:3 own  last"}},
+                    {"A@1 end  one", "A@2 end  two"}},
+        CommentCase{"before_the_closing_brace", "A: B {\n  X = 1\n  # last\n}\n", {"A@1 own  last"}},
         CommentCase{"before_an_object",
                     "A: B {\n  X = 1\n\n  # about C\n  C: D {\n  }\n}\n",
-                    {"A@1 4:3 own  about C"}},
+                    {"A@1 own  about C"}},
         CommentCase{"between_objects",
                     "A: B {\n  C: D {}\n  # about E\n  E: F {}\n}",
-                    {"A@1 3:3 own  about E"},
+                    {"A@1 own  about E"},
                     "A: B {\n\n  C: D {\n  }\n\n  # about E\n  E: F {\n  }\n}\n"},
         CommentCase{
-            "trailing_after_a_child", "A: B {\n\n  C: D {\n  }  # C ends\n}\n", {"A@1 4:6 end  C ends"}},
+            "trailing_after_a_child", "A: B {\n\n  C: D {\n  }  # C ends\n}\n", {"A@1 end  C ends"}},
         CommentCase{"inside_a_child",
                     "A: B {\n\n  C: D {  # C\n    X = 1\n    # last of C\n  }\n}\n",
-                    {"A/C@0 3:11 end  C", "A/C@1 5:5 own  last of C"}},
+                    {"A/C@0 end  C", "A/C@1 own  last of C"}},
         CommentCase{
             "inside_a_list",
             "A: B {\n  Lines = [\n    \"a\",  # first\n    # before b\n    \"b\",\n    # after b\n  ]\n}\n",
-            {"A.Lines@1 3:11 end  first", "A.Lines@1 4:5 own  before b", "A.Lines@2 6:5 own  after b"}},
+            {"A.Lines@1 end  first", "A.Lines@1 own  before b", "A.Lines@2 own  after b"}},
         CommentCase{"trailing_after_the_opening_bracket",
                     "A: B {\n  Lines = [  # the lines\n    \"a\",\n  ]\n}\n",
-                    {"A.Lines@0 2:14 end  the lines"}},
+                    {"A.Lines@0 end  the lines"}},
         CommentCase{"trailing_after_the_closing_bracket",
                     "A: B {\n  Lines = [\n    # a\n    \"a\",\n  ]  # done\n}\n",
-                    {"A@1 5:6 end  done", "A.Lines@0 3:5 own  a"}},
+                    {"A@1 end  done", "A.Lines@0 own  a"}},
         CommentCase{"spreads_a_list_written_inline",
                     "A: B {\n  Style = [fsBold, # bold\n fsItalic]\n}\n",
-                    {"A.Style@1 2:20 end  bold"},
+                    {"A.Style@1 end  bold"},
                     "A: B {\n  Style = [\n    fsBold,  # bold\n    fsItalic,\n  ]\n}\n"},
         CommentCase{"inside_a_record",
                     "A: B {\n  Font = {\n    Name = \"x\"  # face\n    # size next\n    Height = 3\n  }\n}\n",
-                    {"A.Font@1 3:17 end  face", "A.Font@1 4:5 own  size next"}},
+                    {"A.Font@1 end  face", "A.Font@1 own  size next"}},
         CommentCase{
             "inside_a_collection_item",
             "A: B {\n  Items = [{ Text = \"a\" # one\n  }, { Text = \"b\" }]\n}\n",
-            {"A.Items[0]@1 2:25 end  one"},
+            {"A.Items[0]@1 end  one"},
             "A: B {\n  Items = [\n    {\n      Text = \"a\"  # one\n    },\n    { Text = \"b\" },\n  ]\n}\n"},
         CommentCase{"inside_a_property_before_its_value",
                     "A: B {\n  X = 1\n  Y =  # why\n    2\n}\n",
-                    {"A@1 3:8 end  why"},
+                    {"A@1 end  why"},
                     "A: B {\n  X = 1\n  # why\n  Y = 2\n}\n"},
         CommentCase{"inside_a_childs_header",
                     "A: B {\n  C:  # see\n    D {}\n}\n",
-                    {"A@0 2:7 end  see"},
+                    {"A@0 end  see"},
                     "A: B {\n\n  # see\n  C: D {\n  }\n}\n"},
         CommentCase{"inside_the_roots_header",
                     "A:  # the form\n  B {}\n",
-                    {"file@0 1:5 end  the form"},
+                    {"file@0 end  the form"},
                     "# the form\nA: B {\n}\n"},
         CommentCase{"text_kept_as_written",
                     "A: B {\n      #   deep, then spaces   \n#no space\r\n  X = 1 #\xC3\xA9\n}\n",
-                    {"A@0 2:7 own    deep, then spaces", "A@0 3:1 own no space", "A@1 4:9 end \xC3\xA9"},
+                    {"A@0 own    deep, then spaces", "A@0 own no space", "A@1 end \xC3\xA9"},
                     "A: B {\n  #   deep, then spaces\n  #no space\n  X = 1  #\xC3\xA9\n}\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CommentTokens, CarryTheirTextPlaceAndWhetherTheyTrail) {
-  kit::form::Lexer lexer("T", "A # one\n  # two\nB");
+  const std::string text = "A # one\n  # two\nB";
+  kit::form::Lexer lexer("T", text);
   std::vector<kit::form::Token> tokens;
   for (kit::form::Token t = lexer.Next(); t.kind != kit::form::TokenKind::End; t = lexer.Next())
     tokens.push_back(t);
   ASSERT_EQ(tokens.size(), 4u);
   EXPECT_EQ(tokens[1].kind, kit::form::TokenKind::Comment);
   EXPECT_EQ(tokens[1].text, " one");
-  EXPECT_EQ(tokens[1].pos.line, 1u);
-  EXPECT_EQ(tokens[1].pos.column, 3u);
+  EXPECT_EQ(PlaceText(tokens[1].pos), PositionOf(text, "# one"));
   EXPECT_TRUE(tokens[1].trailing);
   EXPECT_EQ(tokens[2].kind, kit::form::TokenKind::Comment);
   EXPECT_EQ(tokens[2].text, " two");
-  EXPECT_EQ(tokens[2].pos.column, 3u);
+  EXPECT_EQ(PlaceText(tokens[2].pos), PositionOf(text, "# two"));
   EXPECT_FALSE(tokens[2].trailing);
   EXPECT_EQ(tokens[3].text, "B");
-  EXPECT_EQ(tokens[3].pos.line, 3u);
+  EXPECT_EQ(PlaceText(tokens[3].pos), PositionOf(text, "B"));
 }
 
 std::string ErrorOf(const std::string& text) {
@@ -190,7 +202,9 @@ std::string ErrorOf(const std::string& text) {
 }
 
 TEST(CommentFaults, AFileOfOnlyCommentsHasNoRootAndABadCommentIsPlaced) {
-  EXPECT_EQ(ErrorOf("# one\n# two\n"), "T:3:1: expected an object ('Name: Class {'), found end of text");
-  EXPECT_EQ(ErrorOf("A: B {\n  # \xC3\x28\n}"), "T:2:5: invalid UTF-8 in comment");
+  const std::string comments = "# one\n# two\n";
+  EXPECT_EQ(ErrorOf(comments), "T:" + EndOf(comments) + ": expected an object ('Name: Class {'), found end of text");
+  const std::string bad = "A: B {\n  # \xC3\x28\n}";
+  EXPECT_EQ(ErrorOf(bad), "T:" + PositionOf(bad, "\xC3") + ": invalid UTF-8 in comment");
 }
 }  // namespace

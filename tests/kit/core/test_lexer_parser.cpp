@@ -39,49 +39,49 @@ std::string ErrorOf(std::string_view text) {
 }
 
 TEST(Lexer, TokensCarryLineAndColumn) {
-  const auto tokens = Lex("A: B {\n  # comment\n  X = -12 Y = \"h\\\"i\\n\"\n  Z = [0x1F, q]\n}");
+  const std::string text = "A: B {\n  # comment\n  X = -12 Y = \"h\\\"i\\n\"\n  Z = [0x1F, q]\n}";
+  const auto tokens = Lex(text);
   ASSERT_EQ(tokens.size(), 18u);
   EXPECT_EQ(tokens[0].text, "A");
-  EXPECT_EQ(tokens[4].pos.line, 3u);
-  EXPECT_EQ(tokens[4].pos.column, 3u);
+  EXPECT_EQ(PlaceText(tokens[4].pos), PositionOf(text, "X"));
   EXPECT_EQ(tokens[6].kind, kit::form::TokenKind::Integer);
   EXPECT_EQ(tokens[6].integer, -12);
   EXPECT_EQ(tokens[9].text, "h\"i\n");
   EXPECT_EQ(tokens[13].integer, 31);
   EXPECT_EQ(tokens[15].text, "q");
-  EXPECT_EQ(tokens[17].pos.line, 5u);
+  EXPECT_EQ(PlaceText(tokens[17].pos), PositionAt(text, text.size() - 1));
 }
 
 TEST(Lexer, ColumnsCountCharactersNotBytes) {
-  const auto tokens = Lex("X = \"\xC3\xA9\xE2\x82\xAC\" Y");
+  const std::string text = "X = \"\xC3\xA9\xE2\x82\xAC\" Y";
+  const auto tokens = Lex(text);
   ASSERT_EQ(tokens.size(), 4u);
   EXPECT_EQ(tokens[2].text, "\xC3\xA9\xE2\x82\xAC");
-  EXPECT_EQ(tokens[3].pos.column, 10u);
+  EXPECT_EQ(PlaceText(tokens[3].pos), PositionOf(text, "Y"));  // 1:10, where bytes would say 1:13
 }
 
 // A leading UTF-8 byte-order mark is skipped, and places count as if it were not there; one
 // anywhere else is an unexpected character.
 TEST(Lexer, SkipsALeadingByteOrderMark) {
-  const auto tokens =
-      Lex("\xEF\xBB\xBF"
-          "A: B {\n  X = 1\n}");
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string text = "A: B {\n  X = 1\n}";
+  const auto tokens = Lex(bom + text);
   ASSERT_EQ(tokens.size(), 8u);
   EXPECT_EQ(tokens[0].text, "A");
-  EXPECT_EQ(tokens[0].pos.line, 1u);
-  EXPECT_EQ(tokens[0].pos.column, 1u);
-  EXPECT_EQ(tokens[4].pos.column, 3u);
-  EXPECT_EQ(ErrorOf("\xEF\xBB\xBF"
-                    "A: B { X = }"),
-            "T:1:12: expected a value, found '}'");
-  EXPECT_EQ(ErrorOf("A: B {\xEF\xBB\xBF}"), "T:1:7: unexpected character 0xEF");
+  EXPECT_EQ(PlaceText(tokens[0].pos), PositionOf(text, "A"));
+  EXPECT_EQ(PlaceText(tokens[4].pos), PositionOf(text, "X"));
+  const std::string faulty = "A: B { X = }";
+  EXPECT_EQ(ErrorOf(bom + faulty), "T:" + PositionOf(faulty, "}") + ": expected a value, found '}'");
+  const std::string inside = "A: B {" + bom + "}";
+  EXPECT_EQ(ErrorOf(inside), "T:" + PositionOf(inside, bom) + ": unexpected character 0xEF");
 }
 
 // A message quotes at most about 60 characters of a token, then '…'; the place is the token's.
 TEST(Parser, LongTokensAreCutInMessages) {
   const std::string name(100000, 'n');
-  EXPECT_EQ(
-      ErrorOf("A: B {\n  C: D {}\n  " + name + " = 1 }"),
-      "T:3:3: property '" + std::string(60, 'n') + "\u2026' after child objects; properties come first");
+  const std::string text = "A: B {\n  C: D {}\n  " + name + " = 1 }";
+  EXPECT_EQ(ErrorOf(text), "T:" + PositionOf(text, name) + ": property '" + std::string(60, 'n') +
+                               "\u2026' after child objects; properties come first");
   // A cut never splits a UTF-8 sequence.
   EXPECT_EQ(kit::form::Quote(std::string(59, 'a') + "\xC3\xA9" + "b"),
             "'" + std::string(59, 'a') + "\u2026'");
@@ -143,12 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(Parser, BuildsTheTreeWithPlaces) {
-  const kit::form::ObjectNode root =
-      kit::form::Parser("T",
-                        "Root: TRoot {\n  N = 1\n  L = [\"a\", \"b\",]\n  R = { P = x, Q = 2 }\n"
-                        "  Child: TChild {\n    S = \"s\"\n  }\n}\n")
-          .ParseDescription()
-          .root;
+  const std::string text =
+      "Root: TRoot {\n  N = 1\n  L = [\"a\", \"b\",]\n  R = { P = x, Q = 2 }\n"
+      "  Child: TChild {\n    S = \"s\"\n  }\n}\n";
+  const kit::form::ObjectNode root = kit::form::Parser("T", text).ParseDescription().root;
   EXPECT_EQ(root.name, "Root");
   EXPECT_EQ(root.className, "TRoot");
   ASSERT_EQ(root.properties.size(), 3u);
@@ -156,14 +154,14 @@ TEST(Parser, BuildsTheTreeWithPlaces) {
   const auto& list = std::get<kit::form::Value::List>(root.properties[1].value.data);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(std::get<kit::form::Value::String>(list[1].data).text, "b");
-  EXPECT_EQ(list[1].pos.column, 13u);
+  EXPECT_EQ(PlaceText(list[1].pos), PositionOf(text, "\"b\""));
   const auto& record = std::get<kit::form::Value::Record>(root.properties[2].value.data);
   ASSERT_EQ(record.size(), 2u);
   EXPECT_EQ(std::get<kit::form::Value::Identifier>(record[0].value.data).name, "x");
   ASSERT_EQ(root.children.size(), 1u);
-  EXPECT_EQ(root.children[0].pos.line, 5u);
-  EXPECT_EQ(root.children[0].classPos.column, 10u);
-  EXPECT_EQ(root.children[0].properties[0].pos.line, 6u);
+  EXPECT_EQ(PlaceText(root.children[0].pos), PositionOf(text, "Child"));
+  EXPECT_EQ(PlaceText(root.children[0].classPos), PositionOf(text, "TChild"));
+  EXPECT_EQ(PlaceText(root.children[0].properties[0].pos), PositionOf(text, "S ="));
 }
 
 TEST(Parser, RefusesNestingDeeperThanItsLimit) {
@@ -172,10 +170,15 @@ TEST(Parser, RefusesNestingDeeperThanItsLimit) {
   for (int i = 0; i < kit::form::Parser::kMaxDepth; ++i) deep += "}\n";
   EXPECT_NO_THROW((void)kit::form::Parser("T", deep).ParseDescription());
 
+  // The fault stands at the object or bracket that opens the level past the limit: the outer
+  // object is level 1, so its list's brackets open levels 2, 3, ...
   const std::string tooDeep = "A: B {\n" + deep + "}\n";
-  EXPECT_EQ(ErrorOf(tooDeep), "T:65:1: nesting deeper than 64 levels");
+  const std::string limit = std::to_string(kit::form::Parser::kMaxDepth);
+  EXPECT_EQ(ErrorOf(tooDeep), "T:" + PositionOf(tooDeep, "A" + std::to_string(kit::form::Parser::kMaxDepth - 1) + ":") +
+                                  ": nesting deeper than " + limit + " levels");
 
   const std::string lists = "A: B { X = " + std::string(100000, '[') + " }";
-  EXPECT_EQ(ErrorOf(lists), "T:1:75: nesting deeper than 64 levels");
+  EXPECT_EQ(ErrorOf(lists), "T:" + PositionAt(lists, lists.find('[') + static_cast<std::size_t>(kit::form::Parser::kMaxDepth) - 1) +
+                                ": nesting deeper than " + limit + " levels");
 }
 }  // namespace
