@@ -66,8 +66,8 @@ public:
         const TComponent* parent = c->GetParentComponent();
         const std::string parentName = parent != nullptr ? parent->Name() : std::string();
         throw Exception("cannot write " + c->Name() + ": its parent " +
-                        (parentName.empty() ? "" : "'" + parentName + "' ") + "is not in the description of " +
-                        root_.Name());
+                        (parentName.empty() ? "" : "'" + parentName + "' ") +
+                        "is not in the description of " + root_.Name());
       }
     }
     return node;
@@ -145,14 +145,16 @@ private:
   }
 
   Value Reference(const TComponent& target, const std::string& where) const {
-    if (target.Name().empty()) Fail(where, "it refers to a " + target.ClassType().Name() + " that has no name");
+    if (target.Name().empty())
+      Fail(where, "it refers to a " + target.ClassType().Name() + " that has no name");
     if (&target != &root_ && target.Owner() != &root_)
       Fail(where, "it refers to '" + target.Name() + "', which is not in the description of " + root_.Name());
     return Ident(target.Name());
   }
 
   // The value to write, or nothing when it is the new instance's or there is none.
-  std::optional<Value> PropertyValue(TObject& o, TObject* fresh, const PropertyInfo& p, const std::string& where) {
+  std::optional<Value> PropertyValue(TObject& o, TObject* fresh, const PropertyInfo& p,
+                                     const std::string& where) {
     const bool keep = defaults_ == Defaults::Kept;
     return std::visit(
         Overloaded{
@@ -209,7 +211,8 @@ private:
               return Reference(*target, where);
             },
             [&](const ObjectProperty& t) -> std::optional<Value> {
-              Value::Record fields = Assignments(t.get(o), fresh != nullptr ? &t.get(*fresh) : nullptr, where);
+              Value::Record fields =
+                  Assignments(t.get(o), fresh != nullptr ? &t.get(*fresh) : nullptr, where);
               if (fields.empty() && !keep) return std::nullopt;
               return Make(std::move(fields));
             },
@@ -219,7 +222,8 @@ private:
               TObject* freshItem = FreshItem(fresh, p, t);
               Value::List list;
               for (std::size_t i = 0; i < items.size(); ++i)
-                list.push_back(Make(Assignments(*items[i], freshItem, where + "[" + std::to_string(i) + "]")));
+                list.push_back(
+                    Make(Assignments(*items[i], freshItem, where + "[" + std::to_string(i) + "]")));
               return Make(std::move(list));
             },
             [&](const EventProperty& t) -> std::optional<Value> {

@@ -38,7 +38,8 @@ std::string StringLiteral(std::string_view text) {
 }
 
 bool IsScalar(const Value& value) {
-  return std::holds_alternative<std::int32_t>(value.data) || std::holds_alternative<Value::String>(value.data) ||
+  return std::holds_alternative<std::int32_t>(value.data) ||
+         std::holds_alternative<Value::String>(value.data) ||
          std::holds_alternative<Value::Identifier>(value.data);
 }
 

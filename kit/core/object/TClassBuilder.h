@@ -110,19 +110,13 @@ public:
   // empty name when it holds another function, and null when it is empty.
   template <class E>
   TClassBuilder& Event(std::string name, std::string typeName, E T::*field) {
-    return Add(
-        std::move(name),
-        kit::EventProperty{typeid(E), std::move(typeName),
-                           [field](const TObject& o) -> const std::string* {
-                             static const std::string unnamed;
-                             const E& event = static_cast<const T&>(o).*field;
-                             if (!event) return nullptr;
-                             const auto* bound = event.template target<kit::BoundHandler<E>>();
-                             return bound != nullptr ? &bound->Name() : &unnamed;
-                           },
-                           [field](TObject& o, const std::any& h) {
-                             static_cast<T&>(o).*field = std::any_cast<const E&>(h);
-                           }});
+    return Add(std::move(name), kit::EventProperty{typeid(E), std::move(typeName),
+                                                   [field](const TObject& o) -> const std::string* {
+                                                     return HandlerName(static_cast<const T&>(o).*field);
+                                                   },
+                                                   [field](TObject& o, const std::any& h) {
+                                                     static_cast<T&>(o).*field = std::any_cast<const E&>(h);
+                                                   }});
   }
   // The last property added is read but never written (another property says the same).
   TClassBuilder& NotStored() {
@@ -156,6 +150,15 @@ public:
 private:
   static constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
   static constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+
+  // What an event reads back (see Event).
+  template <class E>
+  static const std::string* HandlerName(const E& event) {
+    static const std::string unnamed;
+    if (!event) return nullptr;
+    const auto* bound = event.template target<kit::BoundHandler<E>>();
+    return bound != nullptr ? &bound->Name() : &unnamed;
+  }
 
   template <class V, class F>
   static std::function<V(const TObject&)> Getter(F get) {

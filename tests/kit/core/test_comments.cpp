@@ -41,8 +41,9 @@ private:
   void Body(const std::string& path, const kit::form::Comments& comments) {
     for (const kit::form::Comment& c : comments) {
       comments_.push_back(&c);
-      places_.push_back(!detailed_ ? path + " " + c.text
-                                   : path + "@" + std::to_string(c.at) + (c.trailing ? " end " : " own ") + c.text);
+      places_.push_back(!detailed_
+                            ? path + " " + c.text
+                            : path + "@" + std::to_string(c.at) + (c.trailing ? " end " : " own ") + c.text);
     }
   }
   void Object(const ObjectNode& node, const std::string& path) {
@@ -104,32 +105,27 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommentsInTheTree,
     ::testing::Values(
         CommentCase{"none", "A: B {\n  X = [1, 2]\n  F = { P = 1 }\n\n  C: D {\n  }\n}\n", {}},
-        CommentCase{"before_the_root",
-                    "# first\n#second\nA: B {\n}\n",
-                    {"file@0 own  first", "file@0 own second"}},
+        CommentCase{
+            "before_the_root", "# first\n#second\nA: B {\n}\n", {"file@0 own  first", "file@0 own second"}},
         CommentCase{"after_the_root", "A: B {\n}\n# the end\n", {"file@1 own  the end"}},
         CommentCase{"trailing_after_the_root",
                     "A: B {\n}  # root ends\n# last\n",
                     {"file@1 end  root ends", "file@1 own  last"}},
-        CommentCase{"trailing_after_the_opening_brace",
-                    "A: B {  # the root\n  X = 1\n}\n",
-                    {"A@0 end  the root"}},
-        CommentCase{"before_the_first_property", "A: B {\n  # first\n  X = 1\n}\n", {"A@0 own  first"}},
         CommentCase{
-            "between_properties", "A: B {\n  X = 1\n  # between\n  Y = 2\n}\n", {"A@1 own  between"}},
+            "trailing_after_the_opening_brace", "A: B {  # the root\n  X = 1\n}\n", {"A@0 end  the root"}},
+        CommentCase{"before_the_first_property", "A: B {\n  # first\n  X = 1\n}\n", {"A@0 own  first"}},
+        CommentCase{"between_properties", "A: B {\n  X = 1\n  # between\n  Y = 2\n}\n", {"A@1 own  between"}},
         CommentCase{"trailing_on_a_property_line",
                     "A: B {\n  X = 1  # one\n  Y = 2  # two\n}\n",
                     {"A@1 end  one", "A@2 end  two"}},
         CommentCase{"before_the_closing_brace", "A: B {\n  X = 1\n  # last\n}\n", {"A@1 own  last"}},
-        CommentCase{"before_an_object",
-                    "A: B {\n  X = 1\n\n  # about C\n  C: D {\n  }\n}\n",
-                    {"A@1 own  about C"}},
+        CommentCase{
+            "before_an_object", "A: B {\n  X = 1\n\n  # about C\n  C: D {\n  }\n}\n", {"A@1 own  about C"}},
         CommentCase{"between_objects",
                     "A: B {\n  C: D {}\n  # about E\n  E: F {}\n}",
                     {"A@1 own  about E"},
                     "A: B {\n\n  C: D {\n  }\n\n  # about E\n  E: F {\n  }\n}\n"},
-        CommentCase{
-            "trailing_after_a_child", "A: B {\n\n  C: D {\n  }  # C ends\n}\n", {"A@1 end  C ends"}},
+        CommentCase{"trailing_after_a_child", "A: B {\n\n  C: D {\n  }  # C ends\n}\n", {"A@1 end  C ends"}},
         CommentCase{"inside_a_child",
                     "A: B {\n\n  C: D {  # C\n    X = 1\n    # last of C\n  }\n}\n",
                     {"A/C@0 end  C", "A/C@1 own  last of C"}},
@@ -203,7 +199,8 @@ std::string ErrorOf(const std::string& text) {
 
 TEST(CommentFaults, AFileOfOnlyCommentsHasNoRootAndABadCommentIsPlaced) {
   const std::string comments = "# one\n# two\n";
-  EXPECT_EQ(ErrorOf(comments), "T:" + EndOf(comments) + ": expected an object ('Name: Class {'), found end of text");
+  EXPECT_EQ(ErrorOf(comments),
+            "T:" + EndOf(comments) + ": expected an object ('Name: Class {'), found end of text");
   const std::string bad = "A: B {\n  # \xC3\x28\n}";
   EXPECT_EQ(ErrorOf(bad), "T:" + PositionOf(bad, "\xC3") + ": invalid UTF-8 in comment");
 }

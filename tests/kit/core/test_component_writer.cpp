@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 using namespace test_classes;
@@ -176,8 +177,10 @@ TEST_P(Unwritable, RaisesNamingObjectAndProperty) {
   kit::form::ReadComponent(root, kMinimal, "T");
   TThing outside(nullptr);
   GetParam().spoil(root, outside);
-  for (const auto& [how, write] : {std::pair<const char*, std::string (*)(TComponent&)>{"written", &kit::form::WriteComponent},
-                                   std::pair<const char*, std::string (*)(TComponent&)>{"dumped", &kit::form::DumpComponent}}) {
+  using Write = std::string (*)(TComponent&);
+  const std::pair<const char*, Write> ways[] = {{"written", &kit::form::WriteComponent},
+                                                {"dumped", &kit::form::DumpComponent}};
+  for (const auto& [how, write] : ways) {
     try {
       const std::string text = write(root);
       ADD_FAILURE() << "no exception when " << how << ":\n" << text;
@@ -193,12 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableCase{"reference to an unnamed component",
                        [](TRoot& root, TThing& outside) { root.Thing1->link = &outside; },
                        "cannot write Thing1.Link: it refers to a TThing that has no name"},
-        UnwritableCase{"reference outside the description",
-                       [](TRoot& root, TThing& outside) {
-                         outside.SetName("Outside");
-                         root.Thing1->link = &outside;
-                       },
-                       "cannot write Thing1.Link: it refers to 'Outside', which is not in the description of Root1"},
+        UnwritableCase{
+            "reference outside the description",
+            [](TRoot& root, TThing& outside) {
+              outside.SetName("Outside");
+              root.Thing1->link = &outside;
+            },
+            "cannot write Thing1.Link: it refers to 'Outside', which is not in the description of Root1"},
         UnwritableCase{"enum value out of range", [](TRoot& root, TThing&) { root.Thing1->mode = 3; },
                        "cannot write Thing1.Mode: 3 is not a TMode value"},
         UnwritableCase{"negative enum value", [](TRoot& root, TThing&) { root.Thing2->mode = -1; },
@@ -210,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableCase{"control character in a string", [](TRoot& root, TThing&) { root.label = "a\rb"; },
                        "cannot write Root1.Label: control character 0x0D in string"},
         UnwritableCase{"invalid UTF-8 in a line",
-                       [](TRoot& root, TThing&) { root.Thing1->notes = {"fine", "caf\xC3"}; },
+                       [](TRoot& root, TThing&) {
+                         root.Thing1->notes = {"fine", "caf\xC3"};
+                       },
                        "cannot write Thing1.Notes[1]: invalid UTF-8 in string"},
         UnwritableCase{"string in a sub-object", [](TRoot& root, TThing&) { root.Thing1->sub.tag = "\x01"; },
                        "cannot write Thing1.Sub.Tag: control character 0x01 in string"},

@@ -174,11 +174,14 @@ TEST(Parser, RefusesNestingDeeperThanItsLimit) {
   // object is level 1, so its list's brackets open levels 2, 3, ...
   const std::string tooDeep = "A: B {\n" + deep + "}\n";
   const std::string limit = std::to_string(kit::form::Parser::kMaxDepth);
-  EXPECT_EQ(ErrorOf(tooDeep), "T:" + PositionOf(tooDeep, "A" + std::to_string(kit::form::Parser::kMaxDepth - 1) + ":") +
-                                  ": nesting deeper than " + limit + " levels");
+  EXPECT_EQ(ErrorOf(tooDeep),
+            "T:" + PositionOf(tooDeep, "A" + std::to_string(kit::form::Parser::kMaxDepth - 1) + ":") +
+                ": nesting deeper than " + limit + " levels");
 
   const std::string lists = "A: B { X = " + std::string(100000, '[') + " }";
-  EXPECT_EQ(ErrorOf(lists), "T:" + PositionAt(lists, lists.find('[') + static_cast<std::size_t>(kit::form::Parser::kMaxDepth) - 1) +
-                                ": nesting deeper than " + limit + " levels");
+  EXPECT_EQ(
+      ErrorOf(lists),
+      "T:" + PositionAt(lists, lists.find('[') + static_cast<std::size_t>(kit::form::Parser::kMaxDepth) - 1) +
+          ": nesting deeper than " + limit + " levels");
 }
 }  // namespace

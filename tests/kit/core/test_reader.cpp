@@ -122,7 +122,8 @@ TEST_F(ReaderTest, EmbeddedDescriptionBuildsTheSameOnEveryRead) {
   }
   const kit::ResourceEntry* faulty = kit::FindResource("RCDATA", "TLEAF");
   ASSERT_NE(faulty, nullptr);
-  const std::string expected = "TLEAF:" + PositionOf(faulty->data, "Nope") + ": unknown property 'Nope' of TLeaf";
+  const std::string expected =
+      "TLEAF:" + PositionOf(faulty->data, "Nope") + ": unknown property 'Nope' of TLeaf";
   for (int read = 1; read <= 2; ++read) {
     TLeaf leaf(nullptr);
     try {
@@ -315,8 +316,8 @@ TEST_F(ReaderTest, LongNamesAreCutInMessages) {
   const std::string text = Wrap("  " + name + " = 1");
   const auto faults = kit::form::CheckDescription(text, "T");
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_EQ(faults[0].Message(),
-            "T:" + PositionOf(text, name) + ": unknown property '" + std::string(60, 'q') + "\u2026' of TRoot");
+  EXPECT_EQ(faults[0].Message(), "T:" + PositionOf(text, name) + ": unknown property '" +
+                                     std::string(60, 'q') + "\u2026' of TRoot");
   EXPECT_EQ(PlaceText(faults[0].Pos()), PositionOf(text, name));
 }
 }  // namespace
