@@ -21,8 +21,8 @@ enum class DumpStyle {
   Values,  // `Size = szLarge (100)`
 };
 
-// The objects of a validated tree, one a line with its class, each followed by its property
-// values one a line (sub-objects and collection items nested) and what constants stand for,
+// The objects of a validated tree (or one DescribeComponent made), one a line with its class, each followed
+// by its property values one a line (sub-objects and collection items nested) and what constants stand for,
 // then its children; two spaces a level. With DumpStyle::Kinds each value says its kind.
 [[nodiscard]] std::string DumpDescription(const ObjectNode& root, DumpStyle style = DumpStyle::Kinds);
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -169,6 +170,8 @@ struct UnwritableCase {
   std::function<void(TRoot& root, TThing& outside)> spoil;
   std::string message;
 };
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.what; }
 
 class Unwritable : public WriterTest, public ::testing::WithParamInterface<UnwritableCase> {};
 

@@ -58,4 +58,44 @@ Root1: TRoot {  # after the brace
       }
   }
 }
+// The dump of a validated tree: each value as the formatter spells it, with its kind and what
+// a constant stands for; sub-objects and collection items nested.
+TEST_F(DescriptionWriter, DumpsEveryValueWithItsKind) {
+  const kit::form::ObjectNode tree = kit::form::ParseAndValidate(R"(Root1: TRoot {
+  Size = szLarge
+  Label = "a\tb"
+  Enabled = true
+  Mode = mdAuto
+  Flags = [mdOff, mdOn]
+  Notes = ["x", ""]
+  Link = Thing1
+  Sub = { X = 0x1F }
+  Items = [{ Text = "i" }]
+  OnPoke = Poke
+  Thing1: TThing { Size = -5 }
+  Thing2: TThing {}
+  Leaf1: TLeaf {}
+}
+)",
+                                                                 "T", TRoot::StaticClass());
+  EXPECT_EQ(kit::form::DumpDescription(tree), R"(Root1: TRoot
+  Size: integer = szLarge (100)
+  Label: string = "a\tb"
+  Enabled: boolean = true
+  Mode: TMode = mdAuto
+  Flags: set of TMode = [mdOff, mdOn]
+  Notes: strings = ["x", ""]
+  Link: reference to TThing = Thing1
+  Sub: TSub
+    X: integer = 0x1F
+  Items: 1 x TItem
+    [0]
+      Text: string = "i"
+  OnPoke: event TPokeEvent = Poke
+  Thing1: TThing
+    Size: integer = -5
+  Thing2: TThing
+  Leaf1: TLeaf
+)");
+}
 }  // namespace
