@@ -221,9 +221,22 @@ QRect ScreenPixelAccessible::rect() const {
   QAccessibleInterface* i = Inner();
   return i != nullptr ? ToScreenPixels(i->rect(), Screen()) : QRect();
 }
+// Two roles are told as a listener needs them. A tree's entries are a tree's items, not a
+// table's cells: a screen reader then says an entry's position among its siblings ("1 of 2")
+// and its level. A stack of pages shows one page at a time and has no name or place of its
+// own a user could go to: it is told as a plain grouping, which screen readers pass over
+// silently, instead of a "layered pane" said each time the focus enters a page.
 QAccessible::Role ScreenPixelAccessible::role() const {
   QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->role() : QAccessible::NoRole;
+  if (i == nullptr) return QAccessible::NoRole;
+  const QAccessible::Role r = i->role();
+  if (r == QAccessible::LayeredPane) return QAccessible::Client;
+  if (r == QAccessible::Cell) {
+    QAccessibleTableCellInterface* cell = i->tableCellInterface();
+    QAccessibleInterface* table = cell != nullptr ? cell->table() : nullptr;
+    if (table != nullptr && table->role() == QAccessible::Tree) return QAccessible::TreeItem;
+  }
+  return r;
 }
 QAccessible::State ScreenPixelAccessible::state() const {
   QAccessibleInterface* i = Inner();
