@@ -148,16 +148,27 @@ ALSA
 }
 
 # start_orca <debug-log> [<settings-dir>]: the screen reader, with its debug log (one
-# "SPEECH OUTPUT:" line per utterance); waits until it says it is on. It ignores SIGTERM
-# while idle, so it runs in a process group of its own, which is stopped as a whole.
+# "SPEECH OUTPUT:" line per utterance, as it is said); waits until it says it is on.
+# Orca writes its debug file through a buffer, which would hand a step's speech over only
+# at some later step; a file that is a terminal is written line by line, so Orca runs on a
+# pseudo-terminal (`script`, which copies it to the log at once) with the terminal as its
+# debug file. `script` makes it a session (and process group) of its own, whose leader's id
+# Orca records before it starts: it ignores SIGTERM while idle, so that group is stopped as
+# a whole.
 start_orca() {
-    local log=$1 prefs=${2:-$TMPD/orca-prefs}
+    local log=$1 prefs=${2:-$TMPD/orca-prefs} pidfile=$TMPD/orca.pid pid=
     mkdir -p "$prefs"
     : >"$log"
-    start_group "$ART/orca.log" /usr/bin/python3 /usr/bin/orca -u "$prefs" --debug-file "$log"
-    ORCA_PID=$GROUP_PID
+    rm -f "$pidfile"
+    # shellcheck disable=SC2016 # $$ is the shell script starts, which becomes Orca
+    start_group "$ART/orca.log" script -qfec \
+        "echo \$\$ >'$pidfile'; exec /usr/bin/python3 /usr/bin/orca -u '$prefs' --debug-file /dev/tty" "$log"
     for _ in $(seq 1 600); do              # bounded: 60 s (a loaded machine starts it slowly)
-        kill -0 "$ORCA_PID" 2>/dev/null || return 1
+        kill -0 "$GROUP_PID" 2>/dev/null || return 1
+        if [ -z "$pid" ] && [ -s "$pidfile" ]; then
+            pid=$(cat "$pidfile")
+            PIDS+=("g:$pid")
+        fi
         grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null && return 0
         sleep 0.1
     done

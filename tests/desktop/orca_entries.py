@@ -8,13 +8,17 @@ just started (focus in the memo) at the given scale:
 
     /usr/bin/python3 orca_entries.py <run-name> <scale>
 
-Checks: the tree is a tree; its children are exactly its entries, each a tree item with its
-name, in order (a screen reader takes an entry's position and the set's size from there:
-"1 of 2"), at level 1 (no entry is a node child of another); selectable and focusable, and
-after Tab and Down the current entry focused and selected, the other neither; each entry's
-extents inside the tree's, its height the row height at that scale; no object of the window
-is a layered pane; the memo a multi-line text and the edit a single-line text. Prints
-"ok - ..." / "not ok - ..." lines; exits 1 when a check fails.
+Qt 6.4's AT-SPI bridge tells a tree's items as table cells of the tree (its role table has
+no tree item), answers every object's attributes with an empty set, and knows no node
+relations: an entry's position and the set's size are its row and the tree's row count
+(Orca says "1 of 2" from them), its level is that of an entry no other entry holds (level
+1). Checks: the tree is a tree with one column and two rows, the entries "Show Sheet1" and
+"Show Sheet2" at rows 1 and 2, each a cell of the tree that is a child of no entry,
+selectable and focusable; after Tab and Down, "Show Sheet2" focused and selected and
+"Show Sheet1" neither, and "Show Sheet2" describing the page it brought forward; each
+entry inside the tree, as high as a row at that scale, in screen pixels; no layered pane;
+the memo a multi-line text and the edit a single-line one. Prints "ok - ..." /
+"not ok - ..." lines; exits 1 when a check fails.
 """
 
 import subprocess
@@ -89,8 +93,12 @@ if not check(len(trees) == 1, "one tree in the window (found %d)" % len(trees)):
 tree = trees[0]
 
 
+table = tree.queryTable()
+
+
 def entries():
-    return [c for c in fresh(tree) if c is not None]
+    fresh(tree)
+    return [table.getAccessibleAt(row, 0) for row in range(table.nRows)]
 
 
 def memo_focused():
@@ -99,13 +107,14 @@ def memo_focused():
 
 
 wait_for(memo_focused)
+check((table.nRows, table.nColumns) == (2, 1), "the tree has 2 rows of 1 column (found %d, %d)"
+      % (table.nRows, table.nColumns))
 found = entries()
-check([e.getRoleName() for e in found] == ["tree item", "tree item"],
-      "the tree's children are two tree items (found %s)" % [e.getRoleName() for e in found])
 check([e.name for e in found] == ["Show Sheet1", "Show Sheet2"],
-      "in order \"Show Sheet1\", \"Show Sheet2\" (found %s)" % [e.name for e in found])
-check([e.getIndexInParent() for e in found] == [0, 1], "at positions 1 and 2 of a set of 2")
+      "rows 1 and 2 are \"Show Sheet1\", \"Show Sheet2\" (found %s)" % [e.name for e in found])
 for e in found:
+    check(e.getRole() in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE_ITEM) and e.parent == tree,
+          "\"%s\" is an entry of the tree (%s)" % (e.name, e.getRoleName()))
     rel = [r.getRelationType() for r in e.getRelationSet()]
     check(pyatspi.RELATION_NODE_CHILD_OF not in rel, "\"%s\" is at level 1 (a child of no entry)" % e.name)
     s = states(e)

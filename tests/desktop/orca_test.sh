@@ -14,7 +14,8 @@
 # accessibility bus launcher (with the registry daemon, in its process group), openbox,
 # speech-dispatcher with espeak-ng (sound into nothing), Orca (in a process group of its
 # own: it ignores SIGTERM while idle), and the program with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
-# Orca speaks positions in lists ("1 of 2"): its preference "speak object's position" is on.
+# Orca's preferences are its defaults but two: it speaks positions in lists ("1 of 2"), and
+# it has no braille display to look for.
 #
 # Needs: Xvfb, openbox, xdotool, wmctrl, x11-utils, dbus, at-spi2-core, python3-pyatspi, orca,
 # speech-dispatcher, speech-dispatcher-espeak-ng. Without them: "# skip", unless
@@ -48,8 +49,8 @@ ok "speech server starts"
 PREFS=$TMPD/orca-prefs
 mkdir -p "$PREFS"
 cat >"$PREFS/user-settings.conf" <<'JSON'
-{"general": {"enablePositionSpeaking": true},
- "profiles": {"default": {"profile": ["Default", "default"], "enablePositionSpeaking": true}},
+{"general": {"enablePositionSpeaking": true, "enableBraille": false},
+ "profiles": {"default": {"profile": ["Default", "default"], "enablePositionSpeaking": true, "enableBraille": false}},
  "pronunciations": {}, "keybindings": {}}
 JSON
 LOG=$ART/orca-debug.log

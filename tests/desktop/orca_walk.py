@@ -21,7 +21,8 @@ import sys
 import time
 
 LOG, OFFSET, WALK = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# 12:00:00.000000 - SPEECH OUTPUT: 'text.'{'established': False}  (a key's echo: 'tab ' {...})
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
 FAILS = 0
 CHECKS = 0
 
@@ -42,6 +43,7 @@ class Speech:
         self.offset = offset
 
     def read(self):
+        """The utterances written since the last read, each without its ending full stop."""
         with open(LOG, "rb") as f:
             f.seek(self.offset)
             data = f.read()
@@ -49,9 +51,9 @@ class Speech:
         self.offset += end
         out = []
         for line in data[:end].decode("utf-8", "replace").splitlines():
-            m = SPOKEN.search(line)
+            m = SPOKEN.search(line.rstrip("\r"))
             if m:
-                out.append(m.group(1).strip())
+                out.append(re.sub(r"\.$", "", m.group(1).strip()))
         return out
 
     def after(self, action, done, quiet=1.5, limit=30.0):
@@ -104,24 +106,30 @@ def count(lines, part):
 
 
 # The walk: (name, keys, what must be said in order, checks on the whole step's speech).
-# A word of the window's title or a control's role alone is matched as a whole utterance.
+# Each part is matched against one whole utterance, its full stop left off. Key names are
+# echoed ("tab", "left shift"): Orca's default. Entering the tree, Qt tells the tree's focus
+# and then the entry's: Orca says "tree" when it gets to the tree's before the entry's
+# arrives, and otherwise goes straight to the entry, so "tree" is not required.
 ENTRY1 = (r"Show Sheet1", r"1 of 2")
 ENTRY2 = (r"Show Sheet2", r"2 of 2")
+PAGE1, PAGE2 = re.escape("This is Sheet 1 !!!"), re.escape("This is Sheet 2!!!")
 NO_NOISE = ("no container noise (\"layered pane\")", lambda l: count(l, r"layered pane") == 0)
 STEPS = [
     ("window opens (focus in the memo)", nothing,
-     (r"Form1 frame", r"text", r"This is Sheet 1 !!!"),
+     (r"Form1 frame", r"text", PAGE1),
      [NO_NOISE,
       ("the memo's text said once", lambda l: count(l, r"This is Sheet 1") == 1)]),
-    ("Tab (to the tree)", key("Tab"), (r"tree",) + ENTRY1, []),
-    ("Down", key("Down"), ENTRY2 + (r"This is Sheet 2!!!",), []),
-    ("Up", key("Up"), ENTRY1 + (r"This is Sheet 1 !!!",), []),
-    ("Down", key("Down"), ENTRY2 + (r"This is Sheet 2!!!",), []),
-    ("Tab (to the edit)", key("Tab"), (r"text", r"This is Sheet 2!!!"),
+    ("Tab (to the tree)", key("Tab"), ENTRY1,
+     [("the page is not announced (it does not change)", lambda l: count(l, r"This is Sheet") == 0)]),
+    ("Down", key("Down"), ENTRY2 + (PAGE2,), []),
+    ("Up", key("Up"), ENTRY1 + (PAGE1,), []),
+    ("Down", key("Down"), ENTRY2 + (PAGE2,), []),
+    ("Tab (to the edit)", key("Tab"), (r"text", PAGE2 + r"( selected)?"),
      [NO_NOISE,
-      ("the edit's text said once, whole", lambda l: count(l, r"This is Sheet 2") == 1)]),
+      ("the edit's text said once, whole", lambda l: count(l, r"This is Sheet 2") == 1
+       and count(l, PAGE2) == 1)]),
     ("type \"abc\"", typed("abc"), (r"a", r"b", r"c"), []),
-    ("Shift+Tab (back to the tree)", key("shift+Tab"), (r"tree",) + ENTRY2,
+    ("Shift+Tab (back to the tree)", key("shift+Tab"), ENTRY2,
      [("the page is not announced again", lambda l: count(l, r"This is Sheet") == 0)]),
 ]
 
