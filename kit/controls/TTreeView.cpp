@@ -5,8 +5,8 @@
 
 #include "DevicePixels.h"
 #include "Dispatch.h"
-#include "TTreeNode.h"
 #include "PageNotice.h"
+#include "TTreeNode.h"
 #include "TTreeNodes.h"
 #include "TreeEntries.h"
 #include "TreeNodeModel.h"

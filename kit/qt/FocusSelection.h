@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// FocusSelection: keeps assistive technology from hearing of a text field's selection before the field's focus.
+// FocusSelection: a text field's selection on taking the focus is told with its focus, not before.
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TreeEntries: a tree view's entries as assistive technology knows them: an entry's accessible object, its focus.
+// TreeEntries: a tree view's entries for assistive technology: an entry's accessible object, its focus.
 
 class QAccessibleInterface;
 class QModelIndex;

@@ -10,8 +10,8 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
-#include <QTreeView>
 #include <QSize>
+#include <QTreeView>
 #include <QWidget>
 
 namespace kit::qt {
