@@ -14,6 +14,7 @@ if [ "${1:-}" = "--test" ]; then
              valgrind xvfb openbox xdotool imagemagick wmctrl x11-utils
              desktop-file-utils appstream dpkg-dev file librsvg2-bin
              dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland
+             orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
              git reuse lintian devscripts man-db diffoscope-minimal)
 fi
 if [ "${1:-}" = "--bench" ]; then

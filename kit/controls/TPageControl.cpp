@@ -4,6 +4,7 @@
 #include "TPageControl.h"
 
 #include "Dispatch.h"
+#include "PageNotice.h"
 #include "QtBridge.h"
 #include "TTabSheet.h"
 #include "object/Exception.h"
@@ -35,8 +36,14 @@ public:
     }
     return *tabs_;
   }
-  // Shows `page`, or the placeholder for none.
-  void ShowPage(QWidget* page) { stack_->setCurrentWidget(page != nullptr ? page : stack_->widget(0)); }
+  // Shows `page`, or the placeholder for none; a page brought forward is noted for assistive
+  // technology.
+  void ShowPage(QWidget* page) {
+    QWidget* shown = page != nullptr ? page : stack_->widget(0);
+    if (shown == stack_->currentWidget()) return;
+    stack_->setCurrentWidget(shown);
+    if (page != nullptr) kit::qt::PageNotice::PageShown(*page);
+  }
 
   // Places the strip and the stack, and gives every page the page area, which it returns.
   QRect Arrange() {

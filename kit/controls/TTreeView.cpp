@@ -5,8 +5,10 @@
 
 #include "DevicePixels.h"
 #include "Dispatch.h"
+#include "PageNotice.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
+#include "TreeEntries.h"
 #include "TreeNodeModel.h"
 #include "object/Exception.h"
 #include "object/TClass.h"
@@ -40,10 +42,13 @@ protected:
   void focusInEvent(QFocusEvent* event) override {
     QTreeView::focusInEvent(event);
     viewport()->update();
+    kit::qt::TreeEntries::ViewFocused(*this);
   }
+  // What a selection change brought forward is said with its entry while the focus stays.
   void focusOutEvent(QFocusEvent* event) override {
     QTreeView::focusOutEvent(event);
     viewport()->update();
+    if (auto* entries = dynamic_cast<kit::qt::TreeNodeModel*>(model())) entries->SetNote(nullptr, {});
   }
 
   // Lines: in the entry's own column, a vertical line from the row's top (unless it is the
@@ -166,9 +171,14 @@ void TTreeView::SetIndent(int indent) {
   if (HasWidget()) View().setIndentation(indent);
 }
 
+// A page the change brings forward is noted for assistive technology, to be said with the
+// entry (kit/qt/PageNotice.cpp).
 void TTreeView::WidgetSelectionChanged() {
   const QModelIndexList selected = View().selectionModel()->selectedIndexes();
-  ChangeSelection(selected.isEmpty() ? nullptr : kit::qt::TreeNodeModel::NodeAt(selected.front()));
+  TTreeNode* node = selected.isEmpty() ? nullptr : kit::qt::TreeNodeModel::NodeAt(selected.front());
+  const kit::qt::PageNotice notice;
+  ChangeSelection(node);
+  if (model_ != nullptr) model_->SetNote(node, notice.Text());
 }
 
 void TTreeView::ChangeSelection(TTreeNode* node) {

@@ -4,6 +4,7 @@
 #include "ScreenPixelAccessible.h"
 
 #include "DevicePixels.h"
+#include "FocusSelection.h"
 
 #include <QAccessibleWidget>
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ struct Registry {
   std::unordered_map<QAccessible::Id, QAccessible::Id> wrapperOf;
 };
 Registry* registry = nullptr;
+FocusSelection* focusSelection = nullptr;  // while the factory is installed
 
 // The widgets whose accessible object is being made by Qt, for the factory to wrap.
 QSet<QObject*>& Making() {
@@ -116,11 +118,15 @@ void ScreenPixelAccessible::Install() {
   if (registry != nullptr) return;
   registry = new Registry;  // NOLINT(cppcoreguidelines-owning-memory): deleted in Remove
   QAccessible::installFactory(Factory);
+  if (QCoreApplication::instance() != nullptr)
+    focusSelection = new FocusSelection;  // NOLINT(cppcoreguidelines-owning-memory): deleted in Remove
 }
 
 void ScreenPixelAccessible::Remove() {
   if (registry == nullptr) return;
   QAccessible::removeFactory(Factory);
+  delete focusSelection;  // NOLINT(cppcoreguidelines-owning-memory): made in Install
+  focusSelection = nullptr;
   Registry* gone = registry;
   registry = nullptr;
   for (const auto& [inner, wrapper] : gone->wrapperOf) QAccessible::deleteAccessibleInterface(wrapper);
@@ -221,9 +227,14 @@ QRect ScreenPixelAccessible::rect() const {
   QAccessibleInterface* i = Inner();
   return i != nullptr ? ToScreenPixels(i->rect(), Screen()) : QRect();
 }
+// A stack of pages shows one page at a time and has no name or place of its own a user could
+// go to: it is told as a plain grouping, which screen readers pass over silently, instead of
+// a "layered pane" said each time the focus enters a page.
 QAccessible::Role ScreenPixelAccessible::role() const {
   QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->role() : QAccessible::NoRole;
+  if (i == nullptr) return QAccessible::NoRole;
+  const QAccessible::Role r = i->role();
+  return r == QAccessible::LayeredPane ? QAccessible::Client : r;
 }
 QAccessible::State ScreenPixelAccessible::state() const {
   QAccessibleInterface* i = Inner();
@@ -326,10 +337,21 @@ int ScreenPixelAccessible::offsetAtPoint(const QPoint& point) const {
 void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
   if (QAccessibleTextInterface* t = Text()) t->scrollToSubstring(startIndex, endIndex);
 }
+// A line edit has no text attributes, and Qt answers every offset with an empty run there
+// (from the offset to itself); a screen reader that reads a line run by run then drops its
+// last character. The run of a text with no attributes is the whole text.
 QString ScreenPixelAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-  if (QAccessibleTextInterface* t = Text()) return t->attributes(offset, startOffset, endOffset);
-  *startOffset = *endOffset = offset;
-  return {};
+  QAccessibleTextInterface* t = Text();
+  if (t == nullptr) {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
+  QString found = t->attributes(offset, startOffset, endOffset);
+  if (found.isEmpty() && *startOffset == *endOffset) {
+    *startOffset = 0;
+    *endOffset = t->characterCount();
+  }
+  return found;
 }
 
 // ---------------------------------------------------------------------------
@@ -411,7 +433,9 @@ bool ScreenPixelAccessible::unselectColumn(int column) {
   auto* it = Table();
   return it != nullptr && it->unselectColumn(column);
 }
+// Once per change: not again while the change's event is handed on (FocusSelection.cpp).
 void ScreenPixelAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
+  if (FocusSelection::Forwarding()) return;
   if (QAccessibleTableInterface* t = Table()) t->modelChange(event);
 }
 

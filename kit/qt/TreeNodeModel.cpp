@@ -6,9 +6,12 @@
 #include "QtBridge.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
+#include "TreeEntries.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QSize>
+#include <QTreeView>
 #include <QWidget>
 
 namespace kit::qt {
@@ -48,6 +51,26 @@ void TreeNodeModel::TextChanged(const TTreeNode& node) {
   dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
 }
 
+// The note is no entry data: nothing is drawn from it, so the view is not told. Assistive
+// technology is, as it may keep descriptions it read before.
+void TreeNodeModel::SetNote(const TTreeNode* node, const QString& note) {
+  const TTreeNode* before = noted_;
+  const QString old = note_;
+  noted_ = note.isEmpty() ? nullptr : node;
+  note_ = noted_ != nullptr ? note : QString();
+  if (before != nullptr && (before != noted_ || old != note_)) TellDescription(before);
+  if (noted_ != nullptr && (before != noted_ || old != note_)) TellDescription(noted_);
+}
+
+void TreeNodeModel::TellDescription(const TTreeNode* node) const {
+  if (!QAccessible::isActive()) return;
+  auto* view = qobject_cast<QTreeView*>(&view_);
+  QAccessibleInterface* entry = view != nullptr ? TreeEntries::Find(*view, IndexOf(node)) : nullptr;
+  if (entry == nullptr) return;
+  QAccessibleEvent event(entry, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
 QModelIndex TreeNodeModel::index(int row, int column, const QModelIndex& parent) const {
   const std::vector<TTreeNode*>& children = ChildrenOf(parent);
   if (column != 0 || row < 0 || static_cast<std::size_t>(row) >= children.size()) return {};
@@ -76,6 +99,7 @@ QVariant TreeNodeModel::data(const QModelIndex& index, int role) const {
   case Qt::DisplayRole:
   case Qt::EditRole: return ToQString(node->Text());
   case Qt::SizeHintRole: return QSize(-1, view_.fontMetrics().height() + 3);
+  case Qt::AccessibleDescriptionRole: return node == noted_ ? note_ : QString();
   default: return {};
   }
 }

@@ -28,6 +28,10 @@ public:
   void EndClear();
   void TextChanged(const TTreeNode& node);
 
+  // A few words for assistive technology to say with `node` (its description), replacing any
+  // note of another entry; none for a null node or an empty note.
+  void SetNote(const TTreeNode* node, const QString& note);
+
   [[nodiscard]] QModelIndex index(int row, int column, const QModelIndex& parent) const override;
   [[nodiscard]] QModelIndex parent(const QModelIndex& child) const override;
   [[nodiscard]] int rowCount(const QModelIndex& parent) const override;
@@ -40,8 +44,12 @@ public:
 private:
   [[nodiscard]] const std::vector<TTreeNode*>& ChildrenOf(const QModelIndex& parent) const;
 
+  void TellDescription(const TTreeNode* node) const;
+
   const TTreeNodes& nodes_;
   QWidget& view_;
+  const TTreeNode* noted_ = nullptr;
+  QString note_;
 };
 
 }  // namespace kit::qt

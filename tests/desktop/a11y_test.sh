@@ -30,8 +30,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 take_args "$@"
 
-LAUNCHER=/usr/libexec/at-spi-bus-launcher
-need_tools Xvfb openbox xdotool wmctrl xdpyinfo xwininfo import convert compare dbus-daemon "$LAUNCHER" \
+need_tools Xvfb openbox xdotool wmctrl xdpyinfo xwininfo import convert compare dbus-daemon "$A11Y_LAUNCHER" \
     /usr/bin/python3
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     need_tools python3-pyatspi   # not a command: reports the package as missing
@@ -40,28 +39,9 @@ fi
 start_xvfb 1600x1200x24 || bail "X server starts"
 ok "X server starts on $DISPLAY"
 
-# A session bus of our own, at an address chosen here.
-BUS=$TMPD/session_bus
-start_group "$ART/dbus.log" dbus-daemon --session --nofork --nopidfile --address="unix:path=$BUS"
-for _ in $(seq 1 100); do                  # bounded: 10 s
-    [ -S "$BUS" ] && break
-    kill -0 "$GROUP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-[ -S "$BUS" ] || bail "private session bus starts"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$BUS"
+start_session_bus || bail "private session bus starts"
 ok "private session bus starts"
-
-# The accessibility bus. The launcher names its bus on the session bus (org.a11y.Bus) and
-# on the X root window (AT_SPI_BUS); the registry daemon is started on that bus.
-start_group "$ART/at-spi.log" "$LAUNCHER" --launch-immediately
-up=no
-for _ in $(seq 1 100); do                  # bounded: 10 s
-    kill -0 "$GROUP_PID" 2>/dev/null || break
-    if X xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; then up=yes; break; fi
-    sleep 0.1
-done
-[ $up = yes ] || bail "accessibility bus starts"
+start_a11y_bus || bail "accessibility bus starts"
 ok "accessibility bus starts"
 
 start_openbox || bail "window manager starts"

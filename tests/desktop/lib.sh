@@ -85,3 +85,100 @@ wait_exit() {
     done
     return 1
 }
+
+# ---------------------------------------------------------------------------
+# Assistive technology: a private session bus, the accessibility bus, a speech server and
+# the screen reader. Each is started as a process group of its own and stopped by its id.
+# ---------------------------------------------------------------------------
+A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+
+# start_session_bus: a session bus of our own, at an address chosen here; exports
+# DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+    local bus=$TMPD/session_bus
+    start_group "$ART/dbus.log" dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus"
+    for _ in $(seq 1 100); do              # bounded: 10 s
+        [ -S "$bus" ] && break
+        kill -0 "$GROUP_PID" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    [ -S "$bus" ] || return 1
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus"
+}
+
+# start_a11y_bus: the accessibility bus. The launcher names its bus on the session bus
+# (org.a11y.Bus) and on the X root window (AT_SPI_BUS); the registry daemon is started on
+# that bus and joins the launcher's process group, which is stopped as a whole.
+start_a11y_bus() {
+    start_group "$ART/at-spi.log" "$A11Y_LAUNCHER" --launch-immediately
+    for _ in $(seq 1 100); do              # bounded: 10 s
+        kill -0 "$GROUP_PID" 2>/dev/null || return 1
+        X xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:' && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# start_speech: a speech server of our own (speech-dispatcher with espeak-ng, sound into
+# nothing through a private ALSA configuration), on a socket in TMPD; exports
+# SPEECHD_ADDRESS. Needs HOME set to a private folder.
+start_speech() {
+    local conf=$TMPD/speechd sock=$TMPD/speechd.sock
+    mkdir -p "$conf/modules" "$TMPD/speechd-logs"
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$conf/modules/"
+    cat >"$conf/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$TMPD/speechd-logs"
+DefaultVolume 100
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "en"
+CONF
+    cat >"$HOME/.asoundrc" <<'ALSA'
+pcm.!default { type file slave.pcm "null" file "/dev/null" format "raw" }
+ALSA
+    start_group "$ART/speechd.log" speech-dispatcher -s -t 0 -C "$conf" -c unix_socket -S "$sock"
+    for _ in $(seq 1 100); do              # bounded: 10 s
+        kill -0 "$GROUP_PID" 2>/dev/null || return 1
+        [ -S "$sock" ] && { export SPEECHD_ADDRESS="unix_socket:$sock"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# start_orca <debug-log> [<settings-dir>]: the screen reader, with its debug log (one
+# "SPEECH OUTPUT:" line per utterance, as it is said); waits until it says it is on.
+# Orca writes its debug file through a buffer, which would hand a step's speech over only
+# at some later step; a file that is a terminal is written line by line, so Orca runs on a
+# pseudo-terminal (`script`, which copies it to the log at once) with the terminal as its
+# debug file. `script` makes it a session (and process group) of its own, whose leader's id
+# Orca records before it starts: it ignores SIGTERM while idle, so that group is stopped as
+# a whole.
+start_orca() {
+    local log=$1 prefs=${2:-$TMPD/orca-prefs} pidfile=$TMPD/orca.pid pid=
+    mkdir -p "$prefs"
+    : >"$log"
+    rm -f "$pidfile"
+    # shellcheck disable=SC2016 # $$ is the shell script starts, which becomes Orca
+    start_group "$ART/orca.log" script -qfec \
+        "echo \$\$ >'$pidfile'; exec /usr/bin/python3 /usr/bin/orca -u '$prefs' --debug-file /dev/tty" "$log"
+    for _ in $(seq 1 600); do              # bounded: 60 s (a loaded machine starts it slowly)
+        kill -0 "$GROUP_PID" 2>/dev/null || return 1
+        if [ -z "$pid" ] && [ -s "$pidfile" ]; then
+            pid=$(cat "$pidfile")
+            PIDS+=("g:$pid")
+        fi
+        grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# private_home: HOME, XDG folders and settings in TMPD, so nothing of the user's is read or
+# written (the screen reader and the speech server look there).
+private_home() {
+    export HOME=$TMPD/home XDG_DATA_HOME=$TMPD/home/.local/share XDG_CACHE_HOME=$TMPD/home/.cache
+    export XDG_CONFIG_HOME=$TMPD/config GSETTINGS_BACKEND=memory
+    mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
+}

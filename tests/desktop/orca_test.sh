@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sheets developers
+# SPDX-License-Identifier: MIT
+
+# What a blind user hears: the sheets program under a real screen reader (Orca), driven by
+# the keyboard. Orca runs headless with its debug log, where every utterance is a
+# "SPEECH OUTPUT:" line; orca_walk.py walks the window (it opens; Tab; Down; Up; Down; Tab;
+# type "abc"; Shift+Tab; Alt+F4) and checks what is said at each step. Then the entries'
+# AT-SPI attributes are read directly (orca_entries.py) at scales 1 and 2.
+#
+#   bash tests/desktop/orca_test.sh <path-to-sheets> <artifact-dir>
+#
+# Starts, each stopped by its own id at the end: Xvfb, a private session bus, the
+# accessibility bus launcher (with the registry daemon, in its process group), openbox,
+# speech-dispatcher with espeak-ng (sound into nothing), Orca (in a process group of its
+# own: it ignores SIGTERM while idle), and the program with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+# Orca's preferences are its defaults but two: it speaks positions in lists ("1 of 2"), and
+# it has no braille display to look for.
+#
+# Needs: Xvfb, openbox, xdotool, wmctrl, x11-utils, dbus, at-spi2-core, python3-pyatspi, orca,
+# speech-dispatcher, speech-dispatcher-espeak-ng. Without them: "# skip", unless
+# SHEETS_REQUIRE_DESKTOP_TESTS is set.
+
+set -u
+HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib.sh
+. "$HERE/lib.sh"
+take_args "$@"
+
+need_tools Xvfb openbox xdotool wmctrl xprop dbus-daemon "$A11Y_LAUNCHER" /usr/bin/python3 /usr/bin/orca \
+    speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    need_tools python3-pyatspi   # not a command: reports the package as missing
+fi
+
+private_home
+start_xvfb 1280x1024x24 || bail "X server starts"
+ok "X server starts on $DISPLAY"
+start_session_bus || bail "private session bus starts"
+ok "private session bus starts"
+start_a11y_bus || bail "accessibility bus starts"
+ok "accessibility bus starts"
+start_openbox || bail "window manager starts"
+ok "window manager starts"
+start_speech || bail "speech server starts"
+ok "speech server starts"
+
+# Orca's preferences: its defaults, with positions in lists spoken.
+PREFS=$TMPD/orca-prefs
+mkdir -p "$PREFS"
+cat >"$PREFS/user-settings.conf" <<'JSON'
+{"general": {"enablePositionSpeaking": true, "enableBraille": false},
+ "profiles": {"default": {"profile": ["Default", "default"], "enablePositionSpeaking": true, "enableBraille": false}},
+ "pronunciations": {}, "keybindings": {}}
+JSON
+LOG=$ART/orca-debug.log
+if ! start_orca "$LOG" "$PREFS"; then
+    tail -n 20 "$ART/orca.log" | sed 's/^/#   /'
+    bail "screen reader starts and says \"Screen reader on.\""
+fi
+ok "screen reader starts and says \"Screen reader on.\""
+
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+MARK=$(stat -c %s "$LOG")
+start_app "$ART/sheets.log"
+if ! wait_window Form1; then
+    sed 's/^/#   /' "$ART/sheets.log"
+    bail "window \"Form1\" appears"
+fi
+ok "window \"Form1\" appears (id $WIN)"
+
+timeout -k 5 300 /usr/bin/python3 "$HERE/orca_walk.py" "$LOG" "$MARK" "$ART/walk.md"
+rc=$?
+check "the spoken walk is as it should be (orca_walk.py, exit $rc)" test "$rc" = 0
+if wait_exit "$APP_PID" 20; then
+    check "Alt+F4 closes the window: the program ends with 0 (got $RC)" test "$RC" = 0
+else
+    not_ok "Alt+F4 closes the window: the program ends within 20 s"
+fi
+grep -q 'Traceback' "$ART/orca.log" && note "Orca reported errors (see orca.log)"
+
+# The entries' attributes over AT-SPI, at scales 1 and 2 (Orca may keep running: it only
+# listens).
+for f in 1 2; do
+    start_app "$ART/sheets-scale$f.log" env QT_SCALE_FACTOR="$f" "$APP"
+    if ! wait_window Form1; then
+        not_ok "scale $f: window \"Form1\" appears"
+        continue
+    fi
+    timeout -k 5 120 /usr/bin/python3 "$HERE/orca_entries.py" "scale $f" "$f"
+    rc=$?
+    check "scale $f: the tree's entries are exposed as a tree's items (orca_entries.py, exit $rc)" test "$rc" = 0
+    X wmctrl -c Form1
+    if wait_exit "$APP_PID" 20; then
+        check "scale $f: program ends with 0 after its window is closed (got $RC)" test "$RC" = 0
+    else
+        not_ok "scale $f: program ends within 20 s after its window is closed"
+    fi
+done
+finish
