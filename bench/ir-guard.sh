@@ -14,7 +14,7 @@
 # start-up is counted three times each, alternated, and the medians taken. Prints the figures
 # and a summary line
 #   ir-guard: startup_extra_ir=... startup_ir_ratio=... build_ir_sheets=... build_ir_code=... ok|FAILED
-# and exits 1 when start-up costs more than 250,000 instructions over the code's
+# and exits 1 when start-up costs more than 200,000 instructions over the code's
 # (startup_extra_ir, sheets' less the code's) or when sheets' build costs more than the code's.
 # The ratio is printed for reading; bench/run reports it, with the machine's own fonts, against
 # its target. Takes about two minutes; it needs valgrind and Xvfb (bash scripts/deps.sh --bench).
@@ -23,10 +23,10 @@ cd "$(dirname "$0")/.."
 source bench/lib.sh
 
 build=${1:-build/bench-ci}
-# What the program may add to start-up, in instructions. It adds next to nothing (see
-# bench/README.md), and one run wanders by about 0.1 M; a loop of 10^5 turns added to the reader
-# adds about 0.5 M.
-max_startup_extra_ir=250000
+# What the program may add to start-up, in instructions. With one font it costs about 0.1 M
+# less than the code (bench/README.md), one run wanders by about 0.15 M either way, and a loop
+# of 10^5 turns added to the reader adds 0.5 M: the limit lies between.
+max_startup_extra_ir=200000
 startup_runs=3
 bench_bin=$build/bench
 if ! bench_check_programs 2>/dev/null; then
