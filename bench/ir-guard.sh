@@ -9,16 +9,25 @@
 #
 # Measures as bench/run does (bench/lib.sh): start-up to first paint of bench_sheets and of
 # peer_qt_code under a private Xvfb, and the instructions of one form build and destroy of each
-# (bench_form_build_qt, 101 builds less 1, offscreen). Prints the figures and a summary line
-#   ir-guard: startup_ir_ratio=... build_ir_sheets=... build_ir_code=... ok|FAILED
-# and exits 1 when startup_ir_ratio > 1.01 or when sheets' build costs more than the code's.
-# Takes about a minute; it needs valgrind and Xvfb (bash scripts/deps.sh --bench).
+# (bench_form_build_qt, 101 builds less 1, offscreen). Both programs see one font only
+# (bench_fixed_fonts), so that what the machine's fonts cost does not enter the figures, and
+# start-up is counted three times each, alternated, and the medians taken. Prints the figures
+# and a summary line
+#   ir-guard: startup_extra_ir=... startup_ir_ratio=... build_ir_sheets=... build_ir_code=... ok|FAILED
+# and exits 1 when start-up costs more than 200,000 instructions over the code's
+# (startup_extra_ir, sheets' less the code's) or when sheets' build costs more than the code's.
+# The ratio is printed for reading; bench/run reports it, with the machine's own fonts, against
+# its target. Takes about two minutes; it needs valgrind and Xvfb (bash scripts/deps.sh --bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/lib.sh
 
 build=${1:-build/bench-ci}
-max_startup_ir_ratio=1.01
+# What the program may add to start-up, in instructions. With one font it costs about 0.1 M
+# less than the code (bench/README.md), one run wanders by about 0.15 M either way, and a loop
+# of 10^5 turns added to the reader adds 0.5 M: the limit lies between.
+max_startup_extra_ir=200000
+startup_runs=3
 bench_bin=$build/bench
 if ! bench_check_programs 2>/dev/null; then
   echo "ir-guard: building the bench programs in $build"
@@ -27,27 +36,35 @@ fi
 bench_check_programs
 
 bench_start ir-guard
+bench_fixed_fonts
 bench_warm bench_sheets peer_qt_code
 
-startup_sheets=$(bench_startup_ir bench_sheets)
-startup_code=$(bench_startup_ir peer_qt_code)
+runs_sheets=() runs_code=()
+for _ in $(seq "$startup_runs"); do
+  runs_sheets+=("$(bench_startup_ir bench_sheets)")
+  runs_code+=("$(bench_startup_ir peer_qt_code)")
+done
+startup_sheets=$(printf '%s\n' "${runs_sheets[@]}" | median)
+startup_code=$(printf '%s\n' "${runs_code[@]}" | median)
+startup_extra=$((startup_sheets - startup_code))
 startup_ir_ratio=$(div "$startup_sheets" "$startup_code" %.4f)
 build_sheets=$(bench_build_ir sheets)
 build_code=$(bench_build_ir code)
 
-printf "%-34s %15s %15s %10s %10s\n" "instructions (callgrind)" sheets "peer 1: code" ratio limit
-printf "%-34s %15s %15s %10s %10s\n" "start-up to first paint, Xvfb" "$startup_sheets" "$startup_code" \
-  "$startup_ir_ratio" "$max_startup_ir_ratio"
-printf "%-34s %15s %15s %10s %10s\n" "form build and destroy, per build" "$build_sheets" "$build_code" \
-  "$(div "$build_sheets" "$build_code" %.4f)" 1
+printf "%-34s %15s %15s %11s %11s\n" "instructions (callgrind)" sheets "peer 1: code" "sheets less" limit
+printf "%-34s %15s %15s %11s %11s\n" "start-up to first paint, median" "$startup_sheets" "$startup_code" \
+  "$startup_extra" "$max_startup_extra_ir"
+printf "%-34s %15s %15s %11s %11s\n" "form build and destroy, per build" "$build_sheets" "$build_code" \
+  "$((build_sheets - build_code))" 0
+echo "start-up runs: sheets ${runs_sheets[*]}; code ${runs_code[*]}; ratio $startup_ir_ratio"
 failed=()
-awk -v r="$startup_ir_ratio" -v m="$max_startup_ir_ratio" 'BEGIN {exit !(r <= m)}' ||
-  failed+=("start-up costs $startup_ir_ratio x the hand-written code's (at most $max_startup_ir_ratio)")
+[ "$startup_extra" -le "$max_startup_extra_ir" ] ||
+  failed+=("start-up costs $startup_extra instructions more than the hand-written code's (at most $max_startup_extra_ir)")
 [ "$build_sheets" -le "$build_code" ] ||
   failed+=("a form build costs $build_sheets instructions, more than the hand-written code's $build_code")
 verdict=ok
 [ ${#failed[@]} -eq 0 ] || verdict=FAILED
-echo "ir-guard: startup_ir_ratio=$startup_ir_ratio build_ir_sheets=$build_sheets build_ir_code=$build_code $verdict"
+echo "ir-guard: startup_extra_ir=$startup_extra startup_ir_ratio=$startup_ir_ratio build_ir_sheets=$build_sheets build_ir_code=$build_code $verdict"
 if [ ${#failed[@]} -gt 0 ]; then
   printf 'ir-guard: %s\n' "${failed[@]}" >&2
   echo "ir-guard: where they go: bench/README.md, \"Where a form build's time goes\"" >&2

@@ -10,6 +10,7 @@
 #   bench_start NAME        a scratch directory ($bench_tmp, the programs' messages in $bench_log),
 #                           removed on exit, and a private X server with the environment the
 #                           programs run in; NAME prefixes the messages
+#   bench_fixed_fonts       the programs started after it see one font, DejaVu Sans, and no other
 #   bench_warm PROGRAM...   run the start-up programs a few times (page cache, font caches)
 #   bench_ir TAG CMD...     instructions CMD executes under callgrind (output kept as $bench_tmp/*.TAG)
 #   bench_startup_ir P      instructions of start-up program P, from start to first paint to exit
@@ -75,6 +76,28 @@ bench_start() {
   export DBUS_SESSION_BUS_ADDRESS=disabled:  # no session bus, and none auto-launched
   export XDG_RUNTIME_DIR=$bench_tmp/runtime NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb GDK_BACKEND=x11
   unset SESSION_MANAGER QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_SCALE_FACTOR QT_FONT_DPI
+}
+
+# A private fontconfig configuration naming only the font the program and the peers draw with
+# (fonts-dejavu-core's DejaVu Sans, regular and bold), with a cache of its own. Without it,
+# start-up's instructions grow with the fonts the machine has (Qt reads every font's description
+# at start), so a ratio against a peer moves from machine to machine. Call after bench_start.
+bench_fixed_fonts() {
+  local dir=/usr/share/fonts/truetype/dejavu f
+  mkdir "$bench_tmp/fonts" "$bench_tmp/fontconfig-cache"
+  for f in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
+    [ -r "$dir/$f" ] || { echo "$bench_name: $dir/$f is missing (bash scripts/deps.sh)" >&2; return 1; }
+    ln -s "$dir/$f" "$bench_tmp/fonts/$f"
+  done
+  cat >"$bench_tmp/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$bench_tmp/fonts</dir>
+  <cachedir>$bench_tmp/fontconfig-cache</cachedir>
+</fontconfig>
+EOF
+  export FONTCONFIG_FILE=$bench_tmp/fonts.conf
 }
 
 # --- helpers ------------------------------------------------------------------------------------
