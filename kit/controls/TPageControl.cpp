@@ -62,6 +62,7 @@ const TClass& TPageControl::StaticClass() {
           .Creatable()
           .Children(TTabSheet::StaticClass())
           .Reference<TTabSheet>("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage)
+          .ChildrenOnly()
           .Build();
   return cls;
 }

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Applier: builds the components of a validated description into a root component.
+// Applier: builds the components of a validated description into a root component of its form class.
 
 #include "form/Syntax.h"
+#include "form/ValidatedTree.h"
 
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ public:
   // Creates every child object, assigns the stored values, fills the root's published members,
   // binds events and resolves references, then tells each new component it is loaded. If any
   // step raises, every component created here is destroyed and every member it filled is reset
-  // before the exception goes on: a failed load leaves nothing behind.
-  void Apply(const ObjectNode& tree);
+  // before the exception goes on: a failed load leaves nothing behind. Raises Exception when
+  // the root is not of the class the tree was validated for.
+  void Apply(const ValidatedTree& tree);
 
 private:
   struct Fixup {
