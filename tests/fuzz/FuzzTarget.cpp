@@ -63,7 +63,8 @@ std::string DumpOfRead(const std::string& text, const std::string& invariant) {
 template <class Form>
 void CheckSameDump(const std::string& dump, const std::string& text, const std::string& invariant) {
   const std::string again = DumpOfRead<Form>(text, invariant);
-  if (again != dump) Broken(invariant, "the dump differs\n--- read first\n" + dump + "--- read back\n" + again);
+  if (again != dump)
+    Broken(invariant, "the dump differs\n--- read first\n" + dump + "--- read back\n" + again);
 }
 
 template <class Form>
@@ -90,7 +91,8 @@ bool ReadAndCheck(std::string_view data) {
     }
   }
   CheckSameDump<Form>(dump, written, "WRITTEN");
-  const std::string formatted = kit::form::FormatDescription(kit::form::Parser("FUZZ", data).ParseDescription());
+  const std::string formatted =
+      kit::form::FormatDescription(kit::form::Parser("FUZZ", data).ParseDescription());
   CheckSameDump<Form>(dump, formatted, "FORMATTED");
   return true;
 }
@@ -144,8 +146,8 @@ bool ReadFuzzInput(std::string_view data) {
 }
 
 std::string FuzzDictionary() {
-  std::set<std::string> words{":", "=", ",", "{", "}", "[", "]", "{}", "[]", "#", "\"", "\\n", "\\\"",
-                              "0x", "-", "true", "false", "\n", " = ", ": "};
+  std::set<std::string> words{":",  "=",   ",",    "{",  "}", "[",    "]",     "{}", "[]",  "#",
+                              "\"", "\\n", "\\\"", "0x", "-", "true", "false", "\n", " = ", ": "};
   std::set<const TClass*> seen;
   for (const TClass* cls : kit::RegisteredClasses()) AddNamesOf(*cls, words, seen);
   AddNamesOf(TForm1::StaticClass(), words, seen);

@@ -76,9 +76,9 @@ TEST(FuzzRegressions, EveryKeptInputKeepsTheReadersInvariants) {
 // The fuzzer's dictionary holds the format's words of every kind, taken from the class tables.
 TEST(FuzzRegressions, TheDictionaryHoldsTheFormatsWords) {
   const std::string dictionary = FuzzDictionary();
-  for (const char* word : {"\"{\"", "\"=\"", "\"true\"", "\"TPageControl\"", "\"ActivePage\"", "\"Font\"",
-                           "\"Items\"", "\"alClient\"", "\"clWindowText\"",
-                           "\"Edit1\"", "\"TreeView1Change\"", "\"TTestForm\"", "\"\\\\n\""})
+  for (const char* word :
+       {"\"{\"", "\"=\"", "\"true\"", "\"TPageControl\"", "\"ActivePage\"", "\"Font\"", "\"Items\"",
+        "\"alClient\"", "\"clWindowText\"", "\"Edit1\"", "\"TreeView1Change\"", "\"TTestForm\"", "\"\\\\n\""})
     EXPECT_NE(dictionary.find(std::string(word) + "\n"), std::string::npos) << word;
 }
 }  // namespace

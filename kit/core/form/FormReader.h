@@ -31,7 +31,7 @@ void ReadComponent(TComponent& root, std::string_view text, const std::string& s
 // The first three stages alone: a checked syntax tree for `formClass`, which ReadComponent
 // builds.
 [[nodiscard]] ValidatedTree ParseAndValidate(std::string_view text, const std::string& source,
-                                          const TClass& formClass);
+                                             const TClass& formClass);
 
 // Every fault of a description, not only the first: a syntax fault ends the list, validation
 // goes on past each fault it finds. The root object's class is looked up among the registered

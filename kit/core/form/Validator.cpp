@@ -105,7 +105,7 @@ void Validator::Validate(ObjectNode& root) {
 ValidatedTree Validator::Check(ObjectNode root) {
   const std::size_t before = collect_ != nullptr ? collect_->size() : 0;
   Validate(root);
-  if (collect_ != nullptr && collect_->size() > before) throw (*collect_)[before];
+  if (collect_ != nullptr && collect_->size() > before) throw(*collect_)[before];
   return ValidatedTree(std::move(root), formClass_);
 }
 
@@ -115,8 +115,7 @@ void Validator::CollectNames(const ObjectNode& node) {
     if (!IsIdentifier(name)) Fail(NamePos(node), "Name must be an identifier, found " + Quote(name));
     const auto [it, inserted] = objects_.emplace(name, &node);
     if (!inserted)
-      Fail(NamePos(node),
-           "duplicate name " + Quote(name) + " (first at " + At(NamePos(*it->second)) + ")");
+      Fail(NamePos(node), "duplicate name " + Quote(name) + " (first at " + At(NamePos(*it->second)) + ")");
   });
   for (const ObjectNode& child : node.children) CollectNames(child);
 }
@@ -254,7 +253,8 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
               Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name + "' is a " +
                                   target.className);
             const auto isTarget = [&target](const ObjectNode& child) { return &child == &target; };
-            if (p.childrenOnly && std::none_of(current_->children.begin(), current_->children.end(), isTarget))
+            if (p.childrenOnly &&
+                std::none_of(current_->children.begin(), current_->children.end(), isTarget))
               Fail(value.pos, a.name + " needs an object inside " + Quote(ObjectName(*current_)) + ", " +
                                   Quote(ident->name) + " is not one");
           },

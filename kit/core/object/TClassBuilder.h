@@ -208,7 +208,8 @@ private:
     for (std::size_t i = 0; i < type.values.size(); ++i) {
       CheckName(type.name + " value", type.values[i]);
       for (std::size_t j = 0; j < i; ++j)
-        if (type.values[j] == type.values[i]) Refuse(type.name + " value " + type.values[i] + " is given twice");
+        if (type.values[j] == type.values[i])
+          Refuse(type.name + " value " + type.values[i] + " is given twice");
     }
   }
   kit::PropertyInfo& LastProperty(const std::string& modifier) {

@@ -44,11 +44,13 @@ using Builder = TClassBuilder<TPlain>;
 
 Builder Plain() { return {"TPlain", &TComponent::StaticClass()}; }
 Builder& Size(Builder& b, const std::string& name) {
-  return b.Integer(name, [](const TPlain& p) { return p.size; }, [](TPlain& p, std::int32_t v) { p.size = v; });
+  return b.Integer(
+      name, [](const TPlain& p) { return p.size; }, [](TPlain& p, std::int32_t v) { p.size = v; });
 }
 Builder& Other(Builder& b, const std::string& name) { return b.Member(name, &TPlain::other); }
 Builder& Flags(Builder& b, const kit::TEnumType& type) {
-  return b.Set("Flags", type, [](const TPlain&) { return 0u; }, [](TPlain&, std::uint32_t) {});
+  return b.Set(
+      "Flags", type, [](const TPlain&) { return 0u; }, [](TPlain&, std::uint32_t) {});
 }
 std::vector<std::string> Values(int count) {
   std::vector<std::string> values;
@@ -78,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TableCase{"class name", [] { (void)Builder("T Plain", &TComponent::StaticClass()).Build(); },
                   "class table T Plain: the class name is not an identifier"},
-        TableCase{"property name", [] { auto b = Plain(); (void)Size(b, "Size2x-").Build(); },
+        TableCase{"property name",
+                  [] {
+                    auto b = Plain();
+                    (void)Size(b, "Size2x-").Build();
+                  },
                   "class table TPlain: property name 'Size2x-' is not an identifier"},
         TableCase{"property twice",
                   [] {
@@ -87,9 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "class table TPlain: property Size is declared twice"},
         TableCase{"ancestor's property",
-                  [] { auto b = Plain(); (void)Size(b, "Name").Build(); },
+                  [] {
+                    auto b = Plain();
+                    (void)Size(b, "Name").Build();
+                  },
                   "class table TPlain: property Name is declared twice"},
-        TableCase{"member name", [] { auto b = Plain(); (void)Other(b, "").Build(); },
+        TableCase{"member name",
+                  [] {
+                    auto b = Plain();
+                    (void)Other(b, "").Build();
+                  },
                   "class table TPlain: member name '' is not an identifier"},
         TableCase{"member twice",
                   [] {
@@ -124,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"NotStored first", [] { (void)Plain().NotStored().Build(); },
                   "class table TPlain: NotStored() with no property before it"},
         TableCase{"ChildrenOnly on an integer",
-                  [] { auto b = Plain(); (void)Size(b, "Size").ChildrenOnly().Build(); },
+                  [] {
+                    auto b = Plain();
+                    (void)Size(b, "Size").ChildrenOnly().Build();
+                  },
                   "class table TPlain: ChildrenOnly() follows a property that is not a reference"},
         TableCase{"ClassType not overridden",
                   [] { (void)TClassBuilder<TForgetful>("TForgetful", &TPlain::StaticClass()).Build(); },
@@ -136,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClassTable, TakesEveryWellFormedDeclaration) {
   static const kit::TEnumType full{"TFull", Values(32)};
   auto b = Plain();
-  EXPECT_NO_THROW((void)Flags(Other(Size(b, "Size").NotStored(), "Other"), full).Handler("Poke", &TPlain::Poke).Build());
+  EXPECT_NO_THROW(
+      (void)Flags(Other(Size(b, "Size").NotStored(), "Other"), full).Handler("Poke", &TPlain::Poke).Build());
 }
 
 }  // namespace

@@ -246,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
            "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
         At("member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}", "Root1",
            "published member 'Thing2' of TRoot has no object in the description"),
-        DuplicateName(),
-        RenamedOntoAName(),
+        DuplicateName(), RenamedOntoAName(),
         At("renamed onto no member",
-           "Root1: TRoot {\n  Thing1: TThing { Name = \"Thing9\" }\n  Thing2: TThing {}\n  Leaf1: TLeaf {}\n}",
+           "Root1: TRoot {\n  Thing1: TThing { Name = \"Thing9\" }\n  Thing2: TThing {}\n  Leaf1: TLeaf "
+           "{}\n}",
            "\"Thing9\"", "no published member 'Thing9' in TRoot; did you mean 'Thing1'?"),
         At("renamed to no identifier", Wrap("  Leaf2: TLeaf { Name = \"9 x\" }"), "\"9 x\"",
            "Name must be an identifier, found '9 x'"),
