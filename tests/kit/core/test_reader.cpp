@@ -123,6 +123,9 @@ TEST_F(ReaderTest, ANameInTheBodyNamesTheObject) {
   EXPECT_EQ(root.Thing1->link, &root);
   EXPECT_EQ(root.Thing2->size, 2);
   EXPECT_EQ(root.link, root.Thing1);
+  const std::string written = kit::form::WriteComponent(root);  // the name back in the header
+  EXPECT_EQ(written.rfind("Root2: TRoot {\n", 0), 0u) << written;
+  EXPECT_EQ(written.find("Name ="), std::string::npos) << written;
 }
 
 TEST_F(ReaderTest, MissingResourceSaysWhichDescription) {
