@@ -20,6 +20,8 @@ const std::string& IdentOf(const Value& value) { return std::get<Value::Identifi
 
 Applier::Applier(std::string source, TComponent& root) : source_(std::move(source)), root_(root) {}
 
+// The tree's members and handlers are those of the class it was checked against: it builds a
+// root of that class only.
 void Applier::Apply(const ValidatedTree& tree) {
   if (&root_.ClassType() != &tree.FormClass())
     throw Exception("a description checked for " + tree.FormClass().Name() + " cannot build a " +
