@@ -63,9 +63,11 @@ BadCase At(std::string what, std::string text, std::string_view marker, std::str
 
 // Sheet2 moved out of the page control onto the form, and made the control's active page.
 BadCase ActivePageOfAnotherControl() {
-  const std::string edit = "      Edit: TEdit { Left = 168 Top = 80 Width = 121 Height = 21 Text = \"two\" TabOrder = 0 }\n";
-  std::string text = Replace(kGood, "    Sheet2: TTabSheet {\n      TabVisible = false\n" + edit + "    }\n  }\n",
-                             "  }\n  Sheet2: TTabSheet {\n" + edit + "  }\n");
+  const std::string edit =
+      "      Edit: TEdit { Left = 168 Top = 80 Width = 121 Height = 21 Text = \"two\" TabOrder = 0 }\n";
+  std::string text =
+      Replace(kGood, "    Sheet2: TTabSheet {\n      TabVisible = false\n" + edit + "    }\n  }\n",
+              "  }\n  Sheet2: TTabSheet {\n" + edit + "  }\n");
   text = Replace(text, "ActivePage = Sheet1", "ActivePage = Sheet2");
   return At("active page of another control", text, "Sheet2",
             "ActivePage needs an object inside 'Pages', 'Sheet2' is not one", "ActivePage = ");
