@@ -69,6 +69,7 @@ const TClass& TPageControl::StaticClass() {
           .Creatable()
           .Children(TTabSheet::StaticClass())
           .Reference<TTabSheet>("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage)
+          .ChildrenOnly()
           .Build();
   return cls;
 }

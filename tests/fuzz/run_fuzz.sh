@@ -12,15 +12,18 @@ seconds=$2
 seed=${3:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work/corpus"' EXIT
+trap 'rm -rf "$work/corpus" "$work/format.dict"' EXIT
 mkdir -p "$work/corpus" "$work/artifacts"
 cp "$here"/corpus/* "$work/corpus/"
 # The program's own description seeds it too, read where it lives so that it never drifts.
 cp "$here/../../forms/Unit1.form" "$work/corpus/Unit1.form"
-echo "# fuzzing for ${seconds}s with seed $seed; artifacts in $work/artifacts"
+# The format's words, written by the fuzzer itself from the class tables, so they never drift.
+QT_QPA_PLATFORM=offscreen SHEETS_FUZZ_DICTIONARY="$work/format.dict" "$fuzzer" >/dev/null 2>&1
+if [ ! -s "$work/format.dict" ]; then echo "not ok - the fuzzer wrote no dictionary"; exit 1; fi
+echo "# fuzzing for ${seconds}s with seed $seed, $(wc -l <"$work/format.dict") words; artifacts in $work/artifacts"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0" "$fuzzer" -seed="$seed" -max_total_time="$seconds" \
-  -timeout=10 -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1 \
+  -dict="$work/format.dict" -timeout=10 -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" "$work/corpus" "$here/regressions" 2>&1 | tail -n 25
 status=${PIPESTATUS[0]}
 if [ "$status" -eq 0 ]; then echo "ok - fuzzing found nothing"; rm -rf "$work"; else echo "not ok - fuzzing failed; see $work/artifacts"; fi

@@ -54,12 +54,16 @@ TEST(FuzzRegressions, TheSeedsLoad) {
     SCOPED_TRACE(seed.string());
     const std::string bytes = ReadBytes(seed);
     ASSERT_FALSE(bytes.empty());
-    EXPECT_TRUE(ReadFuzzInput(bytes));
+    bool loaded = false;
+    EXPECT_NO_THROW(loaded = ReadFuzzInput(bytes));
+    EXPECT_TRUE(loaded);
   }
 }
 
-// Any input ends in a form or in EReadError; the sanitizer builds catch the rest.
-TEST(FuzzRegressions, EveryKeptInputEndsInAFormOrAReadError) {
+// Every kept input goes through the fuzz target's own checks: it ends in EReadError, or in a
+// form that builds and reads back the same when written back and when formatted. A crash ends
+// the test program, which fails too.
+TEST(FuzzRegressions, EveryKeptInputKeepsTheReadersInvariants) {
   std::vector<fs::path> inputs = InputsIn(kFuzzDir / "regressions");
   for (const fs::path& seed : Seeds()) inputs.push_back(seed);
   for (const fs::path& input : inputs) {
@@ -67,5 +71,14 @@ TEST(FuzzRegressions, EveryKeptInputEndsInAFormOrAReadError) {
     const std::string bytes = ReadBytes(input);
     EXPECT_NO_THROW((void)ReadFuzzInput(bytes));
   }
+}
+
+// The fuzzer's dictionary holds the format's words of every kind, taken from the class tables.
+TEST(FuzzRegressions, TheDictionaryHoldsTheFormatsWords) {
+  const std::string dictionary = FuzzDictionary();
+  for (const char* word :
+       {"\"{\"", "\"=\"", "\"true\"", "\"TPageControl\"", "\"ActivePage\"", "\"Font\"", "\"Items\"",
+        "\"alClient\"", "\"clWindowText\"", "\"Edit1\"", "\"TreeView1Change\"", "\"TTestForm\"", "\"\\\\n\""})
+    EXPECT_NE(dictionary.find(std::string(word) + "\n"), std::string::npos) << word;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "form/Applier.h"
 
 #include "form/EReadError.h"
+#include "object/Exception.h"
 #include "object/Overloaded.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
@@ -19,9 +20,14 @@ const std::string& IdentOf(const Value& value) { return std::get<Value::Identifi
 
 Applier::Applier(std::string source, TComponent& root) : source_(std::move(source)), root_(root) {}
 
-void Applier::Apply(const ObjectNode& tree) {
+// The tree's members and handlers are those of the class it was checked against: it builds a
+// root of that class only.
+void Applier::Apply(const ValidatedTree& tree) {
+  if (&root_.ClassType() != &tree.FormClass())
+    throw Exception("a description checked for " + tree.FormClass().Name() + " cannot build a " +
+                    root_.ClassType().Name());
   try {
-    Build(tree);
+    Build(tree.Root());
   } catch (...) {
     Rollback();
     throw;
@@ -32,7 +38,7 @@ void Applier::Apply(const ObjectNode& tree) {
 // out, rebuilding a tab strip); Loaded is where it catches up, once every component is done.
 void Applier::Build(const ObjectNode& tree) {
   root_.SetLoading(true);
-  root_.SetName(tree.name);
+  root_.SetName(ObjectName(tree));
   Assign(root_, tree.properties);
   CreateChildren(tree, root_);
   for (TComponent* c : created_) root_.ClassType().FindMember(c->Name())->set(root_, c);
@@ -48,7 +54,7 @@ void Applier::CreateChildren(const ObjectNode& node, TComponent& parent) {
     TComponent* component = child.cls->Create(&root_);
     created_.push_back(component);
     component->SetLoading(true);
-    component->SetName(child.name);
+    component->SetName(ObjectName(child));
     try {
       component->SetParentComponent(&parent);
     } catch (const EReadError&) {

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Applier: builds the components of a validated description into a root component.
+// Applier: builds the components of a validated description into a root component of its form class.
 
 #include "form/Syntax.h"
+#include "form/ValidatedTree.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TComponent;
@@ -18,17 +20,20 @@ struct ReferenceProperty;
 
 namespace kit::form {
 
+// Private to the reader: FormReader's functions are its only users, and a tree reaches it
+// only as a ValidatedTree.
 class Applier {
-public:
+  friend void ReadComponent(TComponent& root, std::string_view text, const std::string& source);
+  friend void ReadComponentResource(TComponent& root);
+
   Applier(std::string source, TComponent& root);
 
   // Creates every child object, assigns the stored values, fills the root's published members,
   // binds events and resolves references, then tells each new component it is loaded. If any
   // step raises, every component created here is destroyed and every member it filled is reset
   // before the exception goes on: a failed load leaves nothing behind.
-  void Apply(const ObjectNode& tree);
+  void Apply(const ValidatedTree& tree);
 
-private:
   struct Fixup {
     TObject* target;
     const ReferenceProperty* property;

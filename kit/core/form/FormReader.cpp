@@ -27,15 +27,12 @@ std::string DescriptionResourceName(const TClass& cls) {
   return name;
 }
 
-ObjectNode ParseAndValidate(std::string_view text, const std::string& source, const TClass& formClass) {
-  ObjectNode tree = Parser(source, text).ParseDescription().root;
-  Validator(source, formClass).Validate(tree);
-  return tree;
+ValidatedTree ParseAndValidate(std::string_view text, const std::string& source, const TClass& formClass) {
+  return Validator(source, formClass).Check(Parser(source, text).ParseDescription().root);
 }
 
 void ReadComponent(TComponent& root, std::string_view text, const std::string& source) {
-  const ObjectNode tree = ParseAndValidate(text, source, root.ClassType());
-  Applier(source, root).Apply(tree);
+  Applier(source, root).Apply(ParseAndValidate(text, source, root.ClassType()));
 }
 
 namespace {
@@ -43,8 +40,8 @@ namespace {
 // a description that checked out once for a class checks out again: its tree is kept, and the
 // next form of the class (a window opened again) goes straight to the applier. A faulty
 // description is not kept; every read of it reports the fault again.
-const ObjectNode& CheckedTree(const ResourceEntry& resource, const std::string& name, const TClass& cls) {
-  static std::map<std::pair<const ResourceEntry*, const TClass*>, const ObjectNode> checked;
+const ValidatedTree& CheckedTree(const ResourceEntry& resource, const std::string& name, const TClass& cls) {
+  static std::map<std::pair<const ResourceEntry*, const TClass*>, const ValidatedTree> checked;
   const auto key = std::make_pair(&resource, &cls);
   auto it = checked.find(key);
   if (it == checked.end()) it = checked.emplace(key, ParseAndValidate(resource.data, name, cls)).first;

@@ -5,6 +5,7 @@
 // FormReader: loads a component's form description: resource look-up, lexer, parser, validation, applier.
 
 #include "form/Syntax.h"
+#include "form/ValidatedTree.h"
 
 #include <string>
 #include <string_view>
@@ -27,9 +28,10 @@ void ReadComponentResource(TComponent& root);
 // Reads `text` into `root`; `source` names the text in error messages.
 void ReadComponent(TComponent& root, std::string_view text, const std::string& source);
 
-// The first three stages alone: a checked syntax tree for `formClass`.
-[[nodiscard]] ObjectNode ParseAndValidate(std::string_view text, const std::string& source,
-                                          const TClass& formClass);
+// The first three stages alone: a checked syntax tree for `formClass`, which ReadComponent
+// builds.
+[[nodiscard]] ValidatedTree ParseAndValidate(std::string_view text, const std::string& source,
+                                             const TClass& formClass);
 
 // Every fault of a description, not only the first: a syntax fault ends the list, validation
 // goes on past each fault it finds. The root object's class is looked up among the registered

@@ -75,6 +75,16 @@ struct ObjectNode {
   const TClass* cls = nullptr;  // filled in by validation
 };
 
+// The name an object takes: the string its `Name` property gives (the component's own name,
+// published by TComponent), or else the name in its header. Validation checks it like a
+// header's name; the applier names the object with it.
+inline const std::string& ObjectName(const ObjectNode& node) {
+  for (const Assignment& a : node.properties)
+    if (a.name == "Name")
+      if (const auto* text = std::get_if<Value::String>(&a.value.data)) return text->text;
+  return node.name;
+}
+
 // A whole description: its one root object, and the comments before it (at 0) and after it
 // (at 1).
 struct Description {

@@ -6,10 +6,12 @@
 #include "form/EReadError.h"
 #include "form/Quote.h"
 #include "object/ClassRegistry.h"
+#include "object/Identifier.h"
 #include "object/NearestName.h"
 #include "object/Overloaded.h"
 #include "object/TClass.h"
 
+#include <algorithm>
 #include <set>
 #include <type_traits>
 
@@ -49,6 +51,14 @@ std::vector<std::string> KeysOf(const Map& map) {
   names.reserve(map.size());
   for (const auto& entry : map) names.push_back(entry.first);
   return names;
+}
+
+// Where an object's name is written: the value of its `Name` property when that renames it,
+// else its header.
+SourcePos NamePos(const ObjectNode& node) {
+  for (const Assignment& a : node.properties)
+    if (a.name == "Name" && std::holds_alternative<Value::String>(a.value.data)) return a.value.pos;
+  return node.pos;
 }
 
 std::vector<std::string> ConstantNames(const TIdentMap& constants) {
@@ -92,11 +102,20 @@ void Validator::Validate(ObjectNode& root) {
     });
 }
 
+ValidatedTree Validator::Check(ObjectNode root) {
+  const std::size_t before = collect_ != nullptr ? collect_->size() : 0;
+  Validate(root);
+  if (collect_ != nullptr && collect_->size() > before) throw(*collect_)[before];
+  return ValidatedTree(std::move(root), formClass_);
+}
+
 void Validator::CollectNames(const ObjectNode& node) {
   Recover([&] {
-    const auto [it, inserted] = objects_.emplace(node.name, &node);
+    const std::string& name = ObjectName(node);
+    if (!IsIdentifier(name)) Fail(NamePos(node), "Name must be an identifier, found " + Quote(name));
+    const auto [it, inserted] = objects_.emplace(name, &node);
     if (!inserted)
-      Fail(node.pos, "duplicate name " + Quote(node.name) + " (first at " + At(it->second->pos) + ")");
+      Fail(NamePos(node), "duplicate name " + Quote(name) + " (first at " + At(NamePos(*it->second)) + ")");
   });
   for (const ObjectNode& child : node.children) CollectNames(child);
 }
@@ -120,6 +139,7 @@ void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
     if (parent->cls != nullptr) Recover([&] { CheckChildClass(node, *parent); });
     Recover([&] { CheckMember(node); });
   }
+  current_ = &node;
   CheckAssignments(node.properties, *node.cls);
   for (ObjectNode& child : node.children) CheckObject(child, &node);
 }
@@ -127,19 +147,20 @@ void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
 void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const {
   const TClass* base = parent.cls->ChildBase();
   if (base == nullptr)
-    Fail(node.pos, parent.cls->Name() + " " + Quote(parent.name) + " cannot hold child objects");
+    Fail(node.pos, parent.cls->Name() + " " + Quote(ObjectName(parent)) + " cannot hold child objects");
   if (!node.cls->InheritsFrom(*base))
-    Fail(node.classPos, parent.cls->Name() + " " + Quote(parent.name) + " holds only " + base->Name() +
+    Fail(node.classPos, parent.cls->Name() + " " + Quote(ObjectName(parent)) + " holds only " + base->Name() +
                             " objects, not " + node.cls->Name());
 }
 
 void Validator::CheckMember(const ObjectNode& node) const {
-  const MemberInfo* member = formClass_.FindMember(node.name);
+  const std::string& name = ObjectName(node);
+  const MemberInfo* member = formClass_.FindMember(name);
   if (member == nullptr)
-    Fail(node.pos, "no published member " + Quote(node.name) + " in " + formClass_.Name() +
-                       DidYouMean(node.name, MemberNames(formClass_)));
+    Fail(NamePos(node), "no published member " + Quote(name) + " in " + formClass_.Name() +
+                            DidYouMean(name, MemberNames(formClass_)));
   if (!node.cls->InheritsFrom(member->type()))
-    Fail(node.classPos, "published member " + Quote(node.name) + " of " + formClass_.Name() + " is a " +
+    Fail(node.classPos, "published member " + Quote(name) + " of " + formClass_.Name() + " is a " +
                             member->type().Name() + ", not a " + node.cls->Name());
 }
 
@@ -231,6 +252,11 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
             if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
               Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name + "' is a " +
                                   target.className);
+            const auto isTarget = [&target](const ObjectNode& child) { return &child == &target; };
+            if (p.childrenOnly &&
+                std::none_of(current_->children.begin(), current_->children.end(), isTarget))
+              Fail(value.pos, a.name + " needs an object inside " + Quote(ObjectName(*current_)) + ", " +
+                                  Quote(ident->name) + " is not one");
           },
           [&](const ObjectProperty& p) {
             auto* record = std::get_if<Value::Record>(&value.data);

@@ -5,6 +5,7 @@
 // Validator: checks a parsed form description against the registered classes and the form class.
 
 #include "form/Syntax.h"
+#include "form/ValidatedTree.h"
 
 #include <map>
 #include <string>
@@ -26,6 +27,9 @@ public:
   // Checks the whole tree and fills in its class and property annotations. Nothing unknown
   // or ill-typed is ever skipped.
   void Validate(ObjectNode& root);
+  // Validates `root` and hands it over as the applier's input; raises the first fault, also
+  // when collecting.
+  [[nodiscard]] ValidatedTree Check(ObjectNode root);
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
@@ -43,6 +47,7 @@ private:
   const TClass& formClass_;
   std::vector<EReadError>* collect_;
   std::map<std::string, const ObjectNode*, std::less<>> objects_;
+  const ObjectNode* current_ = nullptr;  // the object whose properties are being checked
 };
 
 }  // namespace kit::form

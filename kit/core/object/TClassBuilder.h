@@ -5,11 +5,14 @@
 // TClassBuilder: fills in a class's run-time description, its published properties and members.
 
 #include "object/BoundHandler.h"
+#include "object/Exception.h"
+#include "object/Identifier.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
 #include <any>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -18,14 +21,20 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <variant>
 #include <vector>
 
+// A declaration the tables cannot hold raises Exception naming the class and what is wrong:
+// a name that is no identifier, a name given twice (here or by an ancestor), a set type of
+// more than 32 values, NotStored() or ChildrenOnly() with no property before it, and a class
+// that does not override ClassType(), whose objects would report their ancestor's table.
 template <class T>
 class TClassBuilder {
 public:
   TClassBuilder(std::string name, const TClass* parent) {
     cls_.name_ = std::move(name);
     cls_.parent_ = parent;
+    if (!kit::IsIdentifier(cls_.name_)) Refuse("the class name is not an identifier");
   }
 
   // Lets the reader and CreateForm create instances with `T(TComponent* owner)`.
@@ -65,10 +74,15 @@ public:
   }
   template <class G, class S>
   TClassBuilder& Enum(std::string name, const kit::TEnumType& type, G get, S set) {
+    CheckEnumType(type);
     return Add(std::move(name), kit::EnumProperty{&type, Getter<int>(get), Setter<int>(set)});
   }
   template <class G, class S>
   TClassBuilder& Set(std::string name, const kit::TEnumType& elementType, G get, S set) {
+    CheckEnumType(elementType);
+    if (elementType.values.size() > kMaxSetValues)
+      Refuse("set " + name + " of " + elementType.name + ": " + std::to_string(elementType.values.size()) +
+             " values, a set holds at most " + std::to_string(kMaxSetValues));
     return Add(std::move(name),
                kit::SetProperty{&elementType, Getter<std::uint32_t>(get), Setter<std::uint32_t>(set)});
   }
@@ -118,15 +132,26 @@ public:
                                                      static_cast<T&>(o).*field = std::any_cast<const E&>(h);
                                                    }});
   }
+  // The last property added, a reference, refers only to a child object of its own object.
+  TClassBuilder& ChildrenOnly() {
+    auto* reference = std::get_if<kit::ReferenceProperty>(&LastProperty("ChildrenOnly").type);
+    if (reference == nullptr) Refuse("ChildrenOnly() follows a property that is not a reference");
+    reference->childrenOnly = true;
+    return *this;
+  }
   // The last property added is read but never written (another property says the same).
   TClassBuilder& NotStored() {
-    cls_.properties_.back().stored = false;
+    LastProperty("NotStored").stored = false;
     return *this;
   }
 
   // Published members and handlers of a form class.
   template <class V>
   TClassBuilder& Member(std::string name, V* T::*field) {
+    CheckName("member", name);
+    if ((cls_.parent_ != nullptr && cls_.parent_->FindMember(name) != nullptr) ||
+        cls_.memberIndex_.contains(name))
+      Refuse("member " + name + " is declared twice");
     cls_.memberIndex_.emplace(name, cls_.members_.size());
     cls_.members_.push_back(kit::MemberInfo{
         std::move(name), &V::StaticClass,
@@ -136,6 +161,8 @@ public:
   template <class... Args>
   TClassBuilder& Handler(std::string name, void (T::*method)(Args...)) {
     using Signature = std::function<void(Args...)>;
+    CheckName("handler", name);
+    if (cls_.FindHandler(name) != nullptr) Refuse("handler " + name + " is declared twice");
     cls_.handlers_.push_back(kit::HandlerInfo{
         name, typeid(Signature), [name, method](TObject& form) -> std::any {
           T* self = &static_cast<T&>(form);
@@ -145,9 +172,16 @@ public:
     return *this;
   }
 
-  [[nodiscard]] TClass Build() { return std::move(cls_); }
+  [[nodiscard]] TClass Build() {
+    if constexpr (!std::is_same_v<decltype(&T::ClassType), const TClass& (T::*)() const>)
+      Refuse("the class does not override ClassType(), so its objects would report " +
+             (cls_.parent_ != nullptr ? cls_.parent_->Name() : std::string("another class")) +
+             " as their class");
+    return std::move(cls_);
+  }
 
 private:
+  static constexpr std::size_t kMaxSetValues = 32;  // one bit each in a std::uint32_t
   static constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
   static constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
@@ -169,7 +203,28 @@ private:
   static std::function<void(TObject&, V)> Setter(F set) {
     return [set](TObject& o, V v) { std::invoke(set, static_cast<T&>(o), v); };
   }
+  [[noreturn]] void Refuse(const std::string& what) const {
+    throw Exception("class table " + cls_.name_ + ": " + what);
+  }
+  void CheckName(const std::string& kind, const std::string& name) const {
+    if (!kit::IsIdentifier(name)) Refuse(kind + " name '" + name + "' is not an identifier");
+  }
+  void CheckEnumType(const kit::TEnumType& type) const {
+    CheckName("type", type.name);
+    for (std::size_t i = 0; i < type.values.size(); ++i) {
+      CheckName(type.name + " value", type.values[i]);
+      for (std::size_t j = 0; j < i; ++j)
+        if (type.values[j] == type.values[i])
+          Refuse(type.name + " value " + type.values[i] + " is given twice");
+    }
+  }
+  kit::PropertyInfo& LastProperty(const std::string& modifier) {
+    if (cls_.properties_.empty()) Refuse(modifier + "() with no property before it");
+    return cls_.properties_.back();
+  }
   TClassBuilder& Add(std::string name, kit::PropertyType type) {
+    CheckName("property", name);
+    if (cls_.FindProperty(name) != nullptr) Refuse("property " + name + " is declared twice");
     cls_.properties_.push_back(kit::PropertyInfo{std::move(name), std::move(type)});
     return *this;
   }

@@ -77,6 +77,7 @@ struct ReferenceProperty {
   TClassRef type;
   std::function<TComponent*(const TObject&)> get;  // null when it refers to nothing
   std::function<void(TObject&, TComponent*)> set;
+  bool childrenOnly = false;  // refers only to a child of its own object (a page control's page)
 };
 struct ObjectProperty {  // a sub-object the owner keeps, such as a font
   TClassRef type;

@@ -61,6 +61,18 @@ BadCase At(std::string what, std::string text, std::string_view marker, std::str
   return BadCase::At(std::move(what), std::move(text), "TTESTFORM", marker, message, after);
 }
 
+// Sheet2 moved out of the page control onto the form, and made the control's active page.
+BadCase ActivePageOfAnotherControl() {
+  const std::string edit =
+      "      Edit: TEdit { Left = 168 Top = 80 Width = 121 Height = 21 Text = \"two\" TabOrder = 0 }\n";
+  std::string text =
+      Replace(kGood, "    Sheet2: TTabSheet {\n      TabVisible = false\n" + edit + "    }\n  }\n",
+              "  }\n  Sheet2: TTabSheet {\n" + edit + "  }\n");
+  text = Replace(text, "ActivePage = Sheet1", "ActivePage = Sheet2");
+  return At("active page of another control", text, "Sheet2",
+            "ActivePage needs an object inside 'Pages', 'Sheet2' is not one", "ActivePage = ");
+}
+
 BadCase PropertyAssignedTwice() {
   const std::string text = Replace(kGood, "Text = \"two\"", "Text = \"two\" Text = \"2\"");
   return At("property assigned twice", text, "Text = \"2\"",
@@ -79,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
            "TPageControl 'Pages' holds only TTabSheet objects, not TMemo", "Sheet2: "),
         At("active page must be a page", Replace(kGood, "ActivePage = Sheet1", "ActivePage = Memo"), "Memo",
            "ActivePage needs a TTabSheet, 'Memo' is a TMemo", "ActivePage = "),
+        ActivePageOfAnotherControl(),
         At("alignment", Replace(kGood, "alClient", "alMiddle"), "alMiddle",
            "'alMiddle' is not a TAlign value"),
         At("negative width", Replace(kGood, "Width = 113", "Width = -113"), "-113",

@@ -142,6 +142,7 @@ public:
         TClassBuilder<TAbstractThing>("TAbstractThing", &TComponent::StaticClass()).Build();
     return cls;
   }
+  const TClass& ClassType() const override { return StaticClass(); }
 };
 
 // The root, like a form: published members and handlers.

@@ -46,9 +46,10 @@ Root1: TRoot {  # after the brace
 )",
   };
   for (const std::string& text : descriptions) {
-    const kit::form::ObjectNode original = kit::form::ParseAndValidate(text, "T", TRoot::StaticClass());
+    const kit::form::ObjectNode original =
+        kit::form::ParseAndValidate(text, "T", TRoot::StaticClass()).Root();
     const std::string once = kit::form::FormatDescription(kit::form::Parser("T", text).ParseDescription());
-    const kit::form::ObjectNode reread = kit::form::ParseAndValidate(once, "T", TRoot::StaticClass());
+    const kit::form::ObjectNode reread = kit::form::ParseAndValidate(once, "T", TRoot::StaticClass()).Root();
     EXPECT_EQ(kit::form::DumpDescription(reread), kit::form::DumpDescription(original)) << once;
     EXPECT_EQ(kit::form::FormatDescription(kit::form::Parser("T", once).ParseDescription()), once);
     for (const char* comment : {"# before", "# after the brace", "# a constant", "# a comment inside a list",

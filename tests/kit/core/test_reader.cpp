@@ -100,6 +100,31 @@ TEST_F(ReaderTest, ReferenceCyclesResolve) {
   EXPECT_EQ(root.Thing2->link, root.Thing1);
 }
 
+// A `Name` in an object's body names the object: members, references and the names in use
+// follow it, even where two objects swap the names of their headers.
+TEST_F(ReaderTest, ANameInTheBodyNamesTheObject) {
+  TRoot root(nullptr);
+  kit::form::ReadComponent(root, R"(Root1: TRoot {
+  Name = "Root2"
+  Link = Thing1
+  Thing2: TThing { Name = "Thing1" Link = Root2 Size = 1 }
+  Thing1: TThing { Name = "Thing2" Size = 2 }
+  Leaf1: TLeaf {}
+}
+)",
+                           "TROOT");
+  EXPECT_EQ(root.Name(), "Root2");
+  ASSERT_NE(root.Thing1, nullptr);
+  EXPECT_EQ(root.Thing1->Name(), "Thing1");
+  EXPECT_EQ(root.Thing1->size, 1);
+  EXPECT_EQ(root.Thing1->link, &root);
+  EXPECT_EQ(root.Thing2->size, 2);
+  EXPECT_EQ(root.link, root.Thing1);
+  const std::string written = kit::form::WriteComponent(root);  // the name back in the header
+  EXPECT_EQ(written.rfind("Root2: TRoot {\n", 0), 0u) << written;
+  EXPECT_EQ(written.find("Name ="), std::string::npos) << written;
+}
+
 TEST_F(ReaderTest, MissingResourceSaysWhichDescription) {
   TRoot root(nullptr);
   try {
@@ -169,6 +194,14 @@ BadCase AssignedTwice() {
             "property 'Size' assigned twice (first at " + PositionOf(text, "Size = 1") + ")");
 }
 
+// A `Name` in an object's body is its name for every check, as it is once built.
+BadCase RenamedOntoAName() {
+  const std::string text =
+      "Root1: TRoot {\n  Thing1: TThing {}\n  Thing2: TThing { Name = \"Thing1\" }\n  Leaf1: TLeaf {}\n}";
+  return At("renamed onto a name in use", text, "\"Thing1\"",
+            "duplicate name 'Thing1' (first at " + PositionOf(text, "Thing1") + ")");
+}
+
 BadCase DuplicateName() {
   const std::string text = "Root1: TRoot {\n  Thing1: TThing {\n    Thing1: TThing {}\n  }\n}";
   return At("duplicate name", text, "Thing1",
@@ -217,7 +250,16 @@ INSTANTIATE_TEST_SUITE_P(
            "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
         At("member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}", "Root1",
            "published member 'Thing2' of TRoot has no object in the description"),
-        DuplicateName(),
+        DuplicateName(), RenamedOntoAName(),
+        At("renamed onto no member",
+           "Root1: TRoot {\n  Thing1: TThing { Name = \"Thing9\" }\n  Thing2: TThing {}\n  Leaf1: TLeaf "
+           "{}\n}",
+           "\"Thing9\"", "no published member 'Thing9' in TRoot; did you mean 'Thing1'?"),
+        At("renamed to no identifier", Wrap("  Leaf2: TLeaf { Name = \"9 x\" }"), "\"9 x\"",
+           "Name must be an identifier, found '9 x'"),
+        At("renamed to nothing", Wrap("  Name = \"\""), "\"\"", "Name must be an identifier, found ''"),
+        At("the name before renaming", Wrap("  Name = \"Root2\"\n  Link = Root1"), "Root1",
+           "no object named 'Root1' in the description; did you mean 'Root2'?", "Link = "),
         At("leaf holds no children", "Root1: TRoot {\n  Leaf1: TLeaf {\n    Thing1: TThing {}\n  }\n}",
            "Thing1", "TLeaf 'Leaf1' cannot hold child objects"),
         At("setter raises on a child",

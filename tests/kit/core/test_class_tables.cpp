@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
+// Class tables refuse, when they are built, a declaration the reader could not rely on: each
+// faulty table raises Exception naming the class and the fault.
+
+#include "object/Exception.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
+#include "object/TComponent.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TPlain : public TComponent {
+public:
+  explicit TPlain(TComponent* owner) : TComponent(owner) {}
+  static const TClass& StaticClass() {
+    static const TClass cls = TClassBuilder<TPlain>("TPlain", &TComponent::StaticClass()).Build();
+    return cls;
+  }
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+  void Poke(TObject* /*sender*/) {}
+
+  std::int32_t size = 0;
+  TPlain* other = nullptr;
+};
+
+// Derives from TPlain but forgets to override ClassType(): its objects would say TPlain.
+class TForgetful : public TPlain {
+public:
+  using TPlain::TPlain;
+};
+
+using Builder = TClassBuilder<TPlain>;
+
+Builder Plain() { return {"TPlain", &TComponent::StaticClass()}; }
+Builder& Size(Builder& b, const std::string& name) {
+  return b.Integer(
+      name, [](const TPlain& p) { return p.size; }, [](TPlain& p, std::int32_t v) { p.size = v; });
+}
+Builder& Other(Builder& b, const std::string& name) { return b.Member(name, &TPlain::other); }
+Builder& Flags(Builder& b, const kit::TEnumType& type) {
+  return b.Set(
+      "Flags", type, [](const TPlain&) { return 0u; }, [](TPlain&, std::uint32_t) {});
+}
+std::vector<std::string> Values(int count) {
+  std::vector<std::string> values;
+  for (int i = 0; i < count; ++i) values.push_back("v" + std::to_string(i));
+  return values;
+}
+
+struct TableCase {
+  const char* what;
+  std::function<void()> build;
+  std::string message;
+};
+
+class FaultyTable : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(FaultyTable, IsRefusedWhenBuilt) {
+  try {
+    GetParam().build();
+    FAIL() << "the table was built";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FaultyTable,
+    ::testing::Values(
+        TableCase{"class name", [] { (void)Builder("T Plain", &TComponent::StaticClass()).Build(); },
+                  "class table T Plain: the class name is not an identifier"},
+        TableCase{"property name",
+                  [] {
+                    auto b = Plain();
+                    (void)Size(b, "Size2x-").Build();
+                  },
+                  "class table TPlain: property name 'Size2x-' is not an identifier"},
+        TableCase{"property twice",
+                  [] {
+                    auto b = Plain();
+                    (void)Size(Size(b, "Size"), "Size").Build();
+                  },
+                  "class table TPlain: property Size is declared twice"},
+        TableCase{"ancestor's property",
+                  [] {
+                    auto b = Plain();
+                    (void)Size(b, "Name").Build();
+                  },
+                  "class table TPlain: property Name is declared twice"},
+        TableCase{"member name",
+                  [] {
+                    auto b = Plain();
+                    (void)Other(b, "").Build();
+                  },
+                  "class table TPlain: member name '' is not an identifier"},
+        TableCase{"member twice",
+                  [] {
+                    auto b = Plain();
+                    (void)Other(Other(b, "Other"), "Other").Build();
+                  },
+                  "class table TPlain: member Other is declared twice"},
+        TableCase{"handler twice",
+                  [] { (void)Plain().Handler("Poke", &TPlain::Poke).Handler("Poke", &TPlain::Poke).Build(); },
+                  "class table TPlain: handler Poke is declared twice"},
+        TableCase{"set of 33 values",
+                  [] {
+                    static const kit::TEnumType type{"TWide", Values(33)};
+                    auto b = Plain();
+                    (void)Flags(b, type).Build();
+                  },
+                  "class table TPlain: set Flags of TWide: 33 values, a set holds at most 32"},
+        TableCase{"enum value twice",
+                  [] {
+                    static const kit::TEnumType type{"TTwice", {"v0", "v1", "v0"}};
+                    auto b = Plain();
+                    (void)Flags(b, type).Build();
+                  },
+                  "class table TPlain: TTwice value v0 is given twice"},
+        TableCase{"enum value name",
+                  [] {
+                    static const kit::TEnumType type{"TOdd", {"v0", "1v"}};
+                    auto b = Plain();
+                    (void)Flags(b, type).Build();
+                  },
+                  "class table TPlain: TOdd value name '1v' is not an identifier"},
+        TableCase{"NotStored first", [] { (void)Plain().NotStored().Build(); },
+                  "class table TPlain: NotStored() with no property before it"},
+        TableCase{"ChildrenOnly on an integer",
+                  [] {
+                    auto b = Plain();
+                    (void)Size(b, "Size").ChildrenOnly().Build();
+                  },
+                  "class table TPlain: ChildrenOnly() follows a property that is not a reference"},
+        TableCase{"ClassType not overridden",
+                  [] { (void)TClassBuilder<TForgetful>("TForgetful", &TPlain::StaticClass()).Build(); },
+                  "class table TForgetful: the class does not override ClassType(), so its objects would "
+                  "report TPlain as their class"}),
+    CaseName());
+
+// A table that declares each kind once, with a set of exactly 32 values, builds.
+TEST(ClassTable, TakesEveryWellFormedDeclaration) {
+  static const kit::TEnumType full{"TFull", Values(32)};
+  auto b = Plain();
+  EXPECT_NO_THROW(
+      (void)Flags(Other(Size(b, "Size").NotStored(), "Other"), full).Handler("Poke", &TPlain::Poke).Build());
+}
+
+}  // namespace
