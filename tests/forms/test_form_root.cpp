@@ -170,4 +170,30 @@ TEST(GeneratedFormClass, ReadsTheDescriptionItWasWrittenFrom) {
   ASSERT_TRUE(about.Topics->OnChange);
   about.Topics->OnChange(about.Topics, nullptr);  // the generated handler's empty body
 }
+
+// What docs/architecture.md ("Adding a form") says of a second form: created after the main
+// form it is not the main form; it is the application's, shown with Show; closing its window
+// hides it and ends nothing, and it can be shown again. (This program embeds About.form as
+// TABOUTFORM beside TFORM1, as kit_add_form would.)
+TEST(AddingAForm, ASecondFormIsShownAndClosedBesideTheMainForm) {
+  ASSERT_EQ(Form1, nullptr);
+  Application->CreateForm(TForm1::StaticClass(), &Form1);
+  Application->CreateForm(TAboutForm::StaticClass(), &About);
+  EXPECT_EQ(Application->MainForm(), Form1);
+  EXPECT_EQ(About->Owner(), Application);
+  EXPECT_EQ(About->Memo1, About->FindComponent("Memo1"));
+  Form1->Show();
+  About->Show();
+  EXPECT_TRUE(About->Widget()->isVisible());
+  About->Close();
+  EXPECT_FALSE(About->Widget()->isVisible());
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_TRUE(Form1->Widget()->isVisible());
+  About->Show();
+  EXPECT_TRUE(About->Widget()->isVisible());
+  Application->DestroyComponent(About);
+  Application->DestroyComponent(Form1);
+  About = nullptr;
+  Form1 = nullptr;
+}
 }  // namespace

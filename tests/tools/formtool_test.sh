@@ -253,6 +253,14 @@ expect "format -: a faulty buffer is reported, nothing written" "$?:$out" "1:<st
 if cmp -s "$work/Unit1.dump" "$src/tests/forms/Unit1.dump"; then ok "dump: matches tests/forms/Unit1.dump"; else
   not_ok "dump: matches tests/forms/Unit1.dump"; diff "$src/tests/forms/Unit1.dump" "$work/Unit1.dump" | head -20; fi
 
+# --- standard error holds formtool's own messages, each on a line of its own ---------------
+out=$(env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen "$tool" dump "$src/forms/Unit1.form" 2>&1 >/dev/null)
+expect "dump: no toolkit warning on standard error (no XDG_RUNTIME_DIR)" "$?:$out" "0:"
+for verb in check dump; do
+  last=$("$tool" $verb "$work/generic.form" 2>&1 >/dev/null | tail -c 1 | od -An -c | tr -d ' ')
+  expect "$verb: the last message ends its line" "$last" '\n'
+done
+
 # --- class: the form class a description needs -------------------------------------------
 mkdir "$work/class"
 out=$("$tool" class "$src/forms/Unit1.form" "$work/class" 2>&1)
