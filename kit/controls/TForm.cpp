@@ -84,13 +84,14 @@ TForm& TForm::CreateFromText(const TClass& formClass, TComponent* owner, std::st
 
 TForm& TForm::CreateFromText(TComponent* owner, std::string_view text, const std::string& source,
                              std::vector<EReadError>& notes) {
-  const kit::form::FormRoot root = kit::form::ResolveRoot(kit::form::Parser(source, text).ParseDescription().root,
-                                                          source, {.formBase = &StaticClass(), .genericAllowed = true});
+  const kit::form::FormRoot root =
+      kit::form::ResolveRoot(kit::form::Parser(source, text).ParseDescription().root, source,
+                             {.formBase = &StaticClass(), .genericAllowed = true});
   return Read(*root.cls, owner, text, source, root.generic ? &notes : nullptr);
 }
 
-TForm& TForm::Read(const TClass& formClass, TComponent* owner, std::string_view text, const std::string& source,
-                   std::vector<EReadError>* notes) {
+TForm& TForm::Read(const TClass& formClass, TComponent* owner, std::string_view text,
+                   const std::string& source, std::vector<EReadError>* notes) {
   auto* form = static_cast<TForm*>(formClass.CreateUnloaded(owner));
   std::unique_ptr<TComponent> unowned(owner == nullptr ? form : nullptr);  // the caller's once read
   try {

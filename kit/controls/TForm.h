@@ -96,8 +96,8 @@ protected:
 
 private:
   TForm(TComponent* owner, bool readsDescription);
-  static TForm& Read(const TClass& formClass, TComponent* owner, std::string_view text, const std::string& source,
-                     std::vector<EReadError>* notes);
+  static TForm& Read(const TClass& formClass, TComponent* owner, std::string_view text,
+                     const std::string& source, std::vector<EReadError>* notes);
   void ApplyFont();
   void ApplyColors();
   [[nodiscard]] int ScreenDpi() const;

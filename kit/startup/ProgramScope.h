@@ -34,7 +34,8 @@ public:
 
   // `argc` and `argv` must outlive the scope.
   ProgramScope(int& argc, char** argv, const Options& options, const Program& program);
-  ProgramScope(int& argc, char** argv, const Options& options) : ProgramScope(argc, argv, options, Program{}) {}
+  ProgramScope(int& argc, char** argv, const Options& options)
+      : ProgramScope(argc, argv, options, Program{}) {}
   ProgramScope(int& argc, char** argv) : ProgramScope(argc, argv, Options{}) {}
   ProgramScope(const ProgramScope&) = delete;
   ProgramScope& operator=(const ProgramScope&) = delete;

@@ -160,8 +160,9 @@ TEST(FormRoot, ACompiledFormClassIsReadIntoItsClass) {
 // and reading its description fills every member and binds its handler.
 TEST(GeneratedFormClass, ReadsTheDescriptionItWasWrittenFrom) {
   TComponent owner(nullptr);
-  auto& about = dynamic_cast<TAboutForm&>(TForm::CreateFromText(
-      TAboutForm::StaticClass(), &owner, ReadFile(SHEETS_SOURCE_DIR "/tests/forms/About.form"), "About.form"));
+  auto& about = dynamic_cast<TAboutForm&>(
+      TForm::CreateFromText(TAboutForm::StaticClass(), &owner,
+                            ReadFile(SHEETS_SOURCE_DIR "/tests/forms/About.form"), "About.form"));
   EXPECT_EQ(about.Caption(), "About sheets");
   ASSERT_NE(about.Memo1, nullptr);
   EXPECT_EQ(about.Memo1, about.FindComponent("Memo1"));

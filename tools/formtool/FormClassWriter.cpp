@@ -57,7 +57,10 @@ std::string Unnamed(const std::string& parameters) {
 }  // namespace
 
 FormClassWriter::FormClassWriter(const kit::form::ObjectNode& tree, std::string unit, std::string formBase)
-    : unit_(std::move(unit)), formBase_(std::move(formBase)), className_(tree.className), variable_(tree.name) {
+    : unit_(std::move(unit)),
+      formBase_(std::move(formBase)),
+      className_(tree.className),
+      variable_(tree.name) {
   headers_.push_back(formBase_ + ".h");
   Collect(tree, true);
   std::sort(headers_.begin(), headers_.end());
@@ -83,7 +86,8 @@ void FormClassWriter::CollectEvents(const std::vector<kit::form::Assignment>& as
     const auto* event = std::get_if<kit::EventProperty>(&property->type);
     const auto* handler = std::get_if<kit::form::Value::Identifier>(&a.value.data);
     if (event == nullptr || handler == nullptr) continue;
-    if (std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.name == handler->name; }))
+    if (std::any_of(handlers_.begin(), handlers_.end(),
+                    [&](const Handler& h) { return h.name == handler->name; }))
       continue;
     const auto type = EventTypes().find(event->typeName);
     if (type == EventTypes().end()) {
@@ -96,45 +100,54 @@ void FormClassWriter::CollectEvents(const std::vector<kit::form::Assignment>& as
 }
 
 std::string FormClassWriter::Header() const {
-  std::string out = "// SPDX-FileCopyrightText: 2026 The sheets developers\n"
-                    "// SPDX-License-Identifier: MIT\n\n"
-                    "#pragma once\n"
-                    "// " + unit_ + ": the form " + className_ + ", built from its description " + unit_ +
-                    ".form.\n\n";
+  std::string out =
+      "// SPDX-FileCopyrightText: 2026 The sheets developers\n"
+      "// SPDX-License-Identifier: MIT\n\n"
+      "#pragma once\n"
+      "// " +
+      unit_ + ": the form " + className_ + ", built from its description " + unit_ + ".form.\n\n";
   for (const std::string& header : headers_) out += "#include \"" + header + "\"\n";
   out += "\nclass " + className_ + " : public " + formBase_ + " {\n";
   out += "public:  // published: filled in and bound by the form description\n";
   for (const Member& m : members_) out += "  " + m.type + "* " + m.name + " = nullptr;\n";
   for (const Handler& h : handlers_) out += "  void " + h.name + "(" + h.parameters + ");\n";
   if (!members_.empty() || !handlers_.empty()) out += "\n";
-  out += "public:\n"
-         "  explicit " + className_ + "(TComponent* Owner);\n\n"
-         "  static const TClass& StaticClass();\n"
-         "  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }\n"
-         "};\n\n"
-         "extern " + className_ + "* " + variable_ + ";\n";
+  out +=
+      "public:\n"
+      "  explicit " +
+      className_ +
+      "(TComponent* Owner);\n\n"
+      "  static const TClass& StaticClass();\n"
+      "  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }\n"
+      "};\n\n"
+      "extern " +
+      className_ + "* " + variable_ + ";\n";
   return out;
 }
 
 std::string FormClassWriter::Source() const {
   const std::string lead = "  static const TClass cls = ";
   const std::string indent(lead.size() + 4, ' ');
-  std::string out = "// SPDX-FileCopyrightText: 2026 The sheets developers\n"
-                    "// SPDX-License-Identifier: MIT\n\n"
-                    "#include \"" + unit_ + ".h\"\n\n"
-                    "#include \"object/TClass.h\"\n"
-                    "#include \"object/TClassBuilder.h\"\n\n" +
-                    className_ + "* " + variable_ + " = nullptr;\n\n"
-                    "// The published section: what the form description may name.\n"
-                    "const TClass& " + className_ + "::StaticClass() {\n" +
-                    lead + "TClassBuilder<" + className_ + ">(\"" + className_ + "\", &" + formBase_ +
-                    "::StaticClass())\n" +
-                    indent + ".Creatable()\n";
+  std::string out =
+      "// SPDX-FileCopyrightText: 2026 The sheets developers\n"
+      "// SPDX-License-Identifier: MIT\n\n"
+      "#include \"" +
+      unit_ +
+      ".h\"\n\n"
+      "#include \"object/TClass.h\"\n"
+      "#include \"object/TClassBuilder.h\"\n\n" +
+      className_ + "* " + variable_ +
+      " = nullptr;\n\n"
+      "// The published section: what the form description may name.\n"
+      "const TClass& " +
+      className_ + "::StaticClass() {\n" + lead + "TClassBuilder<" + className_ + ">(\"" + className_ +
+      "\", &" + formBase_ + "::StaticClass())\n" + indent + ".Creatable()\n";
   for (const Member& m : members_)
     out += indent + ".Member(\"" + m.name + "\", &" + className_ + "::" + m.name + ")\n";
   for (const Handler& h : handlers_)
     out += indent + ".Handler(\"" + h.name + "\", &" + className_ + "::" + h.name + ")\n";
-  out += indent + ".Build();\n"
+  out += indent +
+         ".Build();\n"
          "  return cls;\n"
          "}\n\n" +
          className_ + "::" + className_ + "(TComponent* Owner) : " + formBase_ + "(Owner) {}\n";

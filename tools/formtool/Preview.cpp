@@ -260,7 +260,8 @@ private:
 
 }  // namespace
 
-int RunPreview(int& argc, char** argv, const std::string& path, const std::function<void()>& registerClasses) {
+int RunPreview(int& argc, char** argv, const std::string& path,
+               const std::function<void()>& registerClasses) {
   // Everything that stops the preview before it starts is said before the toolkit is up.
   std::string why;
   const std::optional<std::string> text = ReadText(path, why);
@@ -268,8 +269,7 @@ int RunPreview(int& argc, char** argv, const std::string& path, const std::funct
     std::cerr << path << ": " << (path == "-" ? "preview follows a file, not standard input" : why) << "\n";
     return 1;
   }
-  const kit::ProgramScope scope(argc, argv,
-                                {.platform = {}, .onToolkitStarted = {}},
+  const kit::ProgramScope scope(argc, argv, {.platform = {}, .onToolkitStarted = {}},
                                 {.registerClasses = registerClasses, .toolkit = true});
   Previewer previewer(path);
   previewer.Start(*text);

@@ -85,7 +85,8 @@ void Say(const std::vector<EReadError>& messages) {
 }
 
 // What the generic form means, said once before its notes.
-void SayGeneric(const std::string& source, const kit::form::ObjectNode& tree, const std::vector<EReadError>& notes) {
+void SayGeneric(const std::string& source, const kit::form::ObjectNode& tree,
+                const std::vector<EReadError>& notes) {
   std::cerr << EReadError(source, tree.classPos,
                           "note: built as the generic form (TForm): " + tree.className +
                               " is no compiled form class, so nothing is bound; formtool class writes it")
@@ -185,10 +186,10 @@ int Dump(const std::string& file, int& argc, char** argv) {
   if (!faults.empty()) return 1;
   if (root.generic) SayGeneric(SourceName(file), tree, notes);
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const kit::ProgramScope scope(argc, argv,
-                                {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen",
-                                 .onToolkitStarted = {}},
-                                {.registerClasses = RegisterFormClasses, .toolkit = true});
+  const kit::ProgramScope scope(
+      argc, argv,
+      {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen", .onToolkitStarted = {}},
+      {.registerClasses = RegisterFormClasses, .toolkit = true});
   try {
     TComponent owner(nullptr);
     std::vector<EReadError> unbound;
@@ -215,12 +216,14 @@ int WriteClass(const std::string& file, const std::string& folder) {
   kit::form::ObjectNode tree;
   kit::form::FormRoot root;
   std::vector<EReadError> notes;
-  const std::vector<EReadError> faults = kit::form::CheckDescription(*text, file, &tree, AnyForm(), &root, &notes);
+  const std::vector<EReadError> faults =
+      kit::form::CheckDescription(*text, file, &tree, AnyForm(), &root, &notes);
   Say(faults);
   if (!faults.empty()) return 1;
   if (tree.className == TForm::StaticClass().Name()) {
-    std::cerr << EReadError(file, tree.classPos, "name the form's own class (TForm2, say), not TForm").Message()
-              << "\n";
+    std::cerr
+        << EReadError(file, tree.classPos, "name the form's own class (TForm2, say), not TForm").Message()
+        << "\n";
     return 1;
   }
   const std::string unit = UnitOf(file);
@@ -228,8 +231,9 @@ int WriteClass(const std::string& file, const std::string& folder) {
   for (const std::string& type : writer.UnknownEvents())
     std::cerr << file << ": the handler parameters of event type " << type << " are not known to formtool\n";
   if (!writer.UnknownEvents().empty()) return 1;
-  const std::string base = folder.empty() ? (file.rfind('/') == std::string::npos ? "." : file.substr(0, file.rfind('/')))
-                                          : folder;
+  const std::string base =
+      folder.empty() ? (file.rfind('/') == std::string::npos ? "." : file.substr(0, file.rfind('/')))
+                     : folder;
   std::string why;
   for (const auto& [name, content] : {std::pair{base + "/" + unit + ".h", writer.Header()},
                                       std::pair{base + "/" + unit + ".cpp", writer.Source()}}) {
@@ -249,8 +253,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
   // The classes, without the toolkit: dump and preview start it when they need it.
-  const kit::ProgramScope classes(argc, argv,
-                                  {.platform = {}, .onToolkitStarted = {}},
+  const kit::ProgramScope classes(argc, argv, {.platform = {}, .onToolkitStarted = {}},
                                   {.registerClasses = RegisterFormClasses, .toolkit = false});
   const std::string& verb = args[0];
   std::vector<std::string> files(args.begin() + 1, args.end());
@@ -262,7 +265,8 @@ int main(int argc, char** argv) {
     if (!files.empty()) return Format(files, checkOnly);
   }
   if (verb == "dump" && files.size() == 1) return Dump(files[0], argc, argv);
-  if (verb == "preview" && files.size() == 1) return formtool::RunPreview(argc, argv, files[0], RegisterFormClasses);
+  if (verb == "preview" && files.size() == 1)
+    return formtool::RunPreview(argc, argv, files[0], RegisterFormClasses);
   if (verb == "class" && (files.size() == 1 || files.size() == 2))
     return WriteClass(files[0], files.size() == 2 ? files[1] : std::string());
   return Usage();

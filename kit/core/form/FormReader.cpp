@@ -64,7 +64,8 @@ void ReadComponentResource(TComponent& root) {
 }
 
 std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source, ObjectNode* tree,
-                                         const RootRule& rule, FormRoot* root, std::vector<EReadError>* notes) {
+                                         const RootRule& rule, FormRoot* root,
+                                         std::vector<EReadError>* notes) {
   std::vector<EReadError> faults;
   ObjectNode parsed;
   try {

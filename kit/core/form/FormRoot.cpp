@@ -34,16 +34,18 @@ FormRoot ResolveRoot(const ObjectNode& root, const std::string& source, const Ro
   const TClass& base = *rule.formBase;
   const TClass* cls = FindClass(root.className);
   if (cls != nullptr && !cls->InheritsFrom(base))
-    throw EReadError(source, root.classPos,
-                     Quote(root.className) + " is not a form class (a form class derives from " + base.Name() + ")");
+    throw EReadError(
+        source, root.classPos,
+        Quote(root.className) + " is not a form class (a form class derives from " + base.Name() + ")");
   if (rule.expected != nullptr && cls != rule.expected)
     throw EReadError(source, root.classPos,
                      "the root names " + Quote(root.className) + ", but this is the description of " +
                          rule.expected->Name() + DidYouMean(root.className, {rule.expected->Name()}));
   if (rule.genericAllowed && (cls == nullptr || cls == &base)) return {.cls = &base, .generic = true};
   if (cls == nullptr)
-    throw EReadError(source, root.classPos,
-                     "unknown form class " + Quote(root.className) + DidYouMean(root.className, FormClassNames(base)));
+    throw EReadError(
+        source, root.classPos,
+        "unknown form class " + Quote(root.className) + DidYouMean(root.className, FormClassNames(base)));
   return {.cls = cls, .generic = false};
 }
 
