@@ -176,7 +176,17 @@ TEST(GeneratedFormClass, ReadsTheDescriptionItWasWrittenFrom) {
 // form it is not the main form; it is the application's, shown with Show; closing its window
 // hides it and ends nothing, and it can be shown again. (This program embeds About.form as
 // TABOUTFORM beside TFORM1, as kit_add_form would.)
-TEST(AddingAForm, ASecondFormIsShownAndClosedBesideTheMainForm) {
+class AddingAForm : public ::testing::Test {
+protected:
+  void TearDown() override {
+    if (About != nullptr) Application->DestroyComponent(About);
+    if (Form1 != nullptr) Application->DestroyComponent(Form1);
+    About = nullptr;
+    Form1 = nullptr;
+  }
+};
+
+TEST_F(AddingAForm, ASecondFormIsShownAndClosedBesideTheMainForm) {
   ASSERT_EQ(Form1, nullptr);
   Application->CreateForm(TForm1::StaticClass(), &Form1);
   Application->CreateForm(TAboutForm::StaticClass(), &About);
@@ -192,9 +202,5 @@ TEST(AddingAForm, ASecondFormIsShownAndClosedBesideTheMainForm) {
   EXPECT_TRUE(Form1->Widget()->isVisible());
   About->Show();
   EXPECT_TRUE(About->Widget()->isVisible());
-  Application->DestroyComponent(About);
-  Application->DestroyComponent(Form1);
-  About = nullptr;
-  Form1 = nullptr;
 }
 }  // namespace

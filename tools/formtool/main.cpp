@@ -227,7 +227,9 @@ int WriteClass(const std::string& file, const std::string& folder) {
     return 1;
   }
   const std::string unit = UnitOf(file);
-  const formtool::FormClassWriter writer(tree, unit, TForm::StaticClass().Name());
+  // As written: the check took out of `tree` the events the generic form does not bind.
+  const formtool::FormClassWriter writer(kit::form::Parser(file, *text).ParseDescription().root, unit,
+                                         TForm::StaticClass().Name());
   for (const std::string& type : writer.UnknownEvents())
     std::cerr << file << ": the handler parameters of event type " << type << " are not known to formtool\n";
   if (!writer.UnknownEvents().empty()) return 1;
@@ -235,8 +237,9 @@ int WriteClass(const std::string& file, const std::string& folder) {
       folder.empty() ? (file.rfind('/') == std::string::npos ? "." : file.substr(0, file.rfind('/')))
                      : folder;
   std::string why;
-  for (const auto& [name, content] : {std::pair{base + "/" + unit + ".h", writer.Header()},
-                                      std::pair{base + "/" + unit + ".cpp", writer.Source()}}) {
+  const std::string stem = base + "/" + unit;
+  for (const auto& [name, content] :
+       {std::pair{stem + ".h", writer.Header()}, std::pair{stem + ".cpp", writer.Source()}}) {
     if (!formtool::CreateNewFile(name, content, why)) {
       std::cerr << name << ": " << why << "\n";
       return 1;
