@@ -211,8 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         At("handler wanted", Wrap("  OnPoke = \"Poke\""), "\"Poke\"",
            "OnPoke needs the name of a handler, found a string"),
         At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3",
-           "no published member 'Thing3' in TRoot; did you mean 'Thing1'? Or declare 'TThing* Thing3 = nullptr;' "
-           "in TRoot and '.Member(\"Thing3\", &TRoot::Thing3)' in its class table (formtool class writes both)"),
+           "no published member 'Thing3' in TRoot; did you mean 'Thing1'? Or declare 'TThing* Thing3 = "
+           "nullptr;' "
+           "in TRoot and '.Member(\"Thing3\", &TRoot::Thing3)' in its class table (formtool class writes "
+           "both)"),
         At("member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}", "TLeaf",
            "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
         At("member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}", "Root1",
@@ -392,10 +394,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "unknown class 'TLaef'; did you mean 'TLeaf'?"},
         MisspeltCase{"form_class", "Root1: TRooot {}", "TRooot",
                      "unknown form class 'TRooot'; did you mean 'TRoot'?"},
-        MisspeltCase{"member", Wrap("  Leaf2: TLeaf {}"), "Leaf2",
-                     "no published member 'Leaf2' in TRoot; did you mean 'Leaf1'? Or declare 'TLeaf* Leaf2 = "
-                     "nullptr;' in TRoot and '.Member(\"Leaf2\", &TRoot::Leaf2)' in its class table (formtool "
-                     "class writes both)"},
+        MisspeltCase{
+            "member", Wrap("  Leaf2: TLeaf {}"), "Leaf2",
+            "no published member 'Leaf2' in TRoot; did you mean 'Leaf1'? Or declare 'TLeaf* Leaf2 = "
+            "nullptr;' in TRoot and '.Member(\"Leaf2\", &TRoot::Leaf2)' in its class table (formtool "
+            "class writes both)"},
         MisspeltCase{"handler", Wrap("  OnPoke = poke"), "poke",
                      "no published handler 'poke' in TRoot; did you mean 'Poke'?"},
         MisspeltCase{"enum_value", Wrap("  Mode = mdAtuo"), "mdAtuo",
