@@ -16,10 +16,7 @@
 namespace {
 using namespace test_classes;
 
-class DescriptionWriter : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { RegisterTestClasses(); }
-};
+class DescriptionWriter : public ::testing::Test {};
 
 TEST_F(DescriptionWriter, FormatKeepsMeaningAndIsIdempotent) {
   const std::string descriptions[] = {

@@ -28,7 +28,6 @@ using namespace test_classes;
 
 class ReaderTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { RegisterTestClasses(); }
   void SetUp() override { liveThings = 0; }
 };
 
@@ -238,7 +237,6 @@ TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
 }
 
 TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
-  kit::RegisterClass(TRoot::StaticClass());
   const std::string text = R"(Root1: TRoot {
   Colour = 1
   Size = "big"
@@ -372,7 +370,6 @@ struct MisspeltCase {
 class Misspelt : public ReaderTest, public ::testing::WithParamInterface<MisspeltCase> {};
 
 TEST_P(Misspelt, IsAnsweredWithTheNearestName) {
-  kit::RegisterClass(TRoot::StaticClass());
   const auto faults = kit::form::CheckDescription(GetParam().text, "T");
   ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0].Message());
   EXPECT_EQ(faults[0].Message(),
@@ -417,7 +414,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A message quotes at most about 60 characters of a name, then '…'; the place is the name's.
 TEST_F(ReaderTest, LongNamesAreCutInMessages) {
-  kit::RegisterClass(TRoot::StaticClass());
   const std::string name(100000, 'q');
   const auto faults = kit::form::CheckDescription(Wrap("  " + name + " = 1"), "T");
   ASSERT_EQ(faults.size(), 1u);
