@@ -1,43 +1,85 @@
 # SPDX-FileCopyrightText: 2026 The sheets developers
 # SPDX-License-Identifier: MIT
 
-# kit_embed_resources(<target> [NO_CHECK] [<KIND> <NAME> <file>]...)
+# kit_embed_resources(<target> [NO_CHECK] [NO_FORMS] [<KIND> <NAME> <file>]...)
 #
 # Builds the listed files into <target> as its resource table (see kit/core/resources/Resources.h).
-# Every executable that links the library calls this once, with no entries if it has none.
+# Every executable that links the library calls this once, after its target_link_libraries,
+# with no entries if it has none. The descriptions of the forms of every form library it links
+# (kit_add_form, cmake/Forms.cmake) come in by themselves; an entry listed here replaces one of
+# the same kind and name (a test embedding a faulty TFORM1); NO_FORMS leaves them all out.
 #
 # When KIT_FORMTOOL names the form checker (a target or a path), every RCDATA entry, a form
-# description, is checked with it first: a faulty description fails the build with
-# FILE:LINE:COL messages pointing at the file itself. NO_CHECK skips that (for tests that
-# need a faulty description inside an executable).
+# description, is checked with it first, against the class whose resource it is (TFORM1:
+# TForm1): a faulty description fails the build with FILE:LINE:COL messages pointing at the
+# file itself. NO_CHECK skips that for the entries listed here (for tests that need a faulty
+# description inside an executable).
 
 set(KIT_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed.cmake)
 
 function(kit_embed_resources target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
-  set(args "")
-  set(deps "")
-  set(checks "")
-  set(check ${KIT_FORMTOOL})
-  if(ARGV1 STREQUAL "NO_CHECK")
+  set(check_listed ${KIT_FORMTOOL})
+  set(with_forms TRUE)
+  while(ARGN)
+    list(GET ARGN 0 option)
+    if(option STREQUAL "NO_CHECK")
+      set(check_listed "")
+    elseif(option STREQUAL "NO_FORMS")
+      set(with_forms FALSE)
+    else()
+      break()
+    endif()
     list(POP_FRONT ARGN)
-    set(check "")
-  endif()
+  endwhile()
   list(LENGTH ARGN n)
   math(EXPR rest "${n} % 3")
   if(NOT rest EQUAL 0)
     message(FATAL_ERROR "kit_embed_resources(${target}): entries come as KIND NAME FILE")
   endif()
+  set(entries "")  # KIND|NAME|FILE|CHECK
+  set(names "")
   while(ARGN)
     list(POP_FRONT ARGN kind name file)
     get_filename_component(file ${file} ABSOLUTE)
+    list(APPEND entries "${kind}|${name}|${file}|${check_listed}")
+    list(APPEND names "${kind}|${name}")
+  endwhile()
+  if(with_forms)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_property(form_libraries GLOBAL PROPERTY KIT_FORM_LIBRARIES)
+    foreach(library IN LISTS form_libraries)
+      if(NOT library IN_LIST links)
+        continue()
+      endif()
+      get_target_property(forms ${library} KIT_FORM_RESOURCES)
+      foreach(form IN LISTS forms)
+        string(REPLACE "|" ";" parts "${form}")
+        list(GET parts 0 kind)
+        list(GET parts 1 name)
+        if(NOT "${kind}|${name}" IN_LIST names)
+          list(APPEND entries "${form}|${KIT_FORMTOOL}")
+          list(APPEND names "${kind}|${name}")
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+  set(args "")
+  set(deps "")
+  set(checks "")
+  foreach(entry IN LISTS entries)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 kind)
+    list(GET parts 1 name)
+    list(GET parts 2 file)
+    list(GET parts 3 check)
     list(APPEND args "${kind}|${name}|${file}")
     list(APPEND deps ${file})
     if(kind STREQUAL "RCDATA" AND check)
-      list(APPEND checks COMMAND ${KIT_FORMTOOL} check ${file})
-      list(APPEND deps ${KIT_FORMTOOL})
+      list(APPEND checks COMMAND ${check} check --resource ${name} ${file})
+      list(APPEND deps ${check})
     endif()
-  endwhile()
+  endforeach()
   string(REPLACE ";" "," entries "${args}")
   add_custom_command(
     OUTPUT ${out}

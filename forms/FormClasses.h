@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// FormClasses: makes the program's form classes known by name, for tools that check descriptions.
+// FormClasses: makes the program's form classes known by name (generated from the kit_add_form calls).
 
 void RegisterFormClasses();

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The sheets developers
 # SPDX-License-Identifier: MIT
 
-# Checks the code's style: the layout of every tracked C++ file against .clang-format, then the
-# sources of kit/, forms/, app/ and tools/ against the checks .clang-tidy enables.
+# Checks the code's style: the layout of every C++ file of the tree against .clang-format, then the
+# sources of kit/, forms/, app/ and tools/ against the checks .clang-tidy enables. A file counts
+# as soon as it is there: tracked or not, unless .gitignore leaves it out (a new file is checked
+# before it is committed).
 #
 #   bash scripts/check-style.sh [--fix] [BUILD_DIR]
 #
@@ -38,8 +40,11 @@ done
 
 status=0
 
+# The files of the tree matching the patterns: tracked or new, not ignored, not deleted.
+files() { git ls-files --cached --others --exclude-standard -- "$@" | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done; }
+
 # --- layout ---------------------------------------------------------------------------------
-mapfile -t sources < <(git ls-files -- '*.h' '*.cpp')
+mapfile -t sources < <(files '*.h' '*.cpp')
 if [ "$fix" = 1 ]; then
   "$clang_format" -i --style=file "${sources[@]}"
 fi
@@ -65,7 +70,7 @@ fi
   echo "check-style: $build/compile_commands.json is missing (configure with CMAKE_EXPORT_COMPILE_COMMANDS=ON)" >&2
   exit 2
 }
-mapfile -t units < <(git ls-files -- 'kit/*.cpp' 'forms/*.cpp' 'app/*.cpp' 'tools/*.cpp')
+mapfile -t units < <(files 'kit/*.cpp' 'forms/*.cpp' 'app/*.cpp' 'tools/*.cpp')
 tmp=$(mktemp -d /tmp/check-style.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 # One log per source, so that parallel runs do not interleave their output.

@@ -6,7 +6,10 @@
 #include "QtBridge.h"
 #include "TApplication.h"
 #include "TFont.h"
+#include "form/EReadError.h"
 #include "form/FormReader.h"
+#include "form/FormRoot.h"
+#include "form/Parser.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 
@@ -76,10 +79,23 @@ TForm::~TForm() = default;
 TForm& TForm::CreateFromText(const TClass& formClass, TComponent* owner, std::string_view text,
                              const std::string& source) {
   if (!formClass.InheritsFrom(StaticClass())) throw Exception(formClass.Name() + " is not a form class");
+  return Read(formClass, owner, text, source, nullptr);
+}
+
+TForm& TForm::CreateFromText(TComponent* owner, std::string_view text, const std::string& source,
+                             std::vector<EReadError>& notes) {
+  const kit::form::FormRoot root =
+      kit::form::ResolveRoot(kit::form::Parser(source, text).ParseDescription().root, source,
+                             {.formBase = &StaticClass(), .genericAllowed = true});
+  return Read(*root.cls, owner, text, source, root.generic ? &notes : nullptr);
+}
+
+TForm& TForm::Read(const TClass& formClass, TComponent* owner, std::string_view text,
+                   const std::string& source, std::vector<EReadError>* notes) {
   auto* form = static_cast<TForm*>(formClass.CreateUnloaded(owner));
   std::unique_ptr<TComponent> unowned(owner == nullptr ? form : nullptr);  // the caller's once read
   try {
-    kit::form::ReadComponent(*form, text, source);
+    kit::form::ReadComponent(*form, text, source, notes);
   } catch (...) {
     if (owner != nullptr) owner->DestroyComponent(form);
     throw;

@@ -10,11 +10,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit::qt {
 class EventHook;
 }  // namespace kit::qt
 
+class EReadError;
 class QFont;
 class TFont;
 
@@ -34,6 +36,12 @@ public:
   // class's own constructor runs as always. Raises what the reader raises; nothing is left then.
   static TForm& CreateFromText(const TClass& formClass, TComponent* owner, std::string_view text,
                                const std::string& source);
+  // Creates the form `text` describes, of the class its root names (kit::form::ResolveRoot):
+  // a registered form class strictly; TForm or a class nobody registered as the generic form,
+  // a TForm with every component but nothing bound, what a class would bind added to `notes`.
+  // Raises what the reader raises (a root naming no form class too); nothing is left then.
+  static TForm& CreateFromText(TComponent* owner, std::string_view text, const std::string& source,
+                               std::vector<EReadError>& notes);
 
   [[nodiscard]] const std::string& Caption() const noexcept { return caption_; }
   void SetCaption(const std::string& caption);
@@ -88,6 +96,8 @@ protected:
 
 private:
   TForm(TComponent* owner, bool readsDescription);
+  static TForm& Read(const TClass& formClass, TComponent* owner, std::string_view text,
+                     const std::string& source, std::vector<EReadError>* notes);
   void ApplyFont();
   void ApplyColors();
   [[nodiscard]] int ScreenDpi() const;

@@ -24,17 +24,22 @@ struct ProgramScope::Toolkit {
   QApplication application;
 };
 
-ProgramScope::ProgramScope(int& argc, char** argv, const Options& options) {
-  if (!options.platform.empty()) qputenv("QT_QPA_PLATFORM", options.platform.c_str());
-  toolkit_ = std::make_unique<Toolkit>(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);  // the main form's close ends the loop
-  if (options.onToolkitStarted) options.onToolkitStarted();
+ProgramScope::ProgramScope(int& argc, char** argv, const Options& options, const Program& program) {
+  if (program.toolkit) {
+    if (!options.platform.empty()) qputenv("QT_QPA_PLATFORM", options.platform.c_str());
+    toolkit_ = std::make_unique<Toolkit>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // the main form's close ends the loop
+    if (options.onToolkitStarted) options.onToolkitStarted();
+  }
   RegisterControlClasses();
+  if (program.registerClasses) program.registerClasses();
+  if (!program.toolkit) return;
   application_ = std::make_unique<TApplication>(nullptr);
   ::Application = application_.get();
 }
 
 ProgramScope::~ProgramScope() {
+  if (!application_) return;
   application_->DestroyComponents();
   ::Application = nullptr;
   application_.reset();

@@ -93,5 +93,33 @@ check "a file deleted and written again is followed" find_window Again 2
 # Closing the window ends the preview with exit code 0.
 close_window Again "the preview ends"
 echo "# log:"; sed 's/^/#   /' "$LOG"
+
+# A new form, before any class of it exists: built as the generic form and said so, with what
+# a class would bind; it follows saves, a fault and the fix as the program's own form does.
+NEW=$TMPD/About.form
+FORM=$NEW  # what the saves write
+new_form() { # new_form <caption> <memo width>
+    printf 'About: TAboutForm {\n  Width = 300\n  Height = 200\n  Caption = "%s"\n\n  Memo1: TMemo {\n    Left = 8\n    Top = 8\n    Width = %s\n    Height = 100\n    Lines = ["sheets"]\n  }\n}\n' "$1" "$2"
+}
+new_form About 200 >"$NEW"
+start_app "$TOOL" preview "$NEW"
+if find_window About 10; then ok "preview opens a new form \"About\" (id $WIN)"; else
+    not_ok "preview opens a new form \"About\""; sed 's/^/#   /' "$LOG"; echo "# failed $FAILS of $CHECKS"; exit 1
+fi
+check "it says it built the generic form" log_has "$NEW:1:8: note: built as the generic form (TForm): TAboutForm" 2
+check "it lists the member a class would publish" \
+    log_has "$NEW:6:3: note: 'Memo1' would be a published member (TMemo* Memo1) of TAboutForm" 1
+shot new-form
+new_form "About sheets" 200 >"$TMPD/next.form"; save_in_place "$TMPD/next.form"
+check "a save of the new form retitles its window" find_window "About sheets" 2
+new_form "About sheets" '"wide"' >"$TMPD/faulty.form"; save_by_rename "$TMPD/faulty.form"
+check "a faulty save of the new form prints FILE:LINE:COL: message" \
+    log_has "$NEW:9:13: Width needs an integer, found a string" 2
+check "the faulty save keeps the window" find_window "About sheets" 1
+new_form "About fixed" 200 >"$TMPD/next.form"; save_by_rename "$TMPD/next.form"
+check "the fix of the new form is followed" find_window "About fixed" 2
+check "the fix is reported" log_has "$NEW: no faults" 2
+close_window "About fixed" "the preview of the new form ends"
+echo "# log:"; sed 's/^/#   /' "$LOG"
 echo "# preview: $((CHECKS - FAILS)) of $CHECKS checks passed; artifacts in $ART"
 [ "$FAILS" -eq 0 ]

@@ -57,13 +57,8 @@ std::unique_ptr<TComponent> Build(const std::string& text, const std::string& so
   return form;
 }
 
-class WriteBack : public ::testing::TestWithParam<std::filesystem::path> {
-protected:
-  static void SetUpTestSuite() {
-    kit::RegisterClass(TForm1::StaticClass());
-    kit::RegisterClass(TTestForm::StaticClass());
-  }
-};
+// TForm1 and TTestForm are registered before any test runs (support/FormsTestMain.cpp).
+class WriteBack : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(WriteBack, WrittenFormBuildsTheSameForm) {
   const std::string source = GetParam().filename().string();
@@ -81,7 +76,6 @@ TEST_P(WriteBack, WrittenFormBuildsTheSameForm) {
 // 144 dpi), the form written back out says the scaled places and sizes and the text height it
 // was scaled to, and so builds the same form again instead of being scaled twice.
 TEST(Scaling, WrittenBackFormIsNotScaledAgain) {
-  kit::RegisterClass(TForm1::StaticClass());
   TForm1* form = nullptr;
   Application->CreateForm(TForm1::StaticClass(), &form);
   const std::string written = kit::form::WriteComponent(*form);

@@ -3,17 +3,23 @@
 # SPDX-License-Identifier: MIT
 
 # A throwaway CMake project that embeds a faulty description must fail to build, with the
-# fault's FILE:LINE:COL pointing at the description itself.
+# fault's FILE:LINE:COL pointing at the description itself: the build checks a description
+# against the class whose resource it is, as strictly as the program reads it.
 #   bash broken_build_test.sh <formtool> <source-dir>
 set -u
 tool=$1
 src=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/project"
-sed 's/Height = 89/Height = "tall"/' "$src/forms/Unit1.form" > "$work/project/Broken.form"
-echo 'int main() { return 0; }' > "$work/project/main.cpp"
-cat > "$work/project/CMakeLists.txt" <<CMAKE
+# Each case: a sed edit of the main form's description, embedded as TFORM1 (TForm1's), and the
+# message the build must give, pointing at the file.
+fails=0
+build_case() { # build_case <what> <sed script> <expected line, with FILE for the description>
+  rm -rf "$work/project" "$work/build"
+  mkdir -p "$work/project"
+  sed "$2" "$src/forms/Unit1.form" > "$work/project/Broken.form"
+  echo 'int main() { return 0; }' > "$work/project/main.cpp"
+  cat > "$work/project/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(throwaway LANGUAGES CXX)
 set(CMAKE_CXX_STANDARD 20)
@@ -21,14 +27,22 @@ include($src/cmake/EmbedResources.cmake)
 set(KIT_FORMTOOL $tool)
 add_executable(throwaway main.cpp)
 target_include_directories(throwaway PRIVATE $src/kit/core)
-kit_embed_resources(throwaway RCDATA TBROKEN \${CMAKE_CURRENT_SOURCE_DIR}/Broken.form)
+kit_embed_resources(throwaway RCDATA TFORM1 \${CMAKE_CURRENT_SOURCE_DIR}/Broken.form)
 CMAKE
-cmake -S "$work/project" -B "$work/build" >/dev/null 2>&1 || { echo "not ok - the throwaway project configures"; exit 1; }
-out=$(cmake --build "$work/build" 2>&1)
-status=$?
-fails=0
-if [ $status -ne 0 ]; then echo "ok - the build fails"; else echo "not ok - the build fails"; fails=1; fi
-expected="$work/project/Broken.form:37:18: Height needs an integer, found a string"
-if grep -qxF "$expected" <<<"$out"; then echo "ok - the build says where: $expected"; else
-  echo "not ok - the build says where: $expected"; echo "$out" | tail -5; fails=1; fi
+  cmake -S "$work/project" -B "$work/build" >/dev/null 2>&1 || { echo "not ok - $1: the throwaway project configures"; fails=$((fails + 1)); return; }
+  local out status expected=${3//FILE/$work/project/Broken.form}
+  out=$(cmake --build "$work/build" 2>&1)
+  status=$?
+  if [ $status -ne 0 ] && grep -qxF "$expected" <<<"$out"; then echo "ok - $1: the build fails, saying $expected"; else
+    echo "not ok - $1: the build fails, saying $expected"; echo "$out" | tail -5; fails=$((fails + 1)); fi
+}
+build_case "a faulty value" 's/Height = 89/Height = "tall"/' "FILE:37:18: Height needs an integer, found a string"
+build_case "a misspelt root class" 's/Form1: TForm1/Form1: TFrom1/' \
+  "FILE:2:8: the root names 'TFrom1', but this is the description of TForm1; did you mean 'TForm1'?"
+build_case "the generic form is no class's description" 's/Form1: TForm1/Form1: TForm/' \
+  "FILE:2:8: the root names 'TForm', but this is the description of TForm1; did you mean 'TForm1'?"
+build_case "a published member no component fills" '/Edit1: TEdit {/,/^      }/d' \
+  "FILE:2:1: published member 'Edit1' of TForm1 has no object in the description"
+build_case "a component the class does not publish" 's/Edit1: TEdit/Edit2: TEdit/' \
+  "FILE:48:7: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and '.Member(\"Edit2\", &TForm1::Edit2)' in its class table (formtool class writes both)"
 exit $fails

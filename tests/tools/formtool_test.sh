@@ -16,6 +16,13 @@ expect() { # expect <what> <actual> <expected>
   if [ "$2" = "$3" ]; then ok "$1"; else not_ok "$1"; printf '  expected: %s\n  actual:   %s\n' "$3" "$2"; fi
 }
 
+# check exits 0 exactly when dump does: what check accepts, the program builds.
+agree() { # agree <file>: check exits 0 exactly when dump does
+  "$tool" check "$1" >/dev/null 2>&1; local c=$?
+  "$tool" dump "$1" >/dev/null 2>&1; local d=$?
+  [ $((c == 0)) -eq $((d == 0)) ]
+}
+
 # --- check: a table of descriptions, each beside what check says of it -------------------
 # Each case is a sed edit of the project's description and the messages it must give.
 check_case() { # check_case <what> <sed script> <expected stderr (lines joined by |)>
@@ -26,6 +33,7 @@ check_case() { # check_case <what> <sed script> <expected stderr (lines joined b
   status=$?
   out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
   if [ -z "$3" ]; then expect "check: $1 (exit 0)" "$status:$out" "0:"; else expect "check: $1" "$status:$out" "1:$3"; fi
+  agree "$file" && ok "check agrees with dump: $1" || not_ok "check agrees with dump: $1"
 }
 check_case "the project's description is valid" '' ''
 check_case "unknown property" 's/    Lines = \[/    Colour = 3\n        Lines = [/' \
@@ -56,8 +64,56 @@ check_case "syntax: the first fault ends the list" 's/Top = 224/Top = 224 +/' \
   "case.form:4:13: unexpected character '+'"
 check_case "value out of range" 's/Width = 113/Width = 40000/' \
   "case.form:36:17: Width must lie in 0..32767, found 40000"
-check_case "unknown form class" 's/Form1: TForm1/Form1: TForm9/' \
-  "case.form:2:8: unknown form class 'TForm9'; did you mean 'TForm1'?"
+check_case "a component the class does not publish: how to declare it" 's/Edit1: TEdit/Edit2: TEdit/' \
+  "case.form:48:7: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and '.Member(\"Edit2\", &TForm1::Edit2)' in its class table (formtool class writes both)|case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
+check_case "a root that is no form class" 's/Form1: TForm1/Form1: TMemo/' \
+  "case.form:2:8: 'TMemo' is not a form class (a form class derives from TForm)"
+
+# --- the generic form: a root naming TForm or an unknown class, checked before its class exists
+generic_case() { # generic_case <what> <root class> <expected stderr (lines joined by |)>
+  sed "s/Form1: TForm1/Form1: $2/" "$src/forms/Unit1.form" > "$work/generic.form"
+  local out status
+  out=$("$tool" check "$work/generic.form" 2>&1 >/dev/null)
+  status=$?
+  out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
+  expect "check: $1" "$status:$out" "0:$3"
+}
+unbound="generic.form:20:3: note: 'PageControl1' would be a published member (TPageControl* PageControl1) of CLASS|generic.form:29:5: note: 'TabSheet1' would be a published member (TTabSheet* TabSheet1) of CLASS|generic.form:33:7: note: 'Memo1' would be a published member (TMemo* Memo1) of CLASS|generic.form:43:5: note: 'TabSheet2' would be a published member (TTabSheet* TabSheet2) of CLASS|generic.form:48:7: note: 'Edit1' would be a published member (TEdit* Edit1) of CLASS|generic.form:59:3: note: 'TreeView1' would be a published member (TTreeView* TreeView1) of CLASS|generic.form:66:16: note: OnChange would call handler 'TreeView1Change' (TTVChangedEvent) of CLASS"
+for root in TForm TForm9; do
+  generic_case "root $root: the generic form, what a class would bind as notes" "$root" \
+    "generic.form:2:8: note: built as the generic form (TForm): $root is no compiled form class, so nothing is bound; formtool class writes it|${unbound//CLASS/$root}"
+done
+"$tool" dump "$work/generic.form" 2>/dev/null | grep -q '^ *Memo1: TMemo$' && ok "dump: the generic form holds every component" ||
+  not_ok "dump: the generic form holds every component"
+
+# --- the build's check: a description against the class whose resource it is ---------------
+resource_case() { # resource_case <what> <resource> <sed script> <expected stderr (lines joined by |)>
+  sed "$3" "$src/forms/Unit1.form" > "$work/case.form"
+  local out status
+  out=$("$tool" check --resource "$2" "$work/case.form" 2>&1 >/dev/null)
+  status=$?
+  out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
+  if [ -z "$4" ]; then expect "check --resource: $1 (exit 0)" "$status:$out" "0:"; else expect "check --resource: $1" "$status:$out" "1:$4"; fi
+}
+resource_case "the project's description is TForm1's" TFORM1 '' ''
+resource_case "a misspelt root class" TFORM1 's/Form1: TForm1/Form1: TFrom1/' \
+  "case.form:2:8: the root names 'TFrom1', but this is the description of TForm1; did you mean 'TForm1'?"
+resource_case "the generic form is no class's description" TFORM1 's/Form1: TForm1/Form1: TForm/' \
+  "case.form:2:8: the root names 'TForm', but this is the description of TForm1; did you mean 'TForm1'?"
+resource_case "a published member no component fills" TFORM1 '/Edit1: TEdit {/,/^      }/d' \
+  "case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
+resource_case "a resource of no registered class" TFORM2 '' \
+  "case.form: no registered form class has its description under TFORM2 (a class's is its name in capitals)"
+
+# --- check and dump agree: every description the tests hold, and the fuzzer's corpus ----------
+printf 'M: TMemo { Left = 1 }\n' > "$work/memo-root.form"
+printf 'Form2: TForm {\n  Memo1: TMemo { Lines = ["x"] }\n}\n' > "$work/new.form"
+printf 'Form2: TForm2 {\n  Memo1: TMemo {}\n  Memo1: TEdit {}\n}\n' > "$work/duplicate.form"
+for f in "$src"/forms/*.form "$src"/tests/forms/*.form "$src"/tests/app/*.form "$src"/tests/kit/core/forms/*.form \
+         "$src"/tests/fuzz/corpus/* "$src"/tests/fuzz/regressions/*.form "$work"/*.form; do
+  [ -f "$f" ] || continue
+  agree "$f" && ok "check agrees with dump: ${f#"$src"/}" || not_ok "check agrees with dump: ${f#"$src"/}"
+done
 
 out=$("$tool" check "$work/missing.form" 2>&1)
 expect "check: a missing file is reported" "$?:$out" "1:$work/missing.form: cannot read: No such file or directory"
@@ -72,9 +128,6 @@ if [ "$(id -u)" != 0 ]; then
   out=$("$tool" preview "$work/unreadable.form" 2>&1)
   expect "preview: an unreadable file" "$?:$out" "1:$work/unreadable.form: cannot read: Permission denied"
 fi
-sed 's/Form1: TForm1/Form1: TMemo/' "$src/forms/Unit1.form" > "$work/memo.form"
-out=$("$tool" preview "$work/memo.form" 2>&1)
-expect "preview: a root class that is no form class" "$?:$out" "1:$work/memo.form:2:8: 'TMemo' is not a registered form class"
 out=$("$tool" preview - </dev/null 2>&1)
 expect "preview: not from standard input" "$?:$out" "1:-: preview follows a file, not standard input"
 
@@ -199,6 +252,39 @@ expect "format -: a faulty buffer is reported, nothing written" "$?:$out" "1:<st
 "$tool" dump "$src/forms/Unit1.form" > "$work/Unit1.dump"
 if cmp -s "$work/Unit1.dump" "$src/tests/forms/Unit1.dump"; then ok "dump: matches tests/forms/Unit1.dump"; else
   not_ok "dump: matches tests/forms/Unit1.dump"; diff "$src/tests/forms/Unit1.dump" "$work/Unit1.dump" | head -20; fi
+
+# --- standard error holds formtool's own messages, each on a line of its own ---------------
+out=$(env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen "$tool" dump "$src/forms/Unit1.form" 2>&1 >/dev/null)
+expect "dump: no toolkit warning on standard error (no XDG_RUNTIME_DIR)" "$?:$out" "0:"
+for verb in check dump; do
+  last=$("$tool" $verb "$work/generic.form" 2>&1 >/dev/null | tail -c 1 | od -An -c | tr -d ' ')
+  expect "$verb: the last message ends its line" "$last" '\n'
+done
+
+# --- class: the form class a description needs -------------------------------------------
+mkdir "$work/class"
+out=$("$tool" class "$src/forms/Unit1.form" "$work/class" 2>&1)
+expect "class: writes the header and the source, names the CMake line" "$?:$(sed "s#$work/##" <<<"$out" | paste -sd'|' -)" \
+  "0:wrote class/Unit1.h|wrote class/Unit1.cpp|add to forms/CMakeLists.txt: kit_add_form(forms Unit1)"
+published() { grep -E '^  (T[A-Za-z]+\* [A-Za-z0-9_]+ = nullptr|void [A-Za-z0-9_]+\(.*\));$' "$1" | sort; }
+expect "class: on forms/Unit1.form, the members, types and handler of forms/Unit1.h" \
+  "$(published "$work/class/Unit1.h")" "$(published "$src/forms/Unit1.h")"
+table() { grep -oE '\.(Member|Handler)\("[A-Za-z0-9_]+", &[A-Za-z0-9_:]+\)' "$1" | sort; }
+expect "class: on forms/Unit1.form, the class table of forms/Unit1.cpp" \
+  "$(table "$work/class/Unit1.cpp")" "$(table "$src/forms/Unit1.cpp")"
+grep -qxF 'extern TForm1* Form1;' "$work/class/Unit1.h" && grep -qxF 'TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}' "$work/class/Unit1.cpp" &&
+  ok "class: the form's global and its constructor" || not_ok "class: the form's global and its constructor"
+if command -v clang-format >/dev/null; then
+  clang-format --style="file:$src/.clang-format" --dry-run -Werror "$work/class/Unit1.h" "$work/class/Unit1.cpp" &&
+    ok "class: clang-format clean" || not_ok "class: clang-format clean"
+else
+  echo "# skip - clang-format is not installed"
+fi
+out=$("$tool" class "$src/forms/Unit1.form" "$work/class" 2>&1)
+expect "class: never overwrites a file" "$?:$out" "1:$work/class/Unit1.h: exists already; not overwritten"
+printf 'Form2: TForm {\n}\n' > "$work/plain.form"
+out=$("$tool" class "$work/plain.form" "$work/class" 2>&1)
+expect "class: a root naming TForm has no class of its own" "$?:$out" "1:$work/plain.form:1:8: name the form's own class (TForm2, say), not TForm"
 
 echo "# formtool: $fails failed"
 [ $fails -eq 0 ]

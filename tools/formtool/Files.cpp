@@ -21,6 +21,9 @@
 // disk finds either the old text or the new one, never a mixture or a stump. A failure at any
 // step removes the new file and leaves the original alone.
 //
+// A new file is written the same way and then given its name with link(), which fails rather
+// than replace a file of that name.
+//
 // FORMTOOL_TEST_WRITE_LIMIT=N makes writes fail with "No space left on device" once N bytes are
 // written, for the tests on machines where they cannot mount a small file system.
 
@@ -166,6 +169,39 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string& 
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);
+  }
+  return true;
+}
+
+bool CreateNewFile(const std::string& path, const std::string& text, std::string& why) {
+  std::string temp = FolderOf(path) + "/." + BaseOf(path) + ".formtool-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    why = "cannot write: " + Reason(errno);
+    return false;
+  }
+  int error = 0;
+  bool done = WriteAll(fd, text, error);
+  if (done && ::fchmod(fd, 0644) != 0) {
+    error = errno;
+    done = false;
+  }
+  if (done && ::fsync(fd) != 0) {
+    error = errno;
+    done = false;
+  }
+  if (::close(fd) != 0 && done) {
+    error = errno;
+    done = false;
+  }
+  if (done && ::link(temp.c_str(), path.c_str()) != 0) {
+    error = errno;
+    done = false;
+  }
+  ::unlink(temp.c_str());
+  if (!done) {
+    why = error == EEXIST ? "exists already; not overwritten" : "cannot write: " + Reason(error);
+    return false;
   }
   return true;
 }

@@ -36,6 +36,9 @@
 // (kit::ProgramScope, the program's form classes registered), on a text read from a file
 // instead of the description embedded in the executable: TForm::CreateFromText creates the
 // form through its class, so a TForm1 gets its members and handlers bound as in the program.
+// A root naming TForm or a class the tool does not know is built as the generic form, every
+// component shown, and a pale strip at the window's foot says so and lists what a class would
+// bind. A root naming a class that is no form class is a fault like any other.
 //
 // Following saves: editors save in place, or write a new file and rename it over the old
 // one, or delete and create again. A watch on the file alone loses it at the first rename,
@@ -72,23 +75,8 @@ private:
   std::function<void()> resized_;
 };
 
-// The form class a description's root names: registered, and a form. Null when the text does
-// not parse (`fault` empty: the checker says why) or names no form class (`fault` says so).
-const TClass* RootFormClass(const std::string& text, const std::string& source, std::string& fault) {
-  kit::form::ObjectNode root;
-  try {
-    root = kit::form::Parser(source, text).ParseDescription().root;
-  } catch (const EReadError&) {
-    return nullptr;
-  }
-  const TClass* cls = kit::FindClass(root.className);
-  if (cls == nullptr || !cls->InheritsFrom(TForm::StaticClass())) {
-    fault = EReadError(source, root.classPos, "'" + root.className + "' is not a registered form class")
-                .Message();
-    return nullptr;
-  }
-  return cls;
-}
+// Any description: the generic form for TForm and unknown classes (kit::form::ResolveRoot).
+kit::form::RootRule AnyForm() { return {.formBase = &TForm::StaticClass(), .genericAllowed = true}; }
 
 class Previewer {
 public:
@@ -134,15 +122,17 @@ private:
   void Build(const std::string& text) {
     lastText_ = text;
     std::vector<std::string> faults;
-    for (const EReadError& e : kit::form::CheckDescription(text, path_)) faults.push_back(e.Message());
-    std::string classFault;
-    const TClass* cls = RootFormClass(text, path_, classFault);
-    if (faults.empty() && cls == nullptr) faults.push_back(classFault);
+    kit::form::ObjectNode tree;
+    kit::form::FormRoot root;
+    std::vector<EReadError> unbound;
+    for (const EReadError& e : kit::form::CheckDescription(text, path_, &tree, AnyForm(), &root, &unbound))
+      faults.push_back(e.Message());
     auto owner = std::make_unique<TComponent>(nullptr);
     TForm* form = nullptr;
     if (faults.empty()) {
       try {
-        form = &TForm::CreateFromText(*cls, owner.get(), text, path_);
+        std::vector<EReadError> notes;
+        form = &TForm::CreateFromText(owner.get(), text, path_, notes);
       } catch (const Exception& e) {
         faults.push_back(e.Message());
       } catch (const std::exception& e) {
@@ -159,6 +149,19 @@ private:
     if (!lastFault_.empty()) std::cerr << path_ << ": no faults\n";
     lastFault_.clear();
     Replace(std::move(owner), *form);
+    if (root.generic) ShowNotes(tree, unbound);
+  }
+
+  // The generic form, said plainly, with what a class would bind: in a pale strip that is no
+  // alarm, and on standard error.
+  void ShowNotes(const kit::form::ObjectNode& tree, const std::vector<EReadError>& unbound) {
+    std::vector<std::string> notes{
+        EReadError(path_, tree.classPos,
+                   "note: built as the generic form (TForm): " + tree.className +
+                       " is no compiled form class, so nothing is bound; formtool class writes it")
+            .Message()};
+    for (const EReadError& e : unbound) notes.push_back(e.Message());
+    ShowStrip(notes, QColor(0xFF, 0xF8, 0xDC), "Notes in ");
   }
 
   // Shows `form` where the window stood, then lets the old one go.
@@ -206,21 +209,31 @@ private:
   }
 
   void ShowFaults(const std::vector<std::string>& faults) {
+    ShowStrip(faults, QColor(0xFF, 0xE4, 0xE1), "Faults in ");
     std::string all;
-    for (const std::string& fault : faults) {
-      std::cerr << fault << "\n";
-      all += (all.empty() ? "" : "\n") + fault;
+    for (const std::string& fault : faults) all += (all.empty() ? "" : "\n") + fault;
+    lastFault_ = all;
+    QAccessibleEvent alert(strip_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
+
+  void ShowStrip(const std::vector<std::string>& lines, const QColor& background, const QString& what) {
+    std::string all;
+    for (const std::string& line : lines) {
+      std::cerr << line << "\n";
+      all += (all.empty() ? "" : "\n") + line;
     }
     std::cerr.flush();
-    lastFault_ = all;
     const QString text = QString::fromStdString(all);
+    QPalette palette = strip_->palette();
+    palette.setColor(QPalette::Window, background);
+    strip_->setPalette(palette);
+    strip_->setAccessibleName(what + QFileInfo(file_).fileName());
     strip_->setText(text);
     strip_->setAccessibleDescription(text);
     strip_->show();
     strip_->raise();
     PlaceStrip();
-    QAccessibleEvent alert(strip_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
   }
 
   void PlaceStrip() {
@@ -247,21 +260,17 @@ private:
 
 }  // namespace
 
-int RunPreview(int& argc, char** argv, const std::string& path) {
+int RunPreview(int& argc, char** argv, const std::string& path,
+               const std::function<void()>& registerClasses) {
   // Everything that stops the preview before it starts is said before the toolkit is up.
-  // The classes are registered already (main).
   std::string why;
   const std::optional<std::string> text = ReadText(path, why);
   if (path == "-" || !text) {
     std::cerr << path << ": " << (path == "-" ? "preview follows a file, not standard input" : why) << "\n";
     return 1;
   }
-  std::string classFault;
-  if (RootFormClass(*text, path, classFault) == nullptr && !classFault.empty()) {
-    std::cerr << classFault << "\n";
-    return 1;
-  }
-  const kit::ProgramScope scope(argc, argv);
+  const kit::ProgramScope scope(argc, argv, {.platform = {}, .onToolkitStarted = {}},
+                                {.registerClasses = registerClasses, .toolkit = true});
   Previewer previewer(path);
   previewer.Start(*text);
   return QApplication::exec();

@@ -41,7 +41,8 @@ void Applier::Build(const ObjectNode& tree) {
   root_.SetName(ObjectName(tree));
   Assign(root_, tree.properties);
   CreateChildren(tree, root_);
-  for (TComponent* c : created_) root_.ClassType().FindMember(c->Name())->set(root_, c);
+  for (TComponent* c : created_)  // the generic form publishes none
+    if (const MemberInfo* member = root_.ClassType().FindMember(c->Name())) member->set(root_, c);
   ResolveFixups();
   for (TComponent* c : created_) c->SetLoading(false);
   root_.SetLoading(false);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class EReadError;
+
 class TComponent;
 class TObject;
 
@@ -23,7 +25,8 @@ namespace kit::form {
 // Private to the reader: FormReader's functions are its only users, and a tree reaches it
 // only as a ValidatedTree.
 class Applier {
-  friend void ReadComponent(TComponent& root, std::string_view text, const std::string& source);
+  friend void ReadComponent(TComponent& root, std::string_view text, const std::string& source,
+                            std::vector<EReadError>* notes);
   friend void ReadComponentResource(TComponent& root);
 
   Applier(std::string source, TComponent& root);

@@ -6,11 +6,8 @@
 #include "form/Applier.h"
 #include "form/EReadError.h"
 #include "form/Parser.h"
-#include "form/Quote.h"
 #include "form/Validator.h"
-#include "object/ClassRegistry.h"
 #include "object/Exception.h"
-#include "object/NearestName.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 #include "resources/Resources.h"
@@ -27,12 +24,14 @@ std::string DescriptionResourceName(const TClass& cls) {
   return name;
 }
 
-ValidatedTree ParseAndValidate(std::string_view text, const std::string& source, const TClass& formClass) {
-  return Validator(source, formClass).Check(Parser(source, text).ParseDescription().root);
+ValidatedTree ParseAndValidate(std::string_view text, const std::string& source, const TClass& formClass,
+                               std::vector<EReadError>* notes) {
+  return Validator(source, formClass, nullptr, notes).Check(Parser(source, text).ParseDescription().root);
 }
 
-void ReadComponent(TComponent& root, std::string_view text, const std::string& source) {
-  Applier(source, root).Apply(ParseAndValidate(text, source, root.ClassType()));
+void ReadComponent(TComponent& root, std::string_view text, const std::string& source,
+                   std::vector<EReadError>* notes) {
+  Applier(source, root).Apply(ParseAndValidate(text, source, root.ClassType(), notes));
 }
 
 namespace {
@@ -58,17 +57,9 @@ void ReadComponentResource(TComponent& root) {
   Applier(name, root).Apply(CheckedTree(*resource, name, root.ClassType()));
 }
 
-namespace {
-// The registered classes a description's root may name: components.
-std::vector<std::string> FormClassNames() {
-  std::vector<std::string> names;
-  for (const TClass* cls : RegisteredClasses())
-    if (cls->IsComponent()) names.push_back(cls->Name());
-  return names;
-}
-}  // namespace
-
-std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source, ObjectNode* tree) {
+std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source, ObjectNode* tree,
+                                         const RootRule& rule, FormRoot* root,
+                                         std::vector<EReadError>* notes) {
   std::vector<EReadError> faults;
   ObjectNode parsed;
   try {
@@ -77,15 +68,20 @@ std::vector<EReadError> CheckDescription(std::string_view text, const std::strin
     faults.push_back(e);
     return faults;
   }
-  const TClass* formClass = FindClass(parsed.className);
-  if (formClass == nullptr || !formClass->IsComponent()) {
-    faults.emplace_back(
-        source, parsed.classPos,
-        "unknown form class " + Quote(parsed.className) + DidYouMean(parsed.className, FormClassNames()));
-  } else {
-    Validator(source, *formClass, &faults).Validate(parsed);
+  RootRule anyComponent = rule;
+  if (anyComponent.formBase == nullptr) anyComponent.formBase = &TComponent::StaticClass();
+  FormRoot resolved;
+  try {
+    resolved = ResolveRoot(parsed, source, anyComponent);
+  } catch (const EReadError& e) {
+    faults.push_back(e);
   }
+  std::vector<EReadError> unbound;
+  if (resolved.cls != nullptr)
+    Validator(source, *resolved.cls, &faults, resolved.generic ? &unbound : nullptr).Validate(parsed);
   if (tree != nullptr) *tree = std::move(parsed);
+  if (root != nullptr) *root = resolved;
+  if (notes != nullptr) *notes = std::move(unbound);
   return faults;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 // FormReader: loads a component's form description: resource look-up, lexer, parser, validation, applier.
 
+#include "form/FormRoot.h"
 #include "form/Syntax.h"
 #include "form/ValidatedTree.h"
 
@@ -25,18 +26,24 @@ namespace kit::form {
 // is no such description, EReadError when it is faulty.
 void ReadComponentResource(TComponent& root);
 
-// Reads `text` into `root`; `source` names the text in error messages.
-void ReadComponent(TComponent& root, std::string_view text, const std::string& source);
+// Reads `text` into `root`; `source` names the text in error messages. With `notes`, `root` is
+// read as the generic form (see FormRoot): nothing bound, what would be bound noted there.
+void ReadComponent(TComponent& root, std::string_view text, const std::string& source,
+                   std::vector<EReadError>* notes = nullptr);
 
 // The first three stages alone: a checked syntax tree for `formClass`, which ReadComponent
-// builds.
+// builds (with `notes`: read as its generic form).
 [[nodiscard]] ValidatedTree ParseAndValidate(std::string_view text, const std::string& source,
-                                             const TClass& formClass);
+                                             const TClass& formClass,
+                                             std::vector<EReadError>* notes = nullptr);
 
 // Every fault of a description, not only the first: a syntax fault ends the list, validation
-// goes on past each fault it finds. The root object's class is looked up among the registered
-// classes. Fills `tree` when given.
+// goes on past each fault it finds. The root's class is what `rule` makes of it (ResolveRoot;
+// by default any registered component class, strictly). Fills `tree` and `root` when given;
+// `notes` receives what the generic form leaves unbound.
 [[nodiscard]] std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source,
-                                                       ObjectNode* tree = nullptr);
+                                                       ObjectNode* tree = nullptr, const RootRule& rule = {},
+                                                       FormRoot* root = nullptr,
+                                                       std::vector<EReadError>* notes = nullptr);
 
 }  // namespace kit::form

@@ -69,8 +69,9 @@ std::vector<std::string> ConstantNames(const TIdentMap& constants) {
 
 }  // namespace
 
-Validator::Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect)
-    : source_(std::move(source)), formClass_(formClass), collect_(collect) {}
+Validator::Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect,
+                     std::vector<EReadError>* notes)
+    : source_(std::move(source)), formClass_(formClass), collect_(collect), notes_(notes) {}
 
 void Validator::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 
@@ -87,13 +88,15 @@ bool Validator::Recover(F&& check) {
 }
 
 void Validator::Validate(ObjectNode& root) {
+  rootClass_ = root.className;
   Recover([&] {
-    if (root.className != formClass_.Name())
+    if (notes_ == nullptr && root.className != formClass_.Name())
       Fail(root.classPos,
            "the root object is a " + Quote(root.className) + ", expected " + formClass_.Name());
   });
   CollectNames(root);
   CheckObject(root, nullptr);
+  if (notes_ != nullptr) return;
   for (const MemberInfo* member : formClass_.Members())
     Recover([&] {
       if (!objects_.contains(member->name) || objects_.find(member->name)->second == &root)
@@ -137,7 +140,12 @@ void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
     });
     if (!usable) return;
     if (parent->cls != nullptr) Recover([&] { CheckChildClass(node, *parent); });
-    Recover([&] { CheckMember(node); });
+    if (notes_ != nullptr)
+      notes_->emplace_back(source_, NamePos(node),
+                           "note: " + Quote(ObjectName(node)) + " would be a published member (" +
+                               node.cls->Name() + "* " + ObjectName(node) + ") of " + rootClass_);
+    else
+      Recover([&] { CheckMember(node); });
   }
   current_ = &node;
   CheckAssignments(node.properties, *node.cls);
@@ -153,12 +161,19 @@ void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent
                             " objects, not " + node.cls->Name());
 }
 
+// A component the class lacks is most often one just added to the description: the message
+// says how to declare it, after the nearest published name in case it is a misspelling.
 void Validator::CheckMember(const ObjectNode& node) const {
   const std::string& name = ObjectName(node);
   const MemberInfo* member = formClass_.FindMember(name);
-  if (member == nullptr)
+  if (member == nullptr) {
+    const std::string hint = DidYouMean(name, MemberNames(formClass_));
     Fail(NamePos(node), "no published member " + Quote(name) + " in " + formClass_.Name() +
-                            DidYouMean(name, MemberNames(formClass_)));
+                            (hint.empty() ? "; declare '" : hint + " Or declare '") + node.cls->Name() +
+                            "* " + name + " = nullptr;' in " + formClass_.Name() + " and '.Member(\"" + name +
+                            "\", &" + formClass_.Name() + "::" + name +
+                            ")' in its class table (formtool class writes both)");
+  }
   if (!node.cls->InheritsFrom(member->type()))
     Fail(node.classPos, "published member " + Quote(name) + " of " + formClass_.Name() + " is a " +
                             member->type().Name() + ", not a " + node.cls->Name());
@@ -179,6 +194,10 @@ void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TCl
       CheckValue(a, a.value);
     });
   }
+  if (notes_ != nullptr)  // the generic form binds no event
+    std::erase_if(assignments, [](const Assignment& a) {
+      return a.property != nullptr && std::holds_alternative<EventProperty>(a.property->type);
+    });
 }
 
 void Validator::CheckValue(const Assignment& a, Value& value) {
@@ -276,6 +295,12 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
           },
           [&](const EventProperty& p) {
             if (ident == nullptr) wrongKind("the name of a handler");
+            if (notes_ != nullptr) {
+              notes_->emplace_back(source_, value.pos,
+                                   "note: " + a.name + " would call handler " + Quote(ident->name) + " (" +
+                                       p.typeName + ") of " + rootClass_);
+              return;
+            }
             const HandlerInfo* handler = formClass_.FindHandler(ident->name);
             if (handler == nullptr)
               Fail(value.pos, "no published handler " + Quote(ident->name) + " in " + formClass_.Name() +

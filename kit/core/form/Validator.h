@@ -21,8 +21,12 @@ namespace kit::form {
 class Validator {
 public:
   // With `collect`, faults are gathered there and the check goes on past each one, skipping
-  // only what depends on it; without, the first fault is raised.
-  Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect = nullptr);
+  // only what depends on it; without, the first fault is raised. With `notes`, the tree is
+  // read as the generic form of `formClass` (see FormRoot): the root may name any class, and
+  // what a form class would bind (a published member for each component, a handler for each
+  // event) goes to `notes` instead of being a fault; the events are taken out of the tree.
+  Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect = nullptr,
+            std::vector<EReadError>* notes = nullptr);
 
   // Checks the whole tree and fills in its class and property annotations. Nothing unknown
   // or ill-typed is ever skipped.
@@ -46,6 +50,8 @@ private:
   std::string source_;
   const TClass& formClass_;
   std::vector<EReadError>* collect_;
+  std::vector<EReadError>* notes_;
+  std::string rootClass_;  // as the description names it
   std::map<std::string, const ObjectNode*, std::less<>> objects_;
   const ObjectNode* current_ = nullptr;  // the object whose properties are being checked
 };

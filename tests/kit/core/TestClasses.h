@@ -169,8 +169,10 @@ public:
   TObject* pokedBy = nullptr;
 };
 
-// Makes the classes a description may name known to the reader (TRoot, the root, needs not be).
+// Makes the classes a description may name known to the reader, and TRoot, the root, for the
+// checks that look a root's class up. The test programs call it once, before any test runs.
 inline void RegisterTestClasses() {
+  kit::RegisterClass(TRoot::StaticClass());
   kit::RegisterClass(TThing::StaticClass());
   kit::RegisterClass(TLeaf::StaticClass());
   kit::RegisterClass(TSub::StaticClass());

@@ -16,10 +16,7 @@
 namespace {
 using namespace test_classes;
 
-class DescriptionWriter : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { RegisterTestClasses(); }
-};
+class DescriptionWriter : public ::testing::Test {};
 
 TEST_F(DescriptionWriter, FormatKeepsMeaningAndIsIdempotent) {
   const std::string descriptions[] = {
@@ -78,7 +75,8 @@ TEST_F(DescriptionWriter, DumpsEveryValueWithItsKind) {
   Leaf1: TLeaf {}
 }
 )",
-                                                                 "T", TRoot::StaticClass());
+                                                                 "T", TRoot::StaticClass())
+                                         .Root();
   EXPECT_EQ(kit::form::DumpDescription(tree), R"(Root1: TRoot
   Size: integer = szLarge (100)
   Label: string = "a\tb"

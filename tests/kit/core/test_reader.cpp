@@ -5,6 +5,7 @@
 // can hold, each with its message and place. A failed read leaves nothing behind.
 
 #include "TestClasses.h"
+#include "form/ComponentWriter.h"
 #include "form/EReadError.h"
 #include "form/FormReader.h"
 #include "resources/Resources.h"
@@ -25,7 +26,6 @@ using namespace test_classes;
 
 class ReaderTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { RegisterTestClasses(); }
   void SetUp() override { liveThings = 0; }
 };
 
@@ -245,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
         At("handler wanted", Wrap("  OnPoke = \"Poke\""), "\"Poke\"",
            "OnPoke needs the name of a handler, found a string"),
         At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3",
-           "no published member 'Thing3' in TRoot; did you mean 'Thing1'?"),
+           "no published member 'Thing3' in TRoot; did you mean 'Thing1'? Or declare 'TThing* Thing3 = "
+           "nullptr;' "
+           "in TRoot and '.Member(\"Thing3\", &TRoot::Thing3)' in its class table (formtool class writes "
+           "both)"),
         At("member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}", "TLeaf",
            "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
         At("member unbound", "Root1: TRoot {\n  Thing1: TThing {}\n  Leaf1: TLeaf {}\n}", "Root1",
@@ -254,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
         At("renamed onto no member",
            "Root1: TRoot {\n  Thing1: TThing { Name = \"Thing9\" }\n  Thing2: TThing {}\n  Leaf1: TLeaf "
            "{}\n}",
-           "\"Thing9\"", "no published member 'Thing9' in TRoot; did you mean 'Thing1'?"),
+           "\"Thing9\"",
+           "no published member 'Thing9' in TRoot; did you mean 'Thing1'? Or declare 'TThing* Thing9 = "
+           "nullptr;' in TRoot and '.Member(\"Thing9\", &TRoot::Thing9)' in its class table (formtool class "
+           "writes both)"),
         At("renamed to no identifier", Wrap("  Leaf2: TLeaf { Name = \"9 x\" }"), "\"9 x\"",
            "Name must be an identifier, found '9 x'"),
         At("renamed to nothing", Wrap("  Name = \"\""), "\"\"", "Name must be an identifier, found ''"),
@@ -278,7 +284,6 @@ TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
 }
 
 TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
-  kit::RegisterClass(TRoot::StaticClass());
   const std::string text = R"(Root1: TRoot {
   Colour = 1
   Size = "big"
@@ -311,7 +316,6 @@ struct MisspeltCase {
 class Misspelt : public ReaderTest, public ::testing::WithParamInterface<MisspeltCase> {};
 
 TEST_P(Misspelt, IsAnsweredWithTheNearestName) {
-  kit::RegisterClass(TRoot::StaticClass());
   const auto faults = kit::form::CheckDescription(GetParam().text, "T");
   ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0].Message());
   EXPECT_EQ(faults[0].Message(),
@@ -333,8 +337,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "unknown class 'TLaef'; did you mean 'TLeaf'?"},
         MisspeltCase{"form_class", "Root1: TRooot {}", "TRooot",
                      "unknown form class 'TRooot'; did you mean 'TRoot'?"},
-        MisspeltCase{"member", Wrap("  Leaf2: TLeaf {}"), "Leaf2",
-                     "no published member 'Leaf2' in TRoot; did you mean 'Leaf1'?"},
+        MisspeltCase{
+            "member", Wrap("  Leaf2: TLeaf {}"), "Leaf2",
+            "no published member 'Leaf2' in TRoot; did you mean 'Leaf1'? Or declare 'TLeaf* Leaf2 = "
+            "nullptr;' in TRoot and '.Member(\"Leaf2\", &TRoot::Leaf2)' in its class table (formtool "
+            "class writes both)"},
         MisspeltCase{"handler", Wrap("  OnPoke = poke"), "poke",
                      "no published handler 'poke' in TRoot; did you mean 'Poke'?"},
         MisspeltCase{"enum_value", Wrap("  Mode = mdAtuo"), "mdAtuo",
@@ -353,7 +360,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A message quotes at most about 60 characters of a name, then '…'; the place is the name's.
 TEST_F(ReaderTest, LongNamesAreCutInMessages) {
-  kit::RegisterClass(TRoot::StaticClass());
   const std::string name(100000, 'q');
   const std::string text = Wrap("  " + name + " = 1");
   const auto faults = kit::form::CheckDescription(text, "T");
