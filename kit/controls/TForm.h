@@ -15,7 +15,7 @@ namespace kit::qt {
 class EventHook;
 }  // namespace kit::qt
 
-class QFont;
+class QWidget;
 class TFont;
 
 class TForm : public TWinControl {
@@ -71,6 +71,8 @@ public:
   void SetVisible(bool visible) override;
 
   void AfterConstruction() override;
+  // A component of the form's that leaves it leaves the published member it filled, too.
+  void ComponentRemoved(TComponent* component) override;
   void Loaded() override;
   void UpdateTabOrder() override;
   void ScaleBy(int multiplier, int divisor) override;
@@ -90,9 +92,6 @@ private:
   TForm(TComponent* owner, bool readsDescription);
   void ApplyFont();
   void ApplyColors();
-  [[nodiscard]] int ScreenDpi() const;
-  // The form's font as this screen draws it.
-  [[nodiscard]] QFont ScreenFont() const;
 
   bool readsDescription_;
   std::string caption_;

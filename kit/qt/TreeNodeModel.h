@@ -7,7 +7,6 @@
 
 #include <QAbstractItemModel>
 
-class QWidget;
 class TTreeNode;
 class TTreeNodes;
 
@@ -15,8 +14,8 @@ namespace kit::qt {
 
 class TreeNodeModel final : public QAbstractItemModel {
 public:
-  // A child of `view`, which it serves; `nodes` must outlive it.
-  TreeNodeModel(const TTreeNodes& nodes, QWidget& view);
+  // Owned by the tree view the entries belong to, made with its widget and dropped with it.
+  explicit TreeNodeModel(TTreeNodes& nodes);
 
   [[nodiscard]] QModelIndex IndexOf(const TTreeNode* node) const;
   [[nodiscard]] static TTreeNode* NodeAt(const QModelIndex& index);
@@ -40,8 +39,7 @@ public:
 private:
   [[nodiscard]] const std::vector<TTreeNode*>& ChildrenOf(const QModelIndex& parent) const;
 
-  const TTreeNodes& nodes_;
-  QWidget& view_;
+  TTreeNodes& nodes_;  // the user renames entries through the model
 };
 
 }  // namespace kit::qt

@@ -5,6 +5,7 @@
 // TClassBuilder: fills in a class's run-time description, its published properties and members.
 
 #include "object/BoundHandler.h"
+#include "object/EventTypeName.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -120,6 +121,13 @@ public:
                            [field](TObject& o, const std::any& h) {
                              static_cast<T&>(o).*field = std::any_cast<const E&>(h);
                            }});
+  }
+  // The same, with the handler type's name declared beside its type (kit::kEventTypeName).
+  template <class E>
+  TClassBuilder& Event(std::string name, E T::*field) {
+    static_assert(!kit::kEventTypeName<E>.empty(),
+                  "declare the handler type's name with kit::kEventTypeName");
+    return Event(std::move(name), std::string(kit::kEventTypeName<E>), field);
   }
   // The last property added is read but never written (another property says the same).
   TClassBuilder& NotStored() {
