@@ -77,7 +77,8 @@ void TForm::InitWidget() {
     return false;
   });
   window.installEventFilter(windowHook_.get());
-  window.setWindowTitle(kit::qt::ToQString(caption_));
+  caption_.ShowWith(
+      [this](const std::string& caption) { Widget()->setWindowTitle(kit::qt::ToQString(caption)); });
   ApplyFont();
   ApplyBounds();
 }
@@ -110,11 +111,6 @@ void TForm::ComponentRemoved(TComponent* component) {
   if (component->Name().empty()) return;
   const kit::MemberInfo* member = ClassType().FindMember(component->Name());
   if (member != nullptr && component->InheritsFrom(member->type())) member->set(*this, nullptr);
-}
-
-void TForm::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  if (HasWidget()) Widget()->setWindowTitle(kit::qt::ToQString(caption));
 }
 
 void TForm::SetColor(TColor color) {

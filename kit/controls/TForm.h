@@ -35,8 +35,8 @@ public:
   static TForm& CreateFromText(const TClass& formClass, TComponent* owner, std::string_view text,
                                const std::string& source);
 
-  [[nodiscard]] const std::string& Caption() const noexcept { return caption_; }
-  void SetCaption(const std::string& caption);
+  [[nodiscard]] const std::string& Caption() const noexcept { return caption_.Get(); }
+  void SetCaption(const std::string& caption) { caption_.Set(caption); }
   [[nodiscard]] TColor Color() const noexcept { return color_; }
   void SetColor(TColor color);
   [[nodiscard]] TFont* Font() const noexcept { return font_.get(); }
@@ -94,7 +94,7 @@ private:
   void ApplyColors();
 
   bool readsDescription_;
-  std::string caption_;
+  kit::WidgetValue<std::string> caption_{std::string()};
   TColor color_ = clBtnFace;
   std::unique_ptr<TFont> font_;
   int pixelsPerInch_ = 96;
