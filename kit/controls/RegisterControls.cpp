@@ -16,12 +16,19 @@
 
 namespace kit {
 
+// The library's classes a description can name: one a line, so adding one leaves the others be.
 void RegisterControlClasses() {
-  for (const TClass* cls : {&TControl::StaticClass(), &TWinControl::StaticClass(), &TForm::StaticClass(),
-                            &TPageControl::StaticClass(), &TTabSheet::StaticClass(),
-                            &TTreeView::StaticClass(), &TMemo::StaticClass(), &TEdit::StaticClass(),
-                            &TFont::StaticClass(), &TStrings::StaticClass(), &TTreeNode::StaticClass()})
-    RegisterClass(*cls);
+  RegisterClass(TControl::StaticClass());
+  RegisterClass(TWinControl::StaticClass());
+  RegisterClass(TForm::StaticClass());
+  RegisterClass(TPageControl::StaticClass());
+  RegisterClass(TTabSheet::StaticClass());
+  RegisterClass(TTreeView::StaticClass());
+  RegisterClass(TMemo::StaticClass());
+  RegisterClass(TEdit::StaticClass());
+  RegisterClass(TFont::StaticClass());
+  RegisterClass(TStrings::StaticClass());
+  RegisterClass(TTreeNode::StaticClass());
 }
 
 }  // namespace kit

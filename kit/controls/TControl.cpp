@@ -20,6 +20,7 @@ const TClass& TControl::StaticClass() {
                                 .Enum("Align", AlignType(), &TControl::Align,
                                       [](TControl& c, int a) { c.SetAlign(static_cast<TAlign>(a)); })
                                 .Boolean("Visible", &TControl::Visible, &TControl::SetVisible)
+                                .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled)
                                 .NoChildren()
                                 .Build();
   return cls;
@@ -65,12 +66,16 @@ QWidget* TControl::MakeWidget() {
 // reader gives every control it makes its parent at once (or destroys it), so the widget need
 // not be hidden and shown again.
 void TControl::InitWidget() {
+  enabled_.ShowWith([this](bool enabled) { widget_->setEnabled(enabled); });
   const TComponent* owner = Owner();
   if (parent_ == nullptr && !widget_->isWindow() && (owner == nullptr || !owner->Loading()))
     widget_->setVisible(false);
 }
 
-void TControl::DestroyWidget() noexcept { widget_.reset(); }
+void TControl::DestroyWidget() noexcept {
+  enabled_.Unbind();
+  widget_.reset();
+}
 
 void TControl::LeaveParent() noexcept {
   if (parent_ == nullptr) return;

@@ -5,6 +5,7 @@
 // TControl: a component with a place and size inside a parent control, drawn by a Qt widget.
 
 #include "ControlTypes.h"
+#include "WidgetValue.h"
 #include "object/TComponent.h"
 
 #include <memory>
@@ -44,6 +45,10 @@ public:
   void SetParentComponent(TComponent* parent) override;
   [[nodiscard]] TComponent* GetParentComponent() const override;
 
+  // Whether the control takes input; a disabled control is drawn greyed.
+  [[nodiscard]] bool Enabled() const noexcept { return enabled_.Get(); }
+  void SetEnabled(bool enabled) { enabled_.Set(enabled); }
+
   [[nodiscard]] bool Visible() const noexcept { return visible_; }
   virtual void SetVisible(bool visible);
   // Visible, and so is every parent up to a shown form.
@@ -70,7 +75,8 @@ protected:
   virtual void InitWidget();
 
   // Drops the widget before the control's own data goes, for a control whose widget shows
-  // data the control keeps (a tree's entries).
+  // data the control keeps (a tree's entries). The control's own values bound to the widget
+  // (kit::WidgetValue) are unbound by the caller first.
   void DestroyWidget() noexcept;
 
   // Leaves the parent control on the way to destruction: the widget is not moved out first,
@@ -93,6 +99,7 @@ private:
   int height_ = 0;
   TAlign align_ = TAlign::alNone;
   bool visible_ = true;
+  kit::WidgetValue<bool> enabled_{true};
   TWinControl* parent_ = nullptr;
   std::unique_ptr<QWidget> widget_;
 };

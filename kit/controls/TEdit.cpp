@@ -3,6 +3,7 @@
 
 #include "TEdit.h"
 
+#include "Dispatch.h"
 #include "QtBridge.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
@@ -30,10 +31,19 @@ TEdit::~TEdit() = default;
 
 std::unique_ptr<QWidget> TEdit::CreateWidget(QWidget* parent) { return std::make_unique<QLineEdit>(parent); }
 
+// Typing: the widget's textChanged signal -> Dispatch -> the text kept here.
 void TEdit::InitWidget() {
   TWinControl::InitWidget();
-  View().setText(kit::qt::ToQString(text_));
-  text_ = std::string();
+  QLineEdit& edit = View();
+  text_.ShowWith([this](const std::string& text) {
+    showing_ = true;
+    View().setText(kit::qt::ToQString(text));
+    showing_ = false;
+  });
+  adapter_ = std::make_unique<QObject>();
+  QObject::connect(&edit, &QLineEdit::textChanged, adapter_.get(), [this](const QString& text) {
+    if (!showing_) kit::Dispatch([this, &text] { text_.TakeFromWidget(kit::qt::FromQString(text)); });
+  });
   fontHook_ = std::make_unique<kit::qt::EventHook>(QEvent::FontChange, [this](QEvent&) {
     AdjustHeight();
     return false;
@@ -43,15 +53,6 @@ void TEdit::InitWidget() {
 }
 
 QLineEdit& TEdit::View() const { return static_cast<QLineEdit&>(*Widget()); }
-
-std::string TEdit::Text() const { return HasWidget() ? kit::qt::FromQString(View().text()) : text_; }
-
-void TEdit::SetText(const std::string& text) {
-  if (HasWidget())
-    View().setText(kit::qt::ToQString(text));
-  else
-    text_ = text;
-}
 
 void TEdit::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;

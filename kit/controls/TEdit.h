@@ -5,6 +5,7 @@
 // TEdit: a single-line edit box.
 
 #include "TWinControl.h"
+#include "WidgetValue.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class EventHook;
 }  // namespace kit::qt
 
 class QLineEdit;
+class QObject;
 class QWidget;
 
 class TEdit : public TWinControl {
@@ -24,8 +26,9 @@ public:
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 
-  [[nodiscard]] std::string Text() const;
-  void SetText(const std::string& text);
+  // The text; what the user types into the box comes back here.
+  [[nodiscard]] const std::string& Text() const noexcept { return text_.Get(); }
+  void SetText(const std::string& text) { text_.Set(text); }
   // When on (the default), the height follows the font: its text height plus room for the
   // border.
   [[nodiscard]] bool AutoSize() const noexcept { return autoSize_; }
@@ -41,7 +44,9 @@ private:
   QLineEdit& View() const;
   void AdjustHeight();
 
-  std::string text_;  // until the widget is made
+  kit::WidgetValue<std::string> text_{std::string()};
   bool autoSize_ = true;
+  bool showing_ = false;  // the text is being put on the widget, not typed
   std::unique_ptr<kit::qt::EventHook> fontHook_;
+  std::unique_ptr<QObject> adapter_;  // receives the widget's signals
 };

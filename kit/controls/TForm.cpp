@@ -23,6 +23,19 @@
 #include <limits>
 #include <utility>
 
+namespace {
+// The density of the form's screen: its window's, or what a new window will have.
+int ScreenDpi(const TForm& form) {
+  if (form.HasWidget()) return form.Widget()->logicalDpiY();
+  return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+// The form's font as this screen draws it.
+QFont ScreenFont(const TForm& form) {
+  return kit::qt::ToQFont(*form.Font(), form.PixelsPerInch(), ScreenDpi(form));
+}
+}  // namespace
+
 const TClass& TForm::StaticClass() {
   static const TClass cls =
       TClassBuilder<TForm>("TForm", &TWinControl::StaticClass())
@@ -67,7 +80,8 @@ void TForm::InitWidget() {
     return false;
   });
   window.installEventFilter(windowHook_.get());
-  window.setWindowTitle(kit::qt::ToQString(caption_));
+  caption_.ShowWith(
+      [this](const std::string& caption) { Widget()->setWindowTitle(kit::qt::ToQString(caption)); });
   ApplyFont();
   ApplyBounds();
 }
@@ -108,9 +122,11 @@ void TForm::AfterConstruction() {
   if (readsDescription_) kit::form::ReadComponentResource(*this);
 }
 
-void TForm::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  if (HasWidget()) Widget()->setWindowTitle(kit::qt::ToQString(caption));
+void TForm::ComponentRemoved(TComponent* component) {
+  TWinControl::ComponentRemoved(component);
+  if (component->Name().empty()) return;
+  const kit::MemberInfo* member = ClassType().FindMember(component->Name());
+  if (member != nullptr && component->InheritsFrom(member->type())) member->set(*this, nullptr);
 }
 
 void TForm::SetColor(TColor color) {
@@ -125,16 +141,9 @@ void TForm::SetPixelsPerInch(int ppi) {
 
 void TForm::SetTextHeight(int height) { textHeight_ = height; }
 
-int TForm::ScreenDpi() const {
-  if (HasWidget()) return Widget()->logicalDpiY();
-  return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());  // what a new window will have
-}
-
-QFont TForm::ScreenFont() const { return kit::qt::ToQFont(*font_, pixelsPerInch_, ScreenDpi()); }
-
 void TForm::ApplyFont() {
   if (!HasWidget()) return;  // InitWidget applies it
-  Widget()->setFont(ScreenFont());
+  Widget()->setFont(ScreenFont(*this));
   ApplyColors();
 }
 
@@ -169,7 +178,7 @@ void TForm::ApplyColors() {
 // makes its widget once, with its final place, size and contents.
 void TForm::Loaded() {
   TWinControl::Loaded();
-  const int measured = QFontMetrics(ScreenFont()).height();
+  const int measured = QFontMetrics(ScreenFont(*this)).height();
   if (textHeight_ > 0 && measured != textHeight_) {
     ScaleBy(measured, textHeight_);
     textHeight_ = measured;

@@ -17,7 +17,7 @@ class EventHook;
 }  // namespace kit::qt
 
 class EReadError;
-class QFont;
+class QWidget;
 class TFont;
 
 class TForm : public TWinControl {
@@ -43,8 +43,8 @@ public:
   static TForm& CreateFromText(TComponent* owner, std::string_view text, const std::string& source,
                                std::vector<EReadError>& notes);
 
-  [[nodiscard]] const std::string& Caption() const noexcept { return caption_; }
-  void SetCaption(const std::string& caption);
+  [[nodiscard]] const std::string& Caption() const noexcept { return caption_.Get(); }
+  void SetCaption(const std::string& caption) { caption_.Set(caption); }
   [[nodiscard]] TColor Color() const noexcept { return color_; }
   void SetColor(TColor color);
   [[nodiscard]] TFont* Font() const noexcept { return font_.get(); }
@@ -79,6 +79,8 @@ public:
   void SetVisible(bool visible) override;
 
   void AfterConstruction() override;
+  // A component of the form's that leaves it leaves the published member it filled, too.
+  void ComponentRemoved(TComponent* component) override;
   void Loaded() override;
   void UpdateTabOrder() override;
   void ScaleBy(int multiplier, int divisor) override;
@@ -100,12 +102,9 @@ private:
                      const std::string& source, std::vector<EReadError>* notes);
   void ApplyFont();
   void ApplyColors();
-  [[nodiscard]] int ScreenDpi() const;
-  // The form's font as this screen draws it.
-  [[nodiscard]] QFont ScreenFont() const;
 
   bool readsDescription_;
-  std::string caption_;
+  kit::WidgetValue<std::string> caption_{std::string()};
   TColor color_ = clBtnFace;
   std::unique_ptr<TFont> font_;
   int pixelsPerInch_ = 96;

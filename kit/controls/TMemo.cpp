@@ -3,6 +3,7 @@
 
 #include "TMemo.h"
 
+#include "Dispatch.h"
 #include "QtBridge.h"
 #include "object/Exception.h"
 #include "object/TClass.h"
@@ -10,77 +11,57 @@
 #include "object/TStrings.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
-
-#include <algorithm>
 
 namespace {
 QPlainTextEdit::LineWrapMode WrapMode(bool wrap) {
   return wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
 }
 
-// The lines of a memo: the blocks of its document. An empty document has no lines. Until the
-// memo's widget is made they are held as the text the document will be given, and read the
-// same way.
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  return text;
+}
+
+// A box's text as lines; an empty box has none.
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  std::size_t begin = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', begin)) {
+    lines.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  lines.push_back(text.substr(begin));
+  return lines;
+}
+}  // namespace
+
+// The memo's lines: a view of the list the memo keeps, which its widget shows.
 class MemoLines : public TStrings {
 public:
-  explicit MemoLines(const TMemo& memo) : memo_(memo) {}
+  explicit MemoLines(TMemo& memo) : memo_(memo) {}
 
-  [[nodiscard]] int Count() const override {
-    if (!memo_.HasWidget())
-      return held_.empty() ? 0 : static_cast<int>(std::count(held_.begin(), held_.end(), '\n')) + 1;
-    const QTextDocument* doc = Edit().document();
-    return doc->isEmpty() ? 0 : doc->blockCount();
-  }
+  [[nodiscard]] int Count() const override { return static_cast<int>(Lines().size()); }
   [[nodiscard]] std::string Strings(int index) const override {
     if (index < 0 || index >= Count())
       throw Exception("line index " + std::to_string(index) + " out of range");
-    if (memo_.HasWidget()) return kit::qt::FromQString(Edit().document()->findBlockByNumber(index).text());
-    std::size_t begin = 0;
-    for (int i = 0; i < index; ++i) begin = held_.find('\n', begin) + 1;
-    return held_.substr(begin, held_.find('\n', begin) - begin);
+    return Lines()[static_cast<std::size_t>(index)];
   }
-  // A single empty line reads back as no line at all, as a memo's empty text does.
   void Add(const std::string& line) override {
-    if (!memo_.HasWidget())
-      held_ += (Count() == 0 ? std::string() : "\n") + line;
-    else if (Count() == 0)
-      Edit().setPlainText(kit::qt::ToQString(line));
-    else
-      Edit().appendPlainText(kit::qt::ToQString(line));
+    memo_.text_.Update([&line](std::vector<std::string>& lines) { lines.push_back(line); });
   }
-  void Clear() override {
-    if (memo_.HasWidget())
-      Edit().clear();
-    else
-      held_.clear();
-  }
-  // One document change instead of a clear and an append per line.
-  void Assign(const std::vector<std::string>& lines) override {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i > 0) text += '\n';
-      text += lines[i];
-    }
-    if (memo_.HasWidget())
-      Edit().setPlainText(kit::qt::ToQString(text));
-    else
-      held_ = std::move(text);
-  }
-
-  // The memo's widget was just made: the held lines go into it.
-  void MoveIntoWidget() {
-    if (!held_.empty()) Edit().setPlainText(kit::qt::ToQString(held_));
-    held_ = std::string();
-  }
+  void Clear() override { memo_.text_.Set({}); }
+  void Assign(const std::vector<std::string>& lines) override { memo_.text_.Set(lines); }
 
 private:
-  [[nodiscard]] QPlainTextEdit& Edit() const { return static_cast<QPlainTextEdit&>(*memo_.Widget()); }
+  [[nodiscard]] const std::vector<std::string>& Lines() const { return memo_.text_.Get(); }
 
-  const TMemo& memo_;
-  std::string held_;
+  TMemo& memo_;
 };
-}  // namespace
 
 const TClass& TMemo::StaticClass() {
   static const TClass cls =
@@ -108,19 +89,24 @@ std::unique_ptr<QWidget> TMemo::CreateWidget(QWidget* parent) {
   return std::make_unique<QPlainTextEdit>(parent);
 }
 
+// Typing: the widget's textChanged signal -> Dispatch -> the lines kept here.
 void TMemo::InitWidget() {
   TWinControl::InitWidget();
   QPlainTextEdit& edit = View();
   edit.setTabChangesFocus(true);
-  edit.setLineWrapMode(WrapMode(wordWrap_));
   edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  static_cast<MemoLines&>(*lines_).MoveIntoWidget();
+  wordWrap_.ShowWith([this](bool wrap) { View().setLineWrapMode(WrapMode(wrap)); });
+  text_.ShowWith([this](const std::vector<std::string>& lines) {
+    showing_ = true;
+    View().setPlainText(kit::qt::ToQString(Joined(lines)));
+    showing_ = false;
+  });
+  adapter_ = std::make_unique<QObject>();
+  QObject::connect(&edit, &QPlainTextEdit::textChanged, adapter_.get(), [this] {
+    if (!showing_)
+      kit::Dispatch([this] { text_.TakeFromWidget(Split(kit::qt::FromQString(View().toPlainText()))); });
+  });
 }
 
 QPlainTextEdit& TMemo::View() const { return static_cast<QPlainTextEdit&>(*Widget()); }
-
-void TMemo::SetWordWrap(bool wrap) {
-  wordWrap_ = wrap;
-  if (HasWidget()) View().setLineWrapMode(WrapMode(wrap));
-}

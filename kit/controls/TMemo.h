@@ -5,9 +5,13 @@
 // TMemo: a multi-line text box; its text is a list of lines.
 
 #include "TWinControl.h"
+#include "WidgetValue.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+class QObject;
 class QPlainTextEdit;
 class QWidget;
 class TStrings;
@@ -20,18 +24,24 @@ public:
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
 
-  // The text, line by line: held by the memo until its widget is made, the box's own from then on.
+  // The text, line by line, kept by the memo with or without its widget; what the user types
+  // comes back here.
   [[nodiscard]] TStrings* Lines() const noexcept { return lines_.get(); }
-  [[nodiscard]] bool WordWrap() const noexcept { return wordWrap_; }
-  void SetWordWrap(bool wrap);
+  [[nodiscard]] bool WordWrap() const noexcept { return wordWrap_.Get(); }
+  void SetWordWrap(bool wrap) { wordWrap_.Set(wrap); }
 
 protected:
   std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
   void InitWidget() override;
 
 private:
+  friend class MemoLines;  // the lines' store
+
   QPlainTextEdit& View() const;
 
-  bool wordWrap_ = true;
+  kit::WidgetValue<bool> wordWrap_{true};
+  kit::WidgetValue<std::vector<std::string>> text_{std::vector<std::string>()};
+  bool showing_ = false;  // the lines are being put on the widget, not typed
   std::unique_ptr<TStrings> lines_;
+  std::unique_ptr<QObject> adapter_;  // receives the widget's signals
 };

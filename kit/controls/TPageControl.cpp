@@ -77,8 +77,7 @@ const TClass& TPageControl::StaticClass() {
 TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {}
 
 TPageControl::~TPageControl() {
-  if (HasWidget() && View().Tabs() != nullptr)
-    QObject::disconnect(View().Tabs(), nullptr, View().Tabs(), nullptr);
+  adapter_.reset();
   DetachControls();
 }
 
@@ -89,6 +88,7 @@ std::unique_ptr<QWidget> TPageControl::CreateWidget(QWidget* parent) {
 // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the page control: the key hook -> SelectNextPage.
 void TPageControl::InitWidget() {
   TWinControl::InitWidget();
+  adapter_ = std::make_unique<QObject>();
   keyHook_ = std::make_unique<kit::qt::EventHook>(QEvent::KeyPress, [this](QEvent& e) {
     const auto& key = static_cast<QKeyEvent&>(e);
     if ((key.modifiers() & Qt::ControlModifier) == 0) return false;
@@ -104,7 +104,7 @@ QTabBar& TPageControl::Tabs() {
   PageControlWidget& view = View();
   if (view.Tabs() == nullptr) {
     QTabBar& tabs = view.MakeTabs();
-    QObject::connect(&tabs, &QTabBar::currentChanged, &tabs, [this](int index) {
+    QObject::connect(&tabs, &QTabBar::currentChanged, adapter_.get(), [this](int index) {
       kit::Dispatch([this, index] {
         if (index >= 0 && static_cast<std::size_t>(index) < tabPages_.size())
           SetActivePage(tabPages_[static_cast<std::size_t>(index)]);

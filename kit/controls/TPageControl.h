@@ -15,7 +15,9 @@ class EventHook;
 
 class TTabSheet;
 class PageControlWidget;
+class QObject;
 class QTabBar;
+class QWidget;
 
 class TPageControl : public TWinControl {
 public:
@@ -63,4 +65,5 @@ private:
   std::vector<TTabSheet*> tabPages_;  // the page of each tab in the strip
   TTabSheet* activePage_ = nullptr;
   std::unique_ptr<kit::qt::EventHook> keyHook_;
+  std::unique_ptr<QObject> adapter_;  // receives the tab strip's signals; goes before the widget
 };

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class QWidget;
 class TPageControl;
 
 class TTabSheet : public TWinControl {

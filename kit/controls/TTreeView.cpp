@@ -104,26 +104,28 @@ const TClass& TTreeView::StaticClass() {
                                 .Collection<TTreeNode>(
                                     "Items", [](const TTreeView& t) { return t.Items()->TopLevel(); },
                                     [](TTreeView& t) -> TTreeNode& { return *t.Items()->Add(nullptr, ""); })
-                                .Event("OnChange", "TTVChangedEvent", &TTreeView::OnChange)
+                                .Event("OnChange", &TTreeView::OnChange)
                                 .Build();
   return cls;
 }
 
 TTreeView::TTreeView(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TTreeNodes>(*this)) {}
 
-// The widget goes before the entries it shows.
+// The widget goes before the model, and the model before the entries it shows.
 TTreeView::~TTreeView() {
   adapter_.reset();
+  selected_.Unbind();
+  indent_.Unbind();
   DestroyWidget();
+  model_.reset();
 }
 
 std::unique_ptr<QWidget> TTreeView::CreateWidget(QWidget* parent) {
   return std::make_unique<TreeWidget>(parent);
 }
 
-// The widget shows the entries through a model over them, made with it and living as long as
-// it (a child of the widget). A click: the selection model's signal -> WidgetSelectionChanged
-// -> ChangeSelection -> OnChange.
+// The widget shows the entries through a model over them, made with it. A click: the
+// selection model's signal -> WidgetSelectionChanged -> ChangeSelection -> OnChange.
 void TTreeView::InitWidget() {
   TWinControl::InitWidget();
   QTreeView& view = View();
@@ -132,18 +134,25 @@ void TTreeView::InitWidget() {
   view.setUniformRowHeights(true);
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-  view.setIndentation(indent_);
-  model_ =
-      new kit::qt::TreeNodeModel(*items_, view);  // NOLINT(cppcoreguidelines-owning-memory): the view's child
-  view.setModel(model_);
-  if (selected_ != nullptr) {
-    const QModelIndex index = model_->IndexOf(selected_);
-    view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    view.scrollTo(index);
-  }
+  indent_.ShowWith([this](int indent) { View().setIndentation(indent); });
+  model_ = std::make_unique<kit::qt::TreeNodeModel>(*items_);
+  view.setModel(model_.get());
+  selected_.ShowWith([this](TTreeNode* node) {
+    showing_ = true;
+    QItemSelectionModel& selection = *View().selectionModel();
+    if (node == nullptr) {
+      selection.clearSelection();
+    } else {
+      const QModelIndex index = model_->IndexOf(node);
+      selection.setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+      View().scrollTo(index);  // opens the entry's parents, as a selection is always in view
+    }
+    showing_ = false;
+  });
   adapter_ = std::make_unique<QObject>();
-  QObject::connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, adapter_.get(),
-                   [this] { kit::Dispatch([this] { WidgetSelectionChanged(); }); });
+  QObject::connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, adapter_.get(), [this] {
+    if (!showing_) kit::Dispatch([this] { WidgetSelectionChanged(); });
+  });
 }
 
 QTreeView& TTreeView::View() const { return static_cast<QTreeView&>(*Widget()); }
@@ -151,24 +160,7 @@ QTreeView& TTreeView::View() const { return static_cast<QTreeView&>(*Widget()); 
 void TTreeView::SetSelected(TTreeNode* node) {
   if (node != nullptr && &node->Owner() != items_.get())
     throw Exception("the entry '" + node->Text() + "' belongs to another tree");
-  if (!HasWidget()) {
-    ChangeSelection(node);
-    return;
-  }
-  // Through the widget, which reports the change back (WidgetSelectionChanged).
-  QItemSelectionModel& selection = *View().selectionModel();
-  if (node == nullptr) {
-    selection.clearSelection();
-    return;
-  }
-  const QModelIndex index = model_->IndexOf(node);
-  selection.setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-  View().scrollTo(index);  // opens the entry's parents, as a selection is always in view
-}
-
-void TTreeView::SetIndent(int indent) {
-  indent_ = indent;
-  if (HasWidget()) View().setIndentation(indent);
+  ChangeSelection(node);
 }
 
 // A page the change brings forward is noted for assistive technology, to be said with the
@@ -176,14 +168,16 @@ void TTreeView::SetIndent(int indent) {
 void TTreeView::WidgetSelectionChanged() {
   const QModelIndexList selected = View().selectionModel()->selectedIndexes();
   TTreeNode* node = selected.isEmpty() ? nullptr : kit::qt::TreeNodeModel::NodeAt(selected.front());
+  if (node == selected_.Get()) return;
   const kit::qt::PageNotice notice;
-  ChangeSelection(node);
+  selected_.TakeFromWidget(node);
+  if (OnChange) OnChange(this, node);
   if (model_ != nullptr) model_->SetNote(node, notice.Text());
 }
 
 void TTreeView::ChangeSelection(TTreeNode* node) {
-  if (node == selected_) return;
-  selected_ = node;
+  if (node == selected_.Get()) return;
+  selected_.Set(node);
   if (OnChange) OnChange(this, node);
 }
 

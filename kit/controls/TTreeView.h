@@ -4,9 +4,10 @@
 #pragma once
 // TTreeView: a tree list of entries; reports every change of its selection through OnChange.
 
+#include "EventTypes.h"
 #include "TWinControl.h"
+#include "WidgetValue.h"
 
-#include <functional>
 #include <memory>
 
 namespace kit::qt {
@@ -15,11 +16,9 @@ class TreeNodeModel;
 
 class QObject;
 class QTreeView;
+class QWidget;
 class TTreeNode;
 class TTreeNodes;
-
-// The handler type of OnChange: (the tree view, the newly selected entry or null).
-using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
 
 class TTreeView : public TWinControl {
 public:
@@ -31,13 +30,13 @@ public:
 
   [[nodiscard]] TTreeNodes* Items() const noexcept { return items_.get(); }
   // The selected entry, or null when nothing is selected.
-  [[nodiscard]] TTreeNode* Selected() const noexcept { return selected_; }
+  [[nodiscard]] TTreeNode* Selected() const noexcept { return selected_.Get(); }
   // Selects `node` (an entry of this tree, or null for none), as a click would. Raises
   // Exception for an entry of another tree.
   void SetSelected(TTreeNode* node);
   // Pixels each level is indented by.
-  [[nodiscard]] int Indent() const noexcept { return indent_; }
-  void SetIndent(int indent);
+  [[nodiscard]] int Indent() const noexcept { return indent_.Get(); }
+  void SetIndent(int indent) { indent_.Set(indent); }
 
   // Raised after every change of the selection, by the user or by code.
   TTVChangedEvent OnChange;
@@ -51,9 +50,9 @@ private:
   friend class TTreeNodes;  // tells of entries added and cleared
 
   [[nodiscard]] QTreeView& View() const;
-  // The one place the selection changes: keeps it and raises OnChange.
+  // The one place the selection changes: keeps it, shows it and raises OnChange.
   void ChangeSelection(TTreeNode* node);
-  // The widget's selection changed (the user, or SetSelected through the widget).
+  // The user changed the widget's selection.
   void WidgetSelectionChanged();
 
   void EntryAdding(const TTreeNode* parent, int position);
@@ -63,8 +62,9 @@ private:
   void EntryChanged(const TTreeNode& node);
 
   std::unique_ptr<TTreeNodes> items_;
-  TTreeNode* selected_ = nullptr;
-  int indent_ = 19;
-  kit::qt::TreeNodeModel* model_ = nullptr;  // the widget's, while there is one
-  std::unique_ptr<QObject> adapter_;         // receives the widget's signals
+  kit::WidgetValue<TTreeNode*> selected_{nullptr};
+  kit::WidgetValue<int> indent_{19};
+  bool showing_ = false;                           // the selection is being put on the widget
+  std::unique_ptr<kit::qt::TreeNodeModel> model_;  // what the widget shows, while there is one
+  std::unique_ptr<QObject> adapter_;               // receives the widget's signals
 };

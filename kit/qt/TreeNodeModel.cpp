@@ -6,6 +6,7 @@
 #include "QtBridge.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
+#include "TTreeView.h"
 #include "TreeEntries.h"
 
 #include <QAccessible>
@@ -20,15 +21,17 @@ namespace kit::qt {
 // (or all removed at once), so a node's position, kept in the node, stays true and parent()
 // costs no search.
 
-TreeNodeModel::TreeNodeModel(const TTreeNodes& nodes, QWidget& view)
-    : QAbstractItemModel(&view), nodes_(nodes), view_(view) {}
+TreeNodeModel::TreeNodeModel(TTreeNodes& nodes) : nodes_(nodes) {}
 
 TTreeNode* TreeNodeModel::NodeAt(const QModelIndex& index) {
   return index.isValid() ? static_cast<TTreeNode*>(index.internalPointer()) : nullptr;
 }
 
 QModelIndex TreeNodeModel::IndexOf(const TTreeNode* node) const {
-  return node != nullptr ? createIndex(node->Index(), 0, node) : QModelIndex();
+  if (node == nullptr) return {};
+  const std::vector<TTreeNode*>& level =
+      node->Parent() != nullptr ? node->Parent()->Children() : nodes_.TopLevel();
+  return createIndex(node->Index(), 0, level[static_cast<std::size_t>(node->Index())]);
 }
 
 const std::vector<TTreeNode*>& TreeNodeModel::ChildrenOf(const QModelIndex& parent) const {
@@ -64,7 +67,7 @@ void TreeNodeModel::SetNote(const TTreeNode* node, const QString& note) {
 
 void TreeNodeModel::TellDescription(const TTreeNode* node) const {
   if (!QAccessible::isActive()) return;
-  auto* view = qobject_cast<QTreeView*>(&view_);
+  auto* view = qobject_cast<QTreeView*>(nodes_.Owner().Widget());
   QAccessibleInterface* entry = view != nullptr ? TreeEntries::Find(*view, IndexOf(node)) : nullptr;
   if (entry == nullptr) return;
   QAccessibleEvent event(entry, QAccessible::DescriptionChanged);
@@ -98,7 +101,10 @@ QVariant TreeNodeModel::data(const QModelIndex& index, int role) const {
   switch (role) {
   case Qt::DisplayRole:
   case Qt::EditRole: return ToQString(node->Text());
-  case Qt::SizeHintRole: return QSize(-1, view_.fontMetrics().height() + 3);
+  case Qt::SizeHintRole: {
+    const QWidget* view = nodes_.Owner().Widget();
+    return view != nullptr ? QSize(-1, view->fontMetrics().height() + 3) : QVariant();
+  }
   case Qt::AccessibleDescriptionRole: return node == noted_ ? note_ : QString();
   default: return {};
   }

@@ -7,7 +7,6 @@
 
 #include <QAbstractItemModel>
 
-class QWidget;
 class TTreeNode;
 class TTreeNodes;
 
@@ -15,8 +14,8 @@ namespace kit::qt {
 
 class TreeNodeModel final : public QAbstractItemModel {
 public:
-  // A child of `view`, which it serves; `nodes` must outlive it.
-  TreeNodeModel(const TTreeNodes& nodes, QWidget& view);
+  // Owned by the tree view the entries belong to, made with its widget and dropped with it.
+  explicit TreeNodeModel(TTreeNodes& nodes);
 
   [[nodiscard]] QModelIndex IndexOf(const TTreeNode* node) const;
   [[nodiscard]] static TTreeNode* NodeAt(const QModelIndex& index);
@@ -46,8 +45,7 @@ private:
 
   void TellDescription(const TTreeNode* node) const;
 
-  const TTreeNodes& nodes_;
-  QWidget& view_;
+  TTreeNodes& nodes_;  // the user renames entries through the model
   const TTreeNode* noted_ = nullptr;
   QString note_;
 };

@@ -24,7 +24,9 @@ TComponent* TClass::ConstructAt(void* memory, TComponent* owner) const {
   try {
     component->AfterConstruction();
   } catch (...) {
-    component->~TComponent();  // virtual: ends the whole object, which leaves its owner
+    // It leaves its owner while whole (the owner is told), then ends, as a whole object.
+    if (owner != nullptr) (void)owner->RemoveComponent(component).release();
+    component->~TComponent();
     throw;
   }
   return component;

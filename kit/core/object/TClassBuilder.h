@@ -5,6 +5,7 @@
 // TClassBuilder: fills in a class's run-time description, its published properties and members.
 
 #include "object/BoundHandler.h"
+#include "object/EventTypeName.h"
 #include "object/Exception.h"
 #include "object/Identifier.h"
 #include "object/TClass.h"
@@ -138,6 +139,13 @@ public:
     if (reference == nullptr) Refuse("ChildrenOnly() follows a property that is not a reference");
     reference->childrenOnly = true;
     return *this;
+  }
+  // The same, with the handler type's name declared beside its type (kit::kEventTypeName).
+  template <class E>
+  TClassBuilder& Event(std::string name, E T::*field) {
+    static_assert(!kit::kEventTypeName<E>.empty(),
+                  "declare the handler type's name with kit::kEventTypeName");
+    return Event(std::move(name), std::string(kit::kEventTypeName<E>), field);
   }
   // The last property added is read but never written (another property says the same).
   TClassBuilder& NotStored() {

@@ -10,11 +10,18 @@
 
 #include <algorithm>
 
-// Ownership: an owner holds what it owns by unique_ptr, in order of creation. A component
-// that is destroyed while its owner lives (by its owner, or by anyone else first) takes
-// itself out of that list in its destructor, releasing the pointer that would otherwise
-// destroy it twice. An owner that is being destroyed pops each component off the list
-// before destroying it, so the component finds no owner to leave.
+// Ownership: an owner holds what it owns by unique_ptr, in order of creation. Every way a
+// component leaves its owner goes through Unlink, which tells the owner first
+// (ComponentRemoved), while the component is still whole, and then takes it off the list:
+// the owner destroying what it owns (DestroyComponents, DestroyComponent), someone else
+// handing it out (RemoveComponent), and `delete` on the component, which first leaves the
+// owner (the destroying operator delete below) and only then runs the destructors. So an
+// owner that keeps a pointer to one of its components (the application its main form, a
+// form its published members) can drop it in time.
+//
+// One way is left that reaches ~TComponent with the owner still set: a constructor that
+// raises after this one has run. The component leaves in the destructor then, as far as it
+// was ever built.
 
 const TClass& TComponent::StaticClass() {
   static const TClass cls = TClassBuilder<TComponent>("TComponent", &TObject::StaticClass())
@@ -30,7 +37,14 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
   DestroyComponents();
-  if (owner_ != nullptr) owner_->Remove(this);
+  if (owner_ != nullptr) (void)owner_->Unlink(this).release();  // being destroyed already
+}
+
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+  if (component->owner_ != nullptr) (void)component->owner_->Unlink(component).release();  // deleted here
+  void* whole = dynamic_cast<void*>(component);
+  component->~TComponent();
+  ::operator delete(whole);
 }
 
 void TComponent::Insert(TComponent* component) {
@@ -38,36 +52,28 @@ void TComponent::Insert(TComponent* component) {
   component->owner_ = this;
 }
 
-void TComponent::Remove(TComponent* component) noexcept {
+std::unique_ptr<TComponent> TComponent::Unlink(TComponent* component) noexcept {
   const auto it = std::find_if(components_.rbegin(), components_.rend(),
                                [component](const auto& c) { return c.get() == component; });
-  if (it == components_.rend()) return;
-  (void)it->release();  // the component is being destroyed already
+  if (it == components_.rend()) return nullptr;
+  ComponentRemoved(component);
+  std::unique_ptr<TComponent> unlinked = std::move(*it);
   components_.erase(std::next(it).base());
   if (!component->name_.empty()) names_.erase(component->name_);
   component->owner_ = nullptr;
-  ComponentRemoved(component);
+  return unlinked;
 }
 
 void TComponent::DestroyComponents() {
-  while (!components_.empty()) {
-    std::unique_ptr<TComponent> last = std::move(components_.back());
-    components_.pop_back();
-    if (!last->name_.empty()) names_.erase(last->name_);
-    last->owner_ = nullptr;
-    last.reset();
-  }
+  while (!components_.empty()) Unlink(components_.back().get()).reset();
 }
 
-void TComponent::DestroyComponent(TComponent* component) {
-  const auto it = std::find_if(components_.begin(), components_.end(),
-                               [component](const auto& c) { return c.get() == component; });
-  if (it == components_.end()) throw Exception("'" + Name() + "' does not own that component");
-  std::unique_ptr<TComponent> doomed = std::move(*it);
-  components_.erase(it);
-  if (!doomed->name_.empty()) names_.erase(doomed->name_);
-  doomed->owner_ = nullptr;
-  ComponentRemoved(doomed.get());
+void TComponent::DestroyComponent(TComponent* component) { RemoveComponent(component).reset(); }
+
+std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {
+  if (component == nullptr || component->owner_ != this)
+    throw Exception("'" + Name() + "' does not own that component");
+  return Unlink(component);
 }
 
 TComponent* TComponent::Components(int index) const {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ public:
   // Joins `owner`'s components when it is not null; the owner destroys it from then on.
   explicit TComponent(TComponent* owner);
   ~TComponent() override;
+
+  // `delete` on a component: it leaves its owner while still whole (the owner is told, see
+  // ComponentRemoved), and only then is destroyed.
+  void operator delete(TComponent* component, std::destroying_delete_t);
 
   static const TClass& StaticClass();
   [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
@@ -33,12 +38,16 @@ public:
   void DestroyComponents();
   // Destroys one component this one owns, now. Raises Exception for any other.
   void DestroyComponent(TComponent* component);
+  // Takes a component this one owns out of its components and hands it to the caller, who
+  // destroys it. Raises Exception for any other.
+  [[nodiscard]] std::unique_ptr<TComponent> RemoveComponent(TComponent* component);
 
   // Runs once the most derived constructor has finished, when the component is created
   // through its class (TClass::Create, CreateForm).
   virtual void AfterConstruction() {}
 
-  // Tells the owner that one of its components is leaving it (it is being destroyed).
+  // Tells the owner that one of its components is leaving it, on every way out, while the
+  // component is still whole and still listed among the owner's components.
   virtual void ComponentRemoved(TComponent* /*component*/) {}
 
   // True while the form reader is assigning this component's values.
@@ -56,7 +65,8 @@ public:
 
 private:
   void Insert(TComponent* component);
-  void Remove(TComponent* component) noexcept;
+  // The one way out of an owner's components: tells the owner, then takes the component out.
+  [[nodiscard]] std::unique_ptr<TComponent> Unlink(TComponent* component) noexcept;
 
   TComponent* owner_ = nullptr;
   bool loading_ = false;

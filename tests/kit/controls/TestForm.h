@@ -17,6 +17,7 @@
 #include "object/TClassBuilder.h"
 
 #include <stdexcept>
+#include <string>
 
 class TTestForm : public TForm {
 public:
@@ -82,4 +83,11 @@ inline std::string TestDescription(const std::string& treeExtra = "OnChange = Tr
   }
 }
 )";
+}
+
+// `text` with the first `from` replaced by `to`; a test that names text not there fails.
+inline std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  if (at == std::string::npos) throw std::logic_error("no '" + from + "' in the description");
+  return text.replace(at, from.size(), to);
 }

@@ -9,6 +9,7 @@
 #include "TCheckBox.h"
 #include "TForm.h"
 #include "form/ComponentWriter.h"
+#include "form/EReadError.h"
 #include "form/FormReader.h"
 #include "object/ClassRegistry.h"
 #include "object/Exception.h"
@@ -16,6 +17,7 @@
 #include "object/TClassBuilder.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QTest>
 
@@ -108,5 +110,47 @@ TEST_F(GuideControl, HandlerThatThrowsIsShownAndTheBoxGoesOn) {
   EXPECT_TRUE(form.CheckBox1->Checked());
   form.CheckBox1->SetChecked(false);
   EXPECT_FALSE(qobject_cast<QCheckBox*>(form.CheckBox1->Widget())->isChecked());
+}
+
+// Set before the widget is made or after, a value reaches the box; Enabled comes from TControl.
+TEST_F(GuideControl, ValuesReachTheBoxWithAndWithoutItsWidget) {
+  TCheckBox held(nullptr);
+  held.SetCaption("Early");
+  held.SetChecked(true);
+  held.SetEnabled(false);
+  auto& box = static_cast<QCheckBox&>(*held.MakeWidget());
+  EXPECT_EQ(box.text().toStdString(), "Early");
+  EXPECT_TRUE(box.isChecked());
+  EXPECT_FALSE(box.isEnabled());
+  held.SetCaption("Late");
+  held.SetChecked(false);
+  held.SetEnabled(true);
+  EXPECT_EQ(box.text().toStdString(), "Late");
+  EXPECT_FALSE(box.isChecked());
+  EXPECT_TRUE(box.isEnabled());
+}
+
+// What a screen reader is told of the box, asked in process.
+TEST_F(GuideControl, AccessibleRoleAndNameAreACheckBoxAndItsCaption) {
+  TGuideForm form(nullptr);
+  kit::form::ReadComponent(form, Description("CheckBox1Click"), "GUIDE");
+  form.Show();
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.CheckBox1->Widget());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+  EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "Tick me");
+}
+
+TEST_F(GuideControl, HoldsNoChildren) {
+  TGuideForm form(nullptr);
+  std::string text = Description("CheckBox1Click");
+  text.replace(text.rfind("  }\n}"), 0, "    Inner: TCheckBox {}\n");
+  try {
+    kit::form::ReadComponent(form, text, "GUIDE");
+    FAIL() << "no exception";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find("TCheckBox 'CheckBox1' cannot hold child objects"), std::string::npos)
+        << e.Message();
+  }
 }
 }  // namespace

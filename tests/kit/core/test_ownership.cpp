@@ -3,11 +3,14 @@
 
 // Ownership: owners destroy what they own, newest first; a component destroyed first leaves.
 
+#include "CaseName.h"
 #include "object/Exception.h"
 #include "object/TComponent.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,67 @@ TEST_F(OwnershipTest, NamesAreIdentifiersUniqueAmongAnOwnersComponents) {
   b->SetName("");  // unnamed is allowed, and several may be
   a->SetName("");
   EXPECT_EQ(root.FindComponent(""), nullptr);
+}
+
+// An owner that notes every component it is told is leaving it, and how that component was
+// then: still whole (a Tracked, not a half-destroyed TComponent) and still listed.
+class Watcher : public TComponent {
+public:
+  Watcher() : TComponent(nullptr) {}
+  void ComponentRemoved(TComponent* component) override {
+    std::string note = component->Name();
+    if (dynamic_cast<Tracked*>(component) == nullptr) note += " half destroyed";
+    if (component->Owner() != this || FindComponent(component->Name()) != component) note += " unlisted";
+    told.push_back(note);
+  }
+  std::vector<std::string> told;
+};
+
+// Every way a component leaves its owner tells the owner first, while the component is whole.
+struct LeavingCase {
+  std::string what;
+  std::function<void(Watcher& owner, TComponent* b)> leave;
+  std::vector<std::string> told;
+};
+
+class LeavingTheOwner : public ::testing::TestWithParam<LeavingCase> {
+protected:
+  void SetUp() override { destroyed.clear(); }
+};
+
+TEST_P(LeavingTheOwner, TellsTheOwnerWhileTheComponentIsWhole) {
+  Watcher owner;
+  new Tracked(&owner, "A");
+  auto* b = new Tracked(&owner, "B");
+  GetParam().leave(owner, b);
+  EXPECT_EQ(owner.told, GetParam().told);
+  EXPECT_EQ(owner.FindComponent("B"), nullptr);
+  for (int i = 0; i < owner.ComponentCount(); ++i) EXPECT_NE(owner.Components(i), b);
+  EXPECT_EQ(destroyed.front(), "B");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LeavingTheOwner,
+    ::testing::Values(
+        LeavingCase{"owner destroys all", [](Watcher& o, TComponent*) { o.DestroyComponents(); }, {"B", "A"}},
+        LeavingCase{"owner destroys one", [](Watcher& o, TComponent* b) { o.DestroyComponent(b); }, {"B"}},
+        LeavingCase{"deleted", [](Watcher&, TComponent* b) { delete b; }, {"B"}},
+        LeavingCase{"handed out then destroyed",
+                    [](Watcher& o, TComponent* b) {
+                      std::unique_ptr<TComponent> out = o.RemoveComponent(b);
+                      EXPECT_EQ(out->Owner(), nullptr);
+                    },
+                    {"B"}}),
+    CaseName());
+
+TEST_F(OwnershipTest, OnlyTheOwnerCanDestroyOrHandOutAComponent) {
+  TComponent root(nullptr);
+  TComponent other(nullptr);
+  auto* a = new TComponent(&other);
+  EXPECT_THROW(root.DestroyComponent(a), Exception);
+  EXPECT_THROW((void)root.RemoveComponent(a), Exception);
+  EXPECT_THROW((void)root.RemoveComponent(nullptr), Exception);
+  EXPECT_EQ(a->Owner(), &other);
 }
 
 TEST_F(OwnershipTest, ComponentsIndexOutOfRangeRaises) {

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
+// Widgets made when needed: the controls of a page get theirs when the page first shows.
+
+#include "TestForm.h"
+#include "form/FormReader.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+// The controls of a page that has never been the active page have no widgets: they keep what
+// the description gives them, and get their widgets, with all of it, the first time the page
+// comes forward, or when code asks for one.
+TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
+  TTestForm form(nullptr);
+  kit::form::ReadComponent(form, TestDescription(), "TTESTFORM");
+  EXPECT_TRUE(form.Memo->HasWidget());
+  ASSERT_FALSE(form.Edit->HasWidget());
+  EXPECT_EQ(form.Edit->Text(), "two");
+  form.Edit->SetText("changed");
+  EXPECT_EQ(form.Edit->Text(), "changed");
+  EXPECT_FALSE(form.Edit->Focused());
+  EXPECT_FALSE(form.Edit->Showing());
+  form.Show();
+  ASSERT_FALSE(form.Edit->HasWidget());
+
+  form.Pages->SetActivePage(form.Sheet2);
+  ASSERT_TRUE(form.Edit->HasWidget());
+  auto& edit = static_cast<QLineEdit&>(*form.Edit->Widget());
+  EXPECT_EQ(edit.parentWidget(), form.Sheet2->Widget());
+  EXPECT_EQ(edit.text(), "changed");
+  EXPECT_EQ(edit.geometry(), QRect(168, 80, 121, 21));
+  EXPECT_TRUE(form.Edit->Showing());
+  QApplication::setActiveWindow(form.Widget());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+  form.Edit->SetFocus();
+  QTest::keyClick(&edit, Qt::Key_Tab);  // it joined the keyboard order: TabOrder 0, then the tree
+  EXPECT_TRUE(form.Tree->Focused());
+  EXPECT_EQ(edit.font(), form.Widget()->font());
+
+  // Code that asks for the widget of a control on an unshown page gets it, in its place.
+  TTestForm other(nullptr);
+  kit::form::ReadComponent(other, TestDescription(), "TTESTFORM");
+  QWidget* early = other.Edit->MakeWidget();
+  EXPECT_EQ(early->parentWidget(), other.Sheet2->Widget());
+  EXPECT_EQ(static_cast<QLineEdit*>(early)->text(), "two");
+  other.Show();
+  EXPECT_FALSE(early->isVisible());
+  other.Pages->SetActivePage(other.Sheet2);
+  EXPECT_EQ(other.Edit->Widget(), early);
+  EXPECT_TRUE(early->isVisible());
+}
+}  // namespace
