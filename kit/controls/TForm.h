@@ -73,6 +73,8 @@ public:
   void AfterConstruction() override;
   void Loaded() override;
   void UpdateTabOrder() override;
+  void InsertTabOrder(const TWinControl& control) override;
+  [[nodiscard]] bool Closing() const override { return closing_; }
   void ScaleBy(int multiplier, int divisor) override;
 
 protected:
@@ -101,5 +103,6 @@ private:
   int pixelsPerInch_ = 96;
   int textHeight_ = 0;
   bool oldCreateOrder_ = false;
+  bool closing_ = false;
   std::unique_ptr<kit::qt::EventHook> windowHook_;
 };
