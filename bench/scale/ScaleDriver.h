@@ -29,7 +29,9 @@ public:
     if (std::strcmp(mode, "all") == 0) driver->afterPaint_ = std::move(afterPaint);
     QCoreApplication::instance()->installEventFilter(driver);
   }
-  static bool KnownMode(const char* mode) { return std::strcmp(mode, "startup") == 0 || std::strcmp(mode, "all") == 0; }
+  static bool KnownMode(const char* mode) {
+    return std::strcmp(mode, "startup") == 0 || std::strcmp(mode, "all") == 0;
+  }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

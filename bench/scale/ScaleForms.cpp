@@ -51,12 +51,13 @@ std::vector<ScaleForms::Component> ScaleForms::Components() const {
 std::string ScaleForms::SheetsDescription() const {
   std::string out;
   out += "# Generated: " + Num(pages) + " pages of " + Num(controls) + " controls.\n";
-  out += "Form1: TForm1 {\n  Left = 320\n  Top = 224\n  Width = 364\n  Height = 251\n"
-         "  Caption = \"Form1\"\n  Color = clBtnFace\n  Font = {\n    Charset = DEFAULT_CHARSET\n"
-         "    Color = clWindowText\n    Height = -11\n    Name = \"MS Sans Serif\"\n    Style = []\n  }\n"
-         "  OldCreateOrder = false\n  PixelsPerInch = 96\n  TextHeight = 13\n\n"
-         "  PageControl1: TPageControl {\n    Left = 0\n    Top = 0\n    Width = 356\n    Height = 217\n"
-         "    ActivePage = TabSheet1\n    Align = alClient\n    TabOrder = 0\n";
+  out +=
+      "Form1: TForm1 {\n  Left = 320\n  Top = 224\n  Width = 364\n  Height = 251\n"
+      "  Caption = \"Form1\"\n  Color = clBtnFace\n  Font = {\n    Charset = DEFAULT_CHARSET\n"
+      "    Color = clWindowText\n    Height = -11\n    Name = \"MS Sans Serif\"\n    Style = []\n  }\n"
+      "  OldCreateOrder = false\n  PixelsPerInch = 96\n  TextHeight = 13\n\n"
+      "  PageControl1: TPageControl {\n    Left = 0\n    Top = 0\n    Width = 356\n    Height = 217\n"
+      "    ActivePage = TabSheet1\n    Align = alClient\n    TabOrder = 0\n";
   for (int p = 0; p < pages; ++p) {
     const std::string sheet = "TabSheet" + Num(p + 1);
     out += "\n    " + sheet + ": TTabSheet {\n      Caption = \"" + sheet + "\"\n      TabVisible = false\n";
@@ -64,8 +65,8 @@ std::string ScaleForms::SheetsDescription() const {
       const int index = p * controls + k;
       const Place at = PlaceOf(index, k);
       out += "\n      " + ControlName(index) + (IsMemo(index) ? ": TMemo {\n" : ": TEdit {\n");
-      out += "        Left = " + Num(at.left) + "\n        Top = " + Num(at.top) + "\n        Width = " +
-             Num(at.width) + "\n        Height = " + Num(at.height) + "\n";
+      out += "        Left = " + Num(at.left) + "\n        Top = " + Num(at.top) +
+             "\n        Width = " + Num(at.width) + "\n        Height = " + Num(at.height) + "\n";
       if (IsMemo(index))
         out += "        Lines = [\"" + ControlText(index) + "\"]\n        TabOrder = " + Num(k) + "\n";
       else
@@ -74,8 +75,9 @@ std::string ScaleForms::SheetsDescription() const {
     }
     out += "    }\n";
   }
-  out += "  }\n\n  TreeView1: TTreeView {\n    Left = 16\n    Top = 24\n    Width = 121\n    Height = 161\n"
-         "    Indent = 19\n    TabOrder = 1\n    OnChange = TreeView1Change\n    Items = [\n";
+  out +=
+      "  }\n\n  TreeView1: TTreeView {\n    Left = 16\n    Top = 24\n    Width = 121\n    Height = 161\n"
+      "    Indent = 19\n    TabOrder = 1\n    OnChange = TreeView1Change\n    Items = [\n";
   for (int p = 0; p < pages; ++p)
     out += "      { Text = \"Show Sheet" + Num(p + 1) +
            "\", ImageIndex = 0, SelectedIndex = 0, StateIndex = -1, OverlayIndex = -1 },\n";
@@ -89,28 +91,30 @@ std::string ScaleForms::UiDescription() const {
     return "<property name=\"geometry\"><rect><x>" + Num(x) + "</x><y>" + Num(y) + "</y><width>" + Num(w) +
            "</width><height>" + Num(h) + "</height></rect></property>\n";
   };
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n <class>Form1</class>\n"
-                    " <widget class=\"QWidget\" name=\"Form1\">\n  " +
-                    rect(320, 224, 356, 217) +
-                    "  <property name=\"windowTitle\"><string>Form1</string></property>\n"
-                    "  <property name=\"font\"><font><family>DejaVu Sans</family><pointsize>8</pointsize>"
-                    "</font></property>\n"
-                    "  <widget class=\"QStackedWidget\" name=\"PageControl1\">\n   " +
-                    rect(0, 0, 356, 217) +
-                    "   <property name=\"frameShape\"><enum>QFrame::StyledPanel</enum></property>\n"
-                    "   <property name=\"currentIndex\"><number>0</number></property>\n";
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n <class>Form1</class>\n"
+      " <widget class=\"QWidget\" name=\"Form1\">\n  " +
+      rect(320, 224, 356, 217) +
+      "  <property name=\"windowTitle\"><string>Form1</string></property>\n"
+      "  <property name=\"font\"><font><family>DejaVu Sans</family><pointsize>8</pointsize>"
+      "</font></property>\n"
+      "  <widget class=\"QStackedWidget\" name=\"PageControl1\">\n   " +
+      rect(0, 0, 356, 217) +
+      "   <property name=\"frameShape\"><enum>QFrame::StyledPanel</enum></property>\n"
+      "   <property name=\"currentIndex\"><number>0</number></property>\n";
   for (int p = 0; p < pages; ++p) {
     out += "   <widget class=\"QWidget\" name=\"TabSheet" + Num(p + 1) + "\">\n";
     for (int k = 0; k < controls; ++k) {
       const int index = p * controls + k;
       const Place at = PlaceOf(index, k);
       if (IsMemo(index)) {
-        out += "    <widget class=\"QPlainTextEdit\" name=\"" + ControlName(index) + "\">\n     " +
-               rect(at.left, at.top, at.width, at.height) +
-               "     <property name=\"verticalScrollBarPolicy\"><enum>Qt::ScrollBarAlwaysOff</enum></property>\n"
-               "     <property name=\"horizontalScrollBarPolicy\"><enum>Qt::ScrollBarAlwaysOff</enum>"
-               "</property>\n     <property name=\"plainText\"><string>" +
-               ControlText(index) + "</string></property>\n    </widget>\n";
+        out +=
+            "    <widget class=\"QPlainTextEdit\" name=\"" + ControlName(index) + "\">\n     " +
+            rect(at.left, at.top, at.width, at.height) +
+            "     <property name=\"verticalScrollBarPolicy\"><enum>Qt::ScrollBarAlwaysOff</enum></property>\n"
+            "     <property name=\"horizontalScrollBarPolicy\"><enum>Qt::ScrollBarAlwaysOff</enum>"
+            "</property>\n     <property name=\"plainText\"><string>" +
+            ControlText(index) + "</string></property>\n    </widget>\n";
       } else {
         out += "    <widget class=\"QLineEdit\" name=\"" + ControlName(index) + "\">\n     " +
                rect(at.left, at.top, at.width, at.height) + "     <property name=\"text\"><string>" +
@@ -125,7 +129,8 @@ std::string ScaleForms::UiDescription() const {
          "   <attribute name=\"headerVisible\"><bool>false</bool></attribute>\n"
          "   <column><property name=\"text\"><string notr=\"true\">1</string></property></column>\n";
   for (int p = 0; p < pages; ++p)
-    out += "   <item><property name=\"text\"><string>Show Sheet" + Num(p + 1) + "</string></property></item>\n";
+    out +=
+        "   <item><property name=\"text\"><string>Show Sheet" + Num(p + 1) + "</string></property></item>\n";
   out += "  </widget>\n </widget>\n <resources/>\n <connections/>\n</ui>\n";
   return out;
 }
@@ -133,24 +138,31 @@ std::string ScaleForms::UiDescription() const {
 // As the description in bench/peers/GtkWindow.cpp, grown: a page is a GtkStack child named
 // after it, a memo's text is a GtkTextBuffer of its own.
 std::string ScaleForms::GtkDescription() const {
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<interface>\n  <requires lib=\"gtk+\" "
-                    "version=\"3.20\"/>\n  <object class=\"GtkListStore\" id=\"Items\">\n    <columns><column "
-                    "type=\"gchararray\"/></columns>\n    <data>\n";
-  for (int p = 0; p < pages; ++p) out += "      <row><col id=\"0\">Show Sheet" + Num(p + 1) + "</col></row>\n";
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<interface>\n  <requires lib=\"gtk+\" "
+      "version=\"3.20\"/>\n  <object class=\"GtkListStore\" id=\"Items\">\n    <columns><column "
+      "type=\"gchararray\"/></columns>\n    <data>\n";
+  for (int p = 0; p < pages; ++p)
+    out += "      <row><col id=\"0\">Show Sheet" + Num(p + 1) + "</col></row>\n";
   out += "    </data>\n  </object>\n";
   for (int index = 0; index < pages * controls; index += 2)
-    out += "  <object class=\"GtkTextBuffer\" id=\"" + ControlName(index) + "Text\"><property name=\"text\">" +
-           ControlText(index) + "</property></object>\n";
-  out += "  <object class=\"GtkWindow\" id=\"Form1\">\n    <property name=\"title\">Form1</property>\n"
-         "    <property name=\"default-width\">356</property>\n    <property name=\"default-height\">217</property>\n"
-         "    <child><object class=\"GtkFixed\" id=\"Client\"><property name=\"visible\">True</property>\n"
-         "      <child><object class=\"GtkFrame\" id=\"PageControl1\"><property name=\"visible\">True</property>\n"
-         "        <property name=\"width-request\">356</property><property name=\"height-request\">217</property>\n"
-         "        <property name=\"shadow-type\">in</property>\n"
-         "        <child><object class=\"GtkStack\" id=\"Pages\"><property name=\"visible\">True</property>\n";
+    out += "  <object class=\"GtkTextBuffer\" id=\"" + ControlName(index) +
+           "Text\"><property name=\"text\">" + ControlText(index) + "</property></object>\n";
+  out +=
+      "  <object class=\"GtkWindow\" id=\"Form1\">\n    <property name=\"title\">Form1</property>\n"
+      "    <property name=\"default-width\">356</property>\n    <property "
+      "name=\"default-height\">217</property>\n"
+      "    <child><object class=\"GtkFixed\" id=\"Client\"><property name=\"visible\">True</property>\n"
+      "      <child><object class=\"GtkFrame\" id=\"PageControl1\"><property "
+      "name=\"visible\">True</property>\n"
+      "        <property name=\"width-request\">356</property><property "
+      "name=\"height-request\">217</property>\n"
+      "        <property name=\"shadow-type\">in</property>\n"
+      "        <child><object class=\"GtkStack\" id=\"Pages\"><property name=\"visible\">True</property>\n";
   for (int p = 0; p < pages; ++p) {
     const std::string sheet = "TabSheet" + Num(p + 1);
-    out += "          <child><object class=\"GtkFixed\" id=\"" + sheet + "\"><property name=\"visible\">True</property>\n";
+    out += "          <child><object class=\"GtkFixed\" id=\"" + sheet +
+           "\"><property name=\"visible\">True</property>\n";
     for (int k = 0; k < controls; ++k) {
       const int index = p * controls + k;
       const Place at = PlaceOf(index, k);
@@ -164,27 +176,33 @@ std::string ScaleForms::GtkDescription() const {
       else
         out += "              <property name=\"width-chars\">1</property><property name=\"text\">" +
                ControlText(index) + "</property>\n";
-      out += "            </object><packing><property name=\"x\">" + Num(at.left) + "</property><property name=\"y\">" +
-             Num(at.top) + "</property></packing></child>\n";
+      out += "            </object><packing><property name=\"x\">" + Num(at.left) +
+             "</property><property name=\"y\">" + Num(at.top) + "</property></packing></child>\n";
     }
     out += "          </object><packing><property name=\"name\">" + sheet + "</property></packing></child>\n";
   }
-  out += "        </object></child>\n      </object><packing><property name=\"x\">0</property><property "
-         "name=\"y\">0</property></packing></child>\n"
-         "      <child><object class=\"GtkScrolledWindow\" id=\"TreeFrame\"><property name=\"visible\">True</property>\n"
-         "        <property name=\"width-request\">121</property><property name=\"height-request\">161</property>\n"
-         "        <property name=\"shadow-type\">in</property>\n"
-         "        <child><object class=\"GtkTreeView\" id=\"TreeView1\"><property name=\"visible\">True</property>\n"
-         "          <property name=\"model\">Items</property><property name=\"headers-visible\">False</property>\n"
-         "          <property name=\"show-expanders\">True</property><property "
-         "name=\"enable-tree-lines\">True</property>\n"
-         "          <property name=\"level-indentation\">19</property>\n"
-         "          <child internal-child=\"selection\"><object class=\"GtkTreeSelection\"><signal name=\"changed\" "
-         "handler=\"TreeView1Change\"/></object></child>\n"
-         "          <child><object class=\"GtkTreeViewColumn\"><child><object class=\"GtkCellRendererText\"/>"
-         "<attributes><attribute name=\"text\">0</attribute></attributes></child></object></child>\n"
-         "        </object></child>\n      </object><packing><property name=\"x\">16</property><property "
-         "name=\"y\">24</property></packing></child>\n"
-         "    </object></child>\n  </object>\n</interface>\n";
+  out +=
+      "        </object></child>\n      </object><packing><property name=\"x\">0</property><property "
+      "name=\"y\">0</property></packing></child>\n"
+      "      <child><object class=\"GtkScrolledWindow\" id=\"TreeFrame\"><property "
+      "name=\"visible\">True</property>\n"
+      "        <property name=\"width-request\">121</property><property "
+      "name=\"height-request\">161</property>\n"
+      "        <property name=\"shadow-type\">in</property>\n"
+      "        <child><object class=\"GtkTreeView\" id=\"TreeView1\"><property "
+      "name=\"visible\">True</property>\n"
+      "          <property name=\"model\">Items</property><property "
+      "name=\"headers-visible\">False</property>\n"
+      "          <property name=\"show-expanders\">True</property><property "
+      "name=\"enable-tree-lines\">True</property>\n"
+      "          <property name=\"level-indentation\">19</property>\n"
+      "          <child internal-child=\"selection\"><object class=\"GtkTreeSelection\"><signal "
+      "name=\"changed\" "
+      "handler=\"TreeView1Change\"/></object></child>\n"
+      "          <child><object class=\"GtkTreeViewColumn\"><child><object class=\"GtkCellRendererText\"/>"
+      "<attributes><attribute name=\"text\">0</attribute></attributes></child></object></child>\n"
+      "        </object></child>\n      </object><packing><property name=\"x\">16</property><property "
+      "name=\"y\">24</property></packing></child>\n"
+      "    </object></child>\n  </object>\n</interface>\n";
   return out;
 }

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   forms.controls = std::atoi(argv[2]);
   const std::string base =
       std::string(argv[3]) + "/scale-" + std::to_string(forms.pages) + "-" + std::to_string(forms.controls);
-  const bool ok = Write(base + ".form", forms.SheetsDescription()) && Write(base + ".ui", forms.UiDescription()) &&
-                  Write(base + ".gtk", forms.GtkDescription());
+  const bool ok = Write(base + ".form", forms.SheetsDescription()) &&
+                  Write(base + ".ui", forms.UiDescription()) && Write(base + ".gtk", forms.GtkDescription());
   return ok ? 0 : 1;
 }

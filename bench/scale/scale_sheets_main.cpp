@@ -66,7 +66,8 @@ public:
   void TreeView1Change(TObject* /*Sender*/, TTreeNode* /*Node*/) {
     const TTreeNode* selected = TreeView1->Selected();
     const int position = selected != nullptr ? selected->Index() : -1;
-    if (position >= 0 && position < PageControl1->PageCount()) PageControl1->SetActivePage(PageControl1->Pages(position));
+    if (position >= 0 && position < PageControl1->PageCount())
+      PageControl1->SetActivePage(PageControl1->Pages(position));
   }
 };
 
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
   }
   if (argc != 3 && argc != 5) settings.mode = "";
   if (!ScaleDriver::KnownMode(settings.mode)) {
-    std::fputs("usage: bench_scale_sheets real MODE | FILE PAGES CONTROLS MODE (MODE: startup, all)\n", stderr);
+    std::fputs("usage: bench_scale_sheets real MODE | FILE PAGES CONTROLS MODE (MODE: startup, all)\n",
+               stderr);
     return 2;
   }
   int qtArgc = 1;  // the toolkit sees no arguments
