@@ -103,8 +103,7 @@ __attribute__((noinline)) void ScaleShowAll(TForm& form) {
   auto* tree = static_cast<TTreeView*>(form.FindComponent("TreeView1"));
   for (int i = 0; i < tree->Items()->Count(); ++i) {
     tree->SetSelected(tree->Items()->Item(i));
-    QCoreApplication::processEvents();
-    form.Widget()->repaint();
+    QCoreApplication::processEvents();  // which draws it
   }
 }
 

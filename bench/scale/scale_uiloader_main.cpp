@@ -28,8 +28,7 @@ std::unique_ptr<QWidget> window;
 __attribute__((noinline)) void ScaleShowAll(QTreeWidget& tree) {
   for (int i = 0; i < tree.topLevelItemCount(); ++i) {
     tree.setCurrentItem(tree.topLevelItem(i));
-    QCoreApplication::processEvents();
-    window->repaint();
+    QCoreApplication::processEvents();  // which draws it
   }
 }
 
