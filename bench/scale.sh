@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The sheets developers
 # SPDX-License-Identifier: MIT
 
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # bench_bin and bench_tmp come from bench/lib.sh
 # bench/scale.sh: the big-form benchmark's measuring, sourced by bench/run after bench/lib.sh
 # (whose bench_ir, $bench_bin and $bench_tmp it uses). Defines functions; runs nothing.
 #
@@ -14,10 +14,13 @@
 #                               forward once through the tree and drawn: ScaleShowAll alone)
 #                               or close (the fully shown window closed: ScaleClose alone).
 #                               gtkbuilder measures startup only.
+# shellcheck disable=SC2034  # used by bench/run, which sources this
 scale_sizes=("2,1" "10,10" "100,10" "100,100")
+# shellcheck disable=SC2034
 scale_programs=(bench_scale_gen bench_scale_sheets peer_scale_uiloader peer_scale_gtk)
 
 scale_generate() {
+  : "${bench_tmp:?run bench_start of bench/lib.sh first}"
   mkdir -p "$bench_tmp/scale"
   "$bench_bin/bench_scale_gen" "$1" "$2" "$bench_tmp/scale"
 }
