@@ -86,7 +86,12 @@ void TForm::InitWidget() {
   ApplyBounds();
 }
 
-TForm::~TForm() = default;
+// The components go while this is still a form that knows it is closing (Closing), so that
+// its controls leave without bringing the window up to date on their way out.
+TForm::~TForm() {
+  closing_ = true;
+  DestroyComponents();
+}
 
 // The form's own constructor runs as always; it is created without reading its embedded
 // description (TClass::CreateUnloaded), then reads the text given instead.
@@ -194,6 +199,30 @@ void TForm::UpdateTabOrder() {
   std::vector<QWidget*> chain;
   CollectTabOrder(chain);
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// A page shown for the first time: its controls go after the last control before the page,
+// in their own order; the rest of the chain stands. With nothing before them in the window
+// (they come first), the whole order is made again.
+//
+// Each goes in right after that control, the last first. Qt's setTabOrder looks back from
+// the widget it moves to the nearest one that takes the focus; a widget just made still has
+// the one made before it there, until that one moves. Linked first to last, each would look
+// back over every widget left behind by the ones moved before it (a memo's viewport and
+// scroll bars), and a window's page shows would cost the square of its size.
+void TForm::InsertTabOrder(const TWinControl& control) {
+  if (Loading()) return;  // Loaded orders them once
+  std::vector<QWidget*> chain;
+  if (control.HasWidget() && control.Widget()->focusPolicy() != Qt::NoFocus)
+    chain.push_back(control.Widget());
+  control.CollectTabOrder(chain);
+  if (chain.empty()) return;
+  QWidget* before = control.TabPredecessor();
+  if (before == nullptr) {
+    UpdateTabOrder();
+    return;
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) QWidget::setTabOrder(before, *it);
 }
 
 void TForm::ScaleBy(int multiplier, int divisor) {

@@ -83,6 +83,8 @@ public:
   void ComponentRemoved(TComponent* component) override;
   void Loaded() override;
   void UpdateTabOrder() override;
+  void InsertTabOrder(const TWinControl& control) override;
+  [[nodiscard]] bool Closing() const override { return closing_; }
   void ScaleBy(int multiplier, int divisor) override;
 
 protected:
@@ -110,5 +112,6 @@ private:
   int pixelsPerInch_ = 96;
   int textHeight_ = 0;
   bool oldCreateOrder_ = false;
+  bool closing_ = false;
   std::unique_ptr<kit::qt::EventHook> windowHook_;
 };

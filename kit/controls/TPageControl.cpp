@@ -37,12 +37,22 @@ public:
     return *tabs_;
   }
   // Shows `page`, or the placeholder for none; a page brought forward is noted for assistive
-  // technology.
+  // technology. A page out of sight takes no updates: the stack turns updates off and on again
+  // over all it holds on each switch, which otherwise walks every widget of every page, and a
+  // form's page shows would cost the square of its size.
   void ShowPage(QWidget* page) {
-    QWidget* shown = page != nullptr ? page : stack_->widget(0);
-    if (shown == stack_->currentWidget()) return;
-    stack_->setCurrentWidget(shown);
+    QWidget* next = page != nullptr ? page : stack_->widget(0);
+    QWidget* current = stack_->currentWidget();
+    next->setUpdatesEnabled(true);  // also when the stack chose it itself, as a page left
+    if (next == current) return;
+    stack_->setCurrentWidget(next);
+    if (current != nullptr) current->setUpdatesEnabled(false);
     if (page != nullptr) kit::qt::PageNotice::PageShown(*page);
+  }
+  // A page joins the stack out of sight.
+  void AddPage(QWidget* page) {
+    if (stack_->currentWidget() != page) page->setUpdatesEnabled(false);
+    stack_->addWidget(page);
   }
 
   // Places the strip and the stack, and gives every page the page area, which it returns.
@@ -160,7 +170,20 @@ void TPageControl::ControlRemoved(TControl& control) {
   if (it == pages_.end()) return;
   const auto index = it - pages_.begin();
   pages_.erase(it);
-  if (HasWidget() && page->HasWidget()) View().Stack().removeWidget(page->Widget());
+  if (Closing()) {
+    // The window is going: the stack first shows its empty placeholder, so that it does not
+    // bring forward each next page as the pages leave one by one.
+    if (HasWidget()) {
+      View().ShowPage(nullptr);
+      if (page->HasWidget()) View().Stack().removeWidget(page->Widget());
+    }
+    if (activePage_ == page) activePage_ = nullptr;
+    return;
+  }
+  if (HasWidget() && page->HasWidget()) {
+    View().Stack().removeWidget(page->Widget());
+    page->Widget()->setUpdatesEnabled(true);  // out of the stack, it draws where it goes
+  }
   if (activePage_ == page) {
     activePage_ = nullptr;
     if (!pages_.empty()) {
@@ -173,7 +196,7 @@ void TPageControl::ControlRemoved(TControl& control) {
 }
 
 void TPageControl::AttachWidget(TControl& control) {
-  View().Stack().addWidget(control.Widget());
+  View().AddPage(control.Widget());
   ShowActivePage();
   UpdateTabs();
 }

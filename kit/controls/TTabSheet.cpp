@@ -66,7 +66,7 @@ void TTabSheet::Reveal() {
   shown_ = true;
   if (ControlCount() == 0) return;
   MakeChildWidgets();
-  UpdateTabOrder();
+  InsertTabOrder(*this);
 }
 
 void TTabSheet::Changed() {

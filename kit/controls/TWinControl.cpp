@@ -164,15 +164,48 @@ void TWinControl::ScaleBy(int multiplier, int divisor) {
   AlignControls();
 }
 
-void TWinControl::CollectTabOrder(std::vector<QWidget*>& chain) const {
+std::vector<TWinControl*> TWinControl::TabChildren() const {
   std::vector<TWinControl*> children;
-  for (TControl* c : controls_)
+  for (TControl* c : controls_) {
+    if (!c->HasWidget()) continue;  // not made yet: see MakeChildWidgets
     if (auto* w = dynamic_cast<TWinControl*>(c)) children.push_back(w);
+  }
   std::stable_sort(children.begin(), children.end(),
                    [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
-  for (TWinControl* child : children) {
-    if (!child->HasWidget()) continue;  // not made yet: see MakeChildWidgets
+  return children;
+}
+
+void TWinControl::CollectTabOrder(std::vector<QWidget*>& chain) const {
+  for (TWinControl* child : TabChildren()) {
     if (child->Widget()->focusPolicy() != Qt::NoFocus) chain.push_back(child->Widget());
     child->CollectTabOrder(chain);
   }
 }
+
+QWidget* TWinControl::LastInTabOrder() const {
+  const std::vector<TWinControl*> children = TabChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (QWidget* last = (*it)->LastInTabOrder()) return last;
+  return HasWidget() && Widget()->focusPolicy() != Qt::NoFocus ? Widget() : nullptr;
+}
+
+// Up from this control: at each level the siblings before it in keyboard order, last first,
+// then the parent itself. Only the controls on the way and their earlier siblings are looked
+// at, so a page's first show costs what the page holds, not what the window holds.
+QWidget* TWinControl::TabPredecessor() const {
+  for (const TWinControl* c = this; c->Parent() != nullptr; c = c->Parent()) {
+    const TWinControl& parent = *c->Parent();
+    const std::vector<TWinControl*> siblings = parent.TabChildren();
+    const auto at = std::find(siblings.begin(), siblings.end(), c);
+    for (auto it = std::make_reverse_iterator(at); it != siblings.rend(); ++it)
+      if (QWidget* last = (*it)->LastInTabOrder()) return last;
+    if (parent.HasWidget() && parent.Widget()->focusPolicy() != Qt::NoFocus) return parent.Widget();
+  }
+  return nullptr;
+}
+
+void TWinControl::InsertTabOrder(const TWinControl& control) {
+  if (Parent() != nullptr) Parent()->InsertTabOrder(control);
+}
+
+bool TWinControl::Closing() const { return Parent() != nullptr && Parent()->Closing(); }

@@ -31,6 +31,10 @@ public:
   // Brings the keyboard order of the window up to date (the form keeps it; other controls
   // pass the request up).
   virtual void UpdateTabOrder();
+  // Brings `control` (this one or inside it), whose widgets were made just now, into the
+  // window's keyboard order after what comes before it, leaving the rest as it is (the form
+  // does it; other controls pass the request up).
+  virtual void InsertTabOrder(const TWinControl& control);
   [[nodiscard]] bool Focused() const;
   void SetFocus();
 
@@ -41,6 +45,12 @@ public:
 
   // The widgets that take the focus in this control and its children, in keyboard order.
   void CollectTabOrder(std::vector<QWidget*>& chain) const;
+  // The last widget taking the focus in the window's keyboard order before this control and
+  // its children; null when none does.
+  [[nodiscard]] QWidget* TabPredecessor() const;
+  // Whether the window this control is in is going away (a form being destroyed): its
+  // controls then leave without bringing anything up to date on the screen.
+  [[nodiscard]] virtual bool Closing() const;
 
   // The widget children's widgets live in; null while this control has no widget.
   [[nodiscard]] virtual QWidget* ClientWidget() const;
@@ -76,6 +86,10 @@ private:
   void PlaceChild(TControl& control);
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  // The children with widgets, in keyboard order.
+  [[nodiscard]] std::vector<TWinControl*> TabChildren() const;
+  // The last widget taking the focus in this control and its children, or null.
+  [[nodiscard]] QWidget* LastInTabOrder() const;
 
   std::vector<TControl*> controls_;  // non-owning, in order of insertion
   int tabOrder_ = 0;

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
+// Bench only: the program with a big form, for the big-form benchmark.
+//
+//   bench_scale_sheets real MODE           the shipped program's own form (TForm1 and its
+//                                          embedded description): the (2,1) window
+//   bench_scale_sheets FILE P C MODE       the window of P pages x C controls that
+//                                          bench_scale_gen wrote to FILE
+//
+// MODE is startup or all (ScaleDriver.h). The start-up is the library's own (RunProgram and a
+// WinMain like app/WinMain.cpp); a generated form is read as a form's embedded description
+// is, by a form class whose published section names each of its components. That class is
+// built at run time here, as the compiled class of such a form would be at its first use.
+
+#include "EntryPoint.h"
+#include "ScaleDriver.h"
+#include "ScaleForms.h"
+#include "Startup.h"
+#include "TApplication.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TMemo.h"
+#include "TPageControl.h"
+#include "TTabSheet.h"
+#include "TTreeNode.h"
+#include "TTreeNodes.h"
+#include "TTreeView.h"
+#include "Unit1.h"
+#include "form/FormReader.h"
+#include "object/TClass.h"
+#include "object/TClassBuilder.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+struct Settings {
+  std::string path;  // empty: the real form
+  ScaleForms size;
+  const char* mode = "startup";
+} settings;
+
+std::unique_ptr<TClass> scaleClass;
+
+// A form class like TForm1, grown: every published member of a kind stores into one field,
+// which is all a member needs to be for the reader; the page control and the tree have their own.
+class TScaleForm : public TForm {
+public:
+  explicit TScaleForm(TComponent* owner) : TForm(owner, CreateNew{}) {}
+  static const TClass& StaticClass() { return *scaleClass; }
+  [[nodiscard]] const TClass& ClassType() const override { return StaticClass(); }
+
+  TPageControl* PageControl1 = nullptr;
+  TTreeView* TreeView1 = nullptr;
+  TTabSheet* page = nullptr;
+  TMemo* memo = nullptr;
+  TEdit* edit = nullptr;
+  // The tree chooses the page by the position of its selected entry.
+  void TreeView1Change(TObject* /*Sender*/, TTreeNode* /*Node*/) {
+    const TTreeNode* selected = TreeView1->Selected();
+    const int position = selected != nullptr ? selected->Index() : -1;
+    if (position >= 0 && position < PageControl1->PageCount())
+      PageControl1->SetActivePage(PageControl1->Pages(position));
+  }
+};
+
+std::unique_ptr<TClass> BuildScaleClass(const ScaleForms& size) {
+  TClassBuilder<TScaleForm> builder("TForm1", &TForm::StaticClass());
+  builder.Creatable();
+  using Kind = ScaleForms::Component::Kind;
+  for (const ScaleForms::Component& c : size.Components()) {
+    switch (c.kind) {
+    case Kind::PageControl: builder.Member(c.name, &TScaleForm::PageControl1); break;
+    case Kind::Page: builder.Member(c.name, &TScaleForm::page); break;
+    case Kind::Memo: builder.Member(c.name, &TScaleForm::memo); break;
+    case Kind::Edit: builder.Member(c.name, &TScaleForm::edit); break;
+    case Kind::Tree: builder.Member(c.name, &TScaleForm::TreeView1); break;
+    }
+  }
+  builder.Handler("TreeView1Change", &TScaleForm::TreeView1Change);
+  return std::make_unique<TClass>(builder.Build());
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Exception("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+}  // namespace
+
+// Every page brought forward once through the tree, as a user choosing each entry in turn
+// would, and drawn.
+__attribute__((noinline)) void ScaleShowAll(TForm& form) {
+  auto* tree = static_cast<TTreeView*>(form.FindComponent("TreeView1"));
+  for (int i = 0; i < tree->Items()->Count(); ++i) {
+    tree->SetSelected(tree->Items()->Item(i));
+    QCoreApplication::processEvents();  // which draws it
+  }
+}
+
+// The window closed and gone, as the program's end does it.
+__attribute__((noinline)) void ScaleClose(TForm& form) { Application->DestroyComponent(&form); }
+
+int WinMain(TInstance* /*instance*/, TInstance* /*previousInstance*/, char* /*commandLine*/,
+            int /*showCommand*/) {
+  try {
+    Application->Initialize();
+    if (settings.path.empty()) {
+      Application->CreateForm(TForm1::StaticClass(), &Form1);
+    } else {
+      scaleClass = BuildScaleClass(settings.size);
+      TScaleForm* form = nullptr;
+      Application->CreateForm(TScaleForm::StaticClass(), &form);
+      kit::form::ReadComponent(*form, ReadFile(settings.path), settings.path);
+    }
+    Application->Run();
+  } catch (Exception& exception) {
+    std::fprintf(stderr, "bench_scale_sheets: %s\n", exception.Message().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "real") {
+    settings.mode = argv[2];
+  } else if (argc == 5) {
+    settings.path = argv[1];
+    settings.size.pages = std::atoi(argv[2]);
+    settings.size.controls = std::atoi(argv[3]);
+    settings.mode = argv[4];
+  }
+  if (argc != 3 && argc != 5) settings.mode = "";
+  if (!ScaleDriver::KnownMode(settings.mode)) {
+    std::fputs("usage: bench_scale_sheets real MODE | FILE PAGES CONTROLS MODE (MODE: startup, all)\n",
+               stderr);
+    return 2;
+  }
+  int qtArgc = 1;  // the toolkit sees no arguments
+  return kit::RunProgram(qtArgc, argv, [] {
+    ScaleDriver::Install(settings.mode, [] {
+      if (TForm* form = Application->MainForm()) {
+        ScaleShowAll(*form);
+        ScaleClose(*form);
+      }
+    });
+  });
+}
