@@ -21,7 +21,8 @@
 # 2. weston's X11 backend inside Xvfb, which gives the compositor a pointer and keyboard
 #    that xdotool can drive. Checks: a click on "Show Sheet2" brings page 2 forward, and a
 #    click on the close button of the title bar Qt draws itself (client-side decoration)
-#    ends the program with exit code 0.
+#    ends the program with exit code 0. The program runs on one CPU here, where a close that
+#    races the toolkit's Wayland reading thread would hang.
 #
 #    Driving weston's pointer: its X11 backend takes the pointer's absolute place only from
 #    an EnterNotify on its output window; a MotionNotify moves weston's pointer by the
@@ -48,7 +49,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 . "$HERE/lib.sh"
 take_args "$@"
-need_tools weston weston-screenshooter Xvfb xdotool xdpyinfo import convert compare /usr/bin/python3
+need_tools weston weston-screenshooter Xvfb xdotool xdpyinfo import convert compare taskset /usr/bin/python3
 QT_PLUGIN=$(ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so 2>/dev/null | head -n 1)
 [ -n "$QT_PLUGIN" ] || need_tools qt6-wayland   # not a command: reports the package as missing
 
@@ -219,6 +220,9 @@ headless wayland-headless-scale2 2
 # ===========================================================================
 # The X screen is larger than weston's output (1024x768 at the screen's (0,0)): the margin
 # right and below it is where the X pointer is parked outside the output window.
+# All of it on one CPU, as on a small machine: there a close that races Qt's Wayland reading
+# thread (kit/startup/ProgramScope.cpp) hangs often enough to be seen.
+taskset -cp "$(/usr/bin/python3 -c 'import os; print(min(os.sched_getaffinity(0)))')" $$ >/dev/null
 start_xvfb 1088x800x24 || bail "X server starts"
 ok "X server starts on $DISPLAY"
 start_group "$ART/weston-x11.log" weston --no-config --backend=x11-backend.so --use-pixman \
@@ -331,6 +335,8 @@ if wait_exit "$APP_PID" 10; then
     check "a click on the title bar's close button ends the program with exit code 0 (got $RC)" test "$RC" = 0
 else
     X import -window root "$ART/wayland-x11-close.png" 2>/dev/null
+    # Where it hangs, when a debugger is there to say.
+    command -v gdb >/dev/null && gdb -p "$APP_PID" -batch -ex "thread apply all bt" >"$ART/hang-threads.txt" 2>&1
     not_ok "a click on the title bar's close button ends the program within 10 s"
 fi
 if platform_noise "$ART/sheets-x11.log" >/dev/null; then
