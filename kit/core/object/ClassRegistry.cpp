@@ -4,33 +4,46 @@
 #include "object/ClassRegistry.h"
 
 #include "object/Exception.h"
+#include "object/NameIndex.h"
 #include "object/TClass.h"
 
-#include <map>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace kit {
 
 namespace {
-std::map<std::string, const TClass*, std::less<>>& Registry() {
-  static std::map<std::string, const TClass*, std::less<>> registry;
+// The classes in order of registration, found by name through the index.
+struct Registry {
+  NameIndex index;
+  std::vector<const TClass*> classes;
+};
+Registry& TheRegistry() {
+  static Registry registry;
   return registry;
 }
 }  // namespace
 
 void RegisterClass(const TClass& cls) {
-  auto [it, inserted] = Registry().emplace(cls.Name(), &cls);
-  if (!inserted && it->second != &cls) throw Exception("another class is registered as '" + cls.Name() + "'");
+  Registry& registry = TheRegistry();
+  const std::size_t at = registry.index.Add(cls.Name());
+  if (at == registry.classes.size())
+    registry.classes.push_back(&cls);
+  else if (registry.classes[at] != &cls)
+    throw Exception("another class is registered as '" + cls.Name() + "'");
 }
 
 const TClass* FindClass(std::string_view name) {
-  const auto it = Registry().find(name);
-  return it == Registry().end() ? nullptr : it->second;
+  const Registry& registry = TheRegistry();
+  const std::size_t at = registry.index.Find(name);
+  return at == NameIndex::npos ? nullptr : registry.classes[at];
 }
 
 std::vector<const TClass*> RegisteredClasses() {
-  std::vector<const TClass*> classes;
-  for (const auto& entry : Registry()) classes.push_back(entry.second);
+  std::vector<const TClass*> classes = TheRegistry().classes;
+  std::sort(classes.begin(), classes.end(),
+            [](const TClass* a, const TClass* b) { return a->Name() < b->Name(); });
   return classes;
 }
 

@@ -5,6 +5,7 @@
 
 #include "object/TComponent.h"
 
+#include <cstdint>
 #include <new>
 
 bool TClass::InheritsFrom(const TClass& other) const noexcept {
@@ -58,17 +59,24 @@ const TClass* TClass::ChildBase() const noexcept {
   return nullptr;
 }
 
+// A class indexes the names of its ancestors' properties with its own, so one look-up finds
+// any of them; the place found says which class of the chain holds it.
 const kit::PropertyInfo* TClass::FindProperty(std::string_view name) const {
-  for (const TClass* c = this; c != nullptr; c = c->parent_)
-    for (const auto& p : c->properties_)
-      if (p.name == name) return &p;
-  return nullptr;
+  std::size_t at = propertyIndex_.Find(name);
+  if (at == kit::NameIndex::npos) return nullptr;
+  const TClass* c = this;
+  while (at < c->firstOwn_) c = c->parent_;
+  return &c->properties_[at - c->firstOwn_];
 }
 
+// A class indexes its own members (a form class has them, its ancestors rarely do); a
+// look-up hashes the name once and asks each class of the chain in turn.
 const kit::MemberInfo* TClass::FindMember(std::string_view name) const {
+  const std::uint32_t hash = kit::NameIndex::Hash(name);
   for (const TClass* c = this; c != nullptr; c = c->parent_) {
-    const auto it = c->memberIndex_.find(name);
-    if (it != c->memberIndex_.end()) return &c->members_[it->second];
+    if (c->memberIndex_.Empty()) continue;
+    const std::size_t at = c->memberIndex_.Find(name, hash);
+    if (at != kit::NameIndex::npos) return &c->members_[at];
   }
   return nullptr;
 }

@@ -4,10 +4,10 @@
 #pragma once
 // TClass: run-time description of a class: name, ancestor, how to create one, and its tables.
 
+#include "object/NameIndex.h"
 #include "object/TypeInfo.h"
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +64,11 @@ private:
   bool childRuleSet_ = false;
   const TClass* childBase_ = nullptr;
   std::vector<kit::PropertyInfo> properties_;
+  // The names of the ancestors' properties and then its own, each at its place in that order:
+  // the ancestors' places come first (firstOwn_ of them), so a place names its class.
+  kit::NameIndex propertyIndex_;
+  std::size_t firstOwn_ = 0;
   std::vector<kit::MemberInfo> members_;
-  std::map<std::string, std::size_t, std::less<>> memberIndex_;  // name -> place in members_
+  kit::NameIndex memberIndex_;  // name -> place in members_
   std::vector<kit::HandlerInfo> handlers_;
 };

@@ -35,6 +35,10 @@ public:
   TClassBuilder(std::string name, const TClass* parent) {
     cls_.name_ = std::move(name);
     cls_.parent_ = parent;
+    if (parent != nullptr) {
+      cls_.propertyIndex_ = parent->propertyIndex_;
+      cls_.firstOwn_ = parent->propertyIndex_.Size();
+    }
     if (!kit::IsIdentifier(cls_.name_)) Refuse("the class name is not an identifier");
   }
 
@@ -158,9 +162,8 @@ public:
   TClassBuilder& Member(std::string name, V* T::*field) {
     CheckName("member", name);
     if ((cls_.parent_ != nullptr && cls_.parent_->FindMember(name) != nullptr) ||
-        cls_.memberIndex_.contains(name))
+        cls_.memberIndex_.Add(name) != cls_.members_.size())
       Refuse("member " + name + " is declared twice");
-    cls_.memberIndex_.emplace(name, cls_.members_.size());
     cls_.members_.push_back(kit::MemberInfo{
         std::move(name), &V::StaticClass,
         [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); }});
@@ -232,7 +235,8 @@ private:
   }
   TClassBuilder& Add(std::string name, kit::PropertyType type) {
     CheckName("property", name);
-    if (cls_.FindProperty(name) != nullptr) Refuse("property " + name + " is declared twice");
+    if (cls_.propertyIndex_.Add(name) != cls_.firstOwn_ + cls_.properties_.size())
+      Refuse("property " + name + " is declared twice");
     cls_.properties_.push_back(kit::PropertyInfo{std::move(name), std::move(type)});
     return *this;
   }
