@@ -12,7 +12,9 @@
 #include "object/TClass.h"
 
 #include <algorithm>
-#include <set>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace kit::form {
@@ -45,14 +47,6 @@ std::vector<std::string> MemberNames(const TClass& cls) {
   return names;
 }
 
-template <class Map>
-std::vector<std::string> KeysOf(const Map& map) {
-  std::vector<std::string> names;
-  names.reserve(map.size());
-  for (const auto& entry : map) names.push_back(entry.first);
-  return names;
-}
-
 // Where an object's name is written: the value of its `Name` property when that renames it,
 // else its header.
 SourcePos NamePos(const ObjectNode& node) {
@@ -72,6 +66,21 @@ std::vector<std::string> ConstantNames(const TIdentMap& constants) {
 Validator::Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect,
                      std::vector<EReadError>* notes)
     : source_(std::move(source)), formClass_(formClass), collect_(collect), notes_(notes) {}
+
+const ObjectNode* Validator::FindObject(std::string_view name) const {
+  const std::size_t at = objectIndex_.Find(name);
+  return at == NameIndex::npos ? nullptr : objects_[at];
+}
+
+// In the order a sorted map of the names would list them, which decides between two names as
+// near as each other.
+std::vector<std::string> Validator::ObjectNames() const {
+  std::vector<std::string> names;
+  names.reserve(objects_.size());
+  for (const ObjectNode* node : objects_) names.push_back(ObjectName(*node));
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 void Validator::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 
@@ -99,7 +108,8 @@ void Validator::Validate(ObjectNode& root) {
   if (notes_ != nullptr) return;
   for (const MemberInfo* member : formClass_.Members())
     Recover([&] {
-      if (!objects_.contains(member->name) || objects_.find(member->name)->second == &root)
+      const ObjectNode* object = FindObject(member->name);
+      if (object == nullptr || object == &root)
         Fail(root.pos, "published member " + Quote(member->name) + " of " + formClass_.Name() +
                            " has no object in the description");
     });
@@ -116,9 +126,10 @@ void Validator::CollectNames(const ObjectNode& node) {
   Recover([&] {
     const std::string& name = ObjectName(node);
     if (!IsIdentifier(name)) Fail(NamePos(node), "Name must be an identifier, found " + Quote(name));
-    const auto [it, inserted] = objects_.emplace(name, &node);
-    if (!inserted)
-      Fail(NamePos(node), "duplicate name " + Quote(name) + " (first at " + At(NamePos(*it->second)) + ")");
+    const std::size_t at = objectIndex_.Add(name);
+    if (at < objects_.size())
+      Fail(NamePos(node), "duplicate name " + Quote(name) + " (first at " + At(NamePos(*objects_[at])) + ")");
+    objects_.push_back(&node);
   });
   for (const ObjectNode& child : node.children) CollectNames(child);
 }
@@ -179,17 +190,26 @@ void Validator::CheckMember(const ObjectNode& node) const {
                             member->type().Name() + ", not a " + node.cls->Name());
 }
 
+// A name finds one property of a class, so a property assigned twice is one whose info was
+// seen before in the same body; a body assigns each property once, so the search is short.
 void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls) {
-  std::map<std::string_view, SourcePos> seen;
+  struct Frame {  // this body's share of assigned_, given back on every way out
+    std::vector<Assigned>& assigned;
+    std::size_t start;
+    ~Frame() { assigned.resize(start); }
+  } const frame{assigned_, assigned_.size()};
   for (Assignment& a : assignments) {
     Recover([&] {
       const PropertyInfo* property = cls.FindProperty(a.name);
       if (property == nullptr)
         Fail(a.pos, "unknown property " + Quote(a.name) + " of " + cls.Name() +
                         DidYouMean(a.name, cls.PropertyNames()));
-      const auto [it, inserted] = seen.emplace(a.name, a.pos);
-      if (!inserted)
-        Fail(a.pos, "property " + Quote(a.name) + " assigned twice (first at " + At(it->second) + ")");
+      const auto first =
+          std::find_if(assigned_.begin() + static_cast<std::ptrdiff_t>(frame.start), assigned_.end(),
+                       [property](const Assigned& seen) { return seen.property == property; });
+      if (first != assigned_.end())
+        Fail(a.pos, "property " + Quote(a.name) + " assigned twice (first at " + At(first->pos) + ")");
+      assigned_.push_back(Assigned{property, a.pos});
       a.property = property;
       CheckValue(a, a.value);
     });
@@ -242,15 +262,18 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
           [&](const SetProperty& p) {
             const auto* list = std::get_if<Value::List>(&value.data);
             if (list == nullptr) wrongKind("a list of " + p.elementType->name + " identifiers");
-            std::set<std::string_view> elements;
+            std::uint32_t elements = 0;  // a set type has at most 32 values
             for (const Value& element : *list) {
               const auto* e = std::get_if<Value::Identifier>(&element.data);
-              if (e == nullptr || !p.elementType->Ordinal(e->name))
+              const std::optional<int> ordinal =
+                  e != nullptr ? p.elementType->Ordinal(e->name) : std::nullopt;
+              if (!ordinal)
                 Fail(element.pos,
                      "set element of " + a.name + " must be a " + p.elementType->name + " value" +
                          (e != nullptr ? DidYouMean(e->name, p.elementType->values) : std::string()));
-              if (!elements.insert(e->name).second)
-                Fail(element.pos, Quote(e->name) + " appears twice in " + a.name);
+              const std::uint32_t bit = 1U << static_cast<unsigned>(*ordinal);
+              if ((elements & bit) != 0) Fail(element.pos, Quote(e->name) + " appears twice in " + a.name);
+              elements |= bit;
             }
           },
           [&](const StringsProperty&) {
@@ -262,11 +285,11 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
           },
           [&](const ReferenceProperty& p) {
             if (ident == nullptr) wrongKind("the name of a " + p.type().Name());
-            const auto it = objects_.find(ident->name);
-            if (it == objects_.end())
+            const ObjectNode* found = FindObject(ident->name);
+            if (found == nullptr)
               Fail(value.pos, "no object named " + Quote(ident->name) + " in the description" +
-                                  DidYouMean(ident->name, KeysOf(objects_)));
-            const ObjectNode& target = *it->second;
+                                  DidYouMean(ident->name, ObjectNames()));
+            const ObjectNode& target = *found;
             const TClass* targetClass = target.cls != nullptr ? target.cls : FindClass(target.className);
             if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
               Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name + "' is a " +

@@ -6,8 +6,8 @@
 
 #include "form/Syntax.h"
 #include "form/ValidatedTree.h"
+#include "object/NameIndex.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +46,26 @@ private:
   void CheckMember(const ObjectNode& node) const;
   void CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls);
   void CheckValue(const Assignment& assignment, Value& value);
+  // The object of that name, or null.
+  [[nodiscard]] const ObjectNode* FindObject(std::string_view name) const;
+  // Every object's name in order of spelling, for hints.
+  [[nodiscard]] std::vector<std::string> ObjectNames() const;
 
   std::string source_;
   const TClass& formClass_;
   std::vector<EReadError>* collect_;
   std::vector<EReadError>* notes_;
   std::string rootClass_;  // as the description names it
-  std::map<std::string, const ObjectNode*, std::less<>> objects_;
+  // Every object by name: the first of each name, at its place in the index.
+  NameIndex objectIndex_;
+  std::vector<const ObjectNode*> objects_;
+  // The properties assigned so far in each body being checked (a record's above its object's),
+  // with where each was first assigned.
+  struct Assigned {
+    const PropertyInfo* property;
+    SourcePos pos;
+  };
+  std::vector<Assigned> assigned_;
   const ObjectNode* current_ = nullptr;  // the object whose properties are being checked
 };
 
