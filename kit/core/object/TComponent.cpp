@@ -93,11 +93,12 @@ void TComponent::SetName(std::string name) {
   if (name == name_) return;
   if (!name.empty() && !IsValidName(name)) throw Exception("'" + name + "' is not a valid component name");
   if (owner_ != nullptr) {
-    if (!name.empty() && !owner_->names_.emplace(name, this).second)
+    if (!name.empty() && owner_->names_.contains(name))
       throw Exception("a component named '" + name + "' already exists");
     if (!name_.empty()) owner_->names_.erase(name_);
   }
   name_ = std::move(name);
+  if (owner_ != nullptr && !name_.empty()) owner_->names_.emplace(name_, this);
 }
 
 void TComponent::SetParentComponent(TComponent* /*parent*/) {}

@@ -6,11 +6,11 @@
 
 #include "object/TObject.h"
 
-#include <map>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TComponent : public TObject {
@@ -72,5 +72,6 @@ private:
   bool loading_ = false;
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
-  std::map<std::string, TComponent*, std::less<>> names_;  // the named ones among them
+  // The named ones among them, each under a view of its own name_.
+  std::unordered_map<std::string_view, TComponent*> names_;
 };
