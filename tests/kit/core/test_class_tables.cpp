@@ -110,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                     (void)Other(Other(b, "Other"), "Other").Build();
                   },
                   "class table TPlain: member Other is declared twice"},
+        TableCase{"member twice among many",
+                  [] {
+                    auto b = Plain();
+                    for (int i = 0; i < 40; ++i) Other(b, "Other" + std::to_string(i));
+                    (void)Other(b, "Other7").Build();
+                  },
+                  "class table TPlain: member Other7 is declared twice"},
+        TableCase{"property twice among many",
+                  [] {
+                    auto b = Plain();
+                    for (int i = 0; i < 40; ++i) Size(b, "Size" + std::to_string(i));
+                    (void)Size(b, "Size31").Build();
+                  },
+                  "class table TPlain: property Size31 is declared twice"},
         TableCase{"handler twice",
                   [] { (void)Plain().Handler("Poke", &TPlain::Poke).Handler("Poke", &TPlain::Poke).Build(); },
                   "class table TPlain: handler Poke is declared twice"},

@@ -304,6 +304,45 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
                 "T:" + PositionOf(text, "TNothing") + ": unknown class 'TNothing'; did you mean 'TThing'?"}));
 }
 
+// A name or a property given again, and again: each repeat is a fault that points at the
+// first, and a renamed object no longer answers to its header's name.
+TEST_F(ReaderTest, EveryRepeatPointsAtTheFirst) {
+  const std::string text = R"(Root1: TRoot {
+  Size = 1
+  Size = 2
+  Size = 3
+  Thing1: TThing {}
+  Thing2: TThing { Name = "Thing1" }
+  Thing1: TThing {
+    Label = "a"
+    Sub = { Tag = "a", Tag = "b" }
+    Label = "b"
+  }
+  Leaf1: TLeaf {}
+}
+)";
+  const std::string first = PositionOf(text, "Thing1");
+  const auto faults = kit::form::CheckDescription(text, "T");
+  std::vector<std::string> messages;
+  messages.reserve(faults.size());
+  for (const EReadError& e : faults) messages.push_back(e.Message());
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "T:" + PositionOf(text, "\"Thing1\"") + ": duplicate name 'Thing1' (first at " + first + ")",
+                "T:" + PositionOf(text, "Thing1", "\"Thing1\" }") + ": duplicate name 'Thing1' (first at " +
+                    first + ")",
+                "T:" + PositionOf(text, "Size = 2") + ": property 'Size' assigned twice (first at " +
+                    PositionOf(text, "Size = 1") + ")",
+                "T:" + PositionOf(text, "Size = 3") + ": property 'Size' assigned twice (first at " +
+                    PositionOf(text, "Size = 1") + ")",
+                "T:" + PositionOf(text, "Tag = \"b\"") + ": property 'Tag' assigned twice (first at " +
+                    PositionOf(text, "Tag = \"a\"") + ")",
+                "T:" + PositionOf(text, "Label = \"b\"") + ": property 'Label' assigned twice (first at " +
+                    PositionOf(text, "Label = \"a\"") + ")",
+                "T:" + PositionOf(text, "Root1") +
+                    ": published member 'Thing2' of TRoot has no object in the description"}));
+}
+
 // Did you mean: every unknown name is answered with the nearest name valid at its place, a
 // difference of letter case first, then at most two edits; a name far from all gets no hint.
 struct MisspeltCase {
@@ -354,6 +393,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "Enabled needs true or false, found identifier 'True'; did you mean 'true'?"},
         MisspeltCase{"reference", Wrap("  Link = thing2"), "thing2",
                      "no object named 'thing2' in the description; did you mean 'Thing2'?"},
+        // Between names as near, the first in the order of spelling, wherever each stands.
+        MisspeltCase{"reference_tie",
+                     "Root1: TRoot {\n  Link = Thing5\n  Thing2: TThing {}\n  Thing1: TThing {}\n  Leaf1: "
+                     "TLeaf {}\n}\n",
+                     "Thing5", "no object named 'Thing5' in the description; did you mean 'Thing1'?"},
         MisspeltCase{"too_far", Wrap("  Colour = 1"), "Colour", "unknown property 'Colour' of TRoot"},
         MisspeltCase{"short_and_far", Wrap("  Nope = 1"), "Nope", "unknown property 'Nope' of TRoot"}),
     [](const auto& test) { return std::string(test.param.what); });
