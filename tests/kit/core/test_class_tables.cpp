@@ -5,6 +5,7 @@
 // faulty table raises Exception naming the class and the fault.
 
 #include "object/Exception.h"
+#include "object/NameIndex.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "object/TComponent.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -168,6 +170,22 @@ TEST(ClassTable, TakesEveryWellFormedDeclaration) {
   auto b = Plain();
   EXPECT_NO_THROW(
       (void)Flags(Other(Size(b, "Size").NotStored(), "Other"), full).Handler("Poke", &TPlain::Poke).Build());
+}
+
+// The index behind the tables' look-ups: every name keeps the place it was first given, through
+// the table's growth, and a name never added is not found, however near its spelling.
+TEST(NameIndex, KeepsEveryPlaceThroughGrowth) {
+  kit::NameIndex index;
+  const int count = 5000;
+  for (int i = 0; i < count; ++i)
+    ASSERT_EQ(index.Add("Edit" + std::to_string(i)), static_cast<std::size_t>(i));
+  EXPECT_EQ(index.Add("Edit12"), 12U);  // again: nothing added
+  EXPECT_EQ(index.Size(), static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    EXPECT_EQ(index.Find("Edit" + std::to_string(i)), static_cast<std::size_t>(i));
+  for (const char* absent : {"Edit", "Edit5000", "edit1", "Edit01", "Edit1 ", ""})
+    EXPECT_EQ(index.Find(absent), kit::NameIndex::npos) << absent;
+  EXPECT_EQ(kit::NameIndex().Find("Edit1"), kit::NameIndex::npos);
 }
 
 }  // namespace
