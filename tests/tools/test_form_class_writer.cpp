@@ -83,8 +83,8 @@ TEST_P(WrittenHandler, TakesItsParametersFromTheClassTables) {
   kit::RegisterClass(TPart::StaticClass());
   kit::RegisterClass(TGadget::StaticClass());
   const std::string text = "Form2: TForm2 {\n  Gadget1: TGadget { " + c.event + " = Gadget1Do }\n}\n";
-  const formtool::FormClassWriter writer(kit::form::Parser("Unit2.form", text).ParseDescription().root, "Unit2",
-                                         "TForm");
+  const formtool::FormClassWriter writer(kit::form::Parser("Unit2.form", text).ParseDescription().root,
+                                         "Unit2", "TForm");
   EXPECT_EQ(writer.UnknownEvents(), c.unknown);
   if (!c.unknown.empty()) return;
   const std::string header = writer.Header();
@@ -98,14 +98,18 @@ TEST_P(WrittenHandler, TakesItsParametersFromTheClassTables) {
 
 INSTANTIATE_TEST_SUITE_P(
     , WrittenHandler,
-    ::testing::Values(
-        HandlerCase{"an int by reference", "OnKey", "Gadget1Do(TObject* Sender, int& Key)",
-                    "Gadget1Do(TObject* /*Sender*/, int& /*Key*/)", {}},
-        HandlerCase{"a pointer to another class, its header included", "OnPart",
-                    "Gadget1Do(TObject* Sender, TPart* Part, bool Whole)",
-                    "Gadget1Do(TObject* /*Sender*/, TPart* /*Part*/, bool /*Whole*/)", {}},
-        HandlerCase{"no parameters", "OnBare", "Gadget1Do()", "Gadget1Do()", {}},
-        HandlerCase{"parameter names declared nowhere", "OnLoose", "", "", {"TLooseEvent"}}),
+    ::testing::Values(HandlerCase{"an int by reference",
+                                  "OnKey",
+                                  "Gadget1Do(TObject* Sender, int& Key)",
+                                  "Gadget1Do(TObject* /*Sender*/, int& /*Key*/)",
+                                  {}},
+                      HandlerCase{"a pointer to another class, its header included",
+                                  "OnPart",
+                                  "Gadget1Do(TObject* Sender, TPart* Part, bool Whole)",
+                                  "Gadget1Do(TObject* /*Sender*/, TPart* /*Part*/, bool /*Whole*/)",
+                                  {}},
+                      HandlerCase{"no parameters", "OnBare", "Gadget1Do()", "Gadget1Do()", {}},
+                      HandlerCase{"parameter names declared nowhere", "OnLoose", "", "", {"TLooseEvent"}}),
     CaseName());
 }  // namespace
 }  // namespace writer_test

@@ -154,8 +154,8 @@ TEST_P(ControlBounds, ReachTheWidgetWithoutAParent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ControlBounds,
-                         ::testing::Values(Kind<TEdit>("edit"), Kind<TMemo>("memo"), Kind<TTreeView>("tree view"),
-                                           Kind<TPageControl>("page control")),
+                         ::testing::Values(Kind<TEdit>("edit"), Kind<TMemo>("memo"),
+                                           Kind<TTreeView>("tree view"), Kind<TPageControl>("page control")),
                          CaseName());
 
 // What the user types into a memo or an edit box is the control's value at once; a value set in
