@@ -7,7 +7,6 @@
 #include "object/EventTypeName.h"
 
 #include <functional>
-#include <string_view>
 
 class TObject;
 class TTreeNode;
@@ -19,7 +18,7 @@ using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
 
 namespace kit {
 template <>
-inline constexpr std::string_view kEventTypeName<TNotifyEvent> = "TNotifyEvent";
+inline constexpr EventTypeName kEventTypeName<TNotifyEvent>{"TNotifyEvent", "Sender"};
 template <>
-inline constexpr std::string_view kEventTypeName<TTVChangedEvent> = "TTVChangedEvent";
+inline constexpr EventTypeName kEventTypeName<TTVChangedEvent>{"TTVChangedEvent", "Sender, Node"};
 }  // namespace kit

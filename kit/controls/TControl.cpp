@@ -57,6 +57,7 @@ QWidget* TControl::MakeWidget() {
   }
   widget_ = CreateWidget(home);
   InitWidget();
+  if (parent_ == nullptr) ApplyBounds();  // a parent places the widget when it takes it
   WidgetMade();
   if (parent_ != nullptr) parent_->AttachWidget(*this);
   return widget_.get();

@@ -60,9 +60,9 @@ public:
   // The widget that draws this control, or null while it has none. Looking never makes one.
   [[nodiscard]] QWidget* Widget() const noexcept { return widget_.get(); }
   [[nodiscard]] bool HasWidget() const noexcept { return widget_ != nullptr; }
-  // Makes the widget now, if the control has none yet (CreateWidget, then InitWidget), and
-  // returns it. Controls get their widgets by themselves when their parent has one; this is
-  // for code that needs a widget before that.
+  // Makes the widget now, if the control has none yet (CreateWidget, then InitWidget), with
+  // the control's place and size, parent or not, and returns it. Controls get their widgets by themselves
+  // when their parent has one; this is for code that needs a widget before that.
   QWidget* MakeWidget();
 
 protected:

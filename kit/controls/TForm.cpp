@@ -83,7 +83,6 @@ void TForm::InitWidget() {
   caption_.ShowWith(
       [this](const std::string& caption) { Widget()->setWindowTitle(kit::qt::ToQString(caption)); });
   ApplyFont();
-  ApplyBounds();
 }
 
 // The components go while this is still a form that knows it is closing (Closing), so that

@@ -8,7 +8,6 @@
 #include "object/TypeInfo.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <utility>
 #include <variant>
@@ -20,25 +19,13 @@
 // event's type; the constructor; the class table naming all of them; and the form's global.
 // The class is registered and its description embedded by the one CMake line it prints.
 //
-// A control's header is named after its class (TMemo: "TMemo.h"); the parameters of an event
-// type come from the table below, which names every event type of the controls.
+// A class's header is named after it (TMemo: "TMemo.h"); a handler's parameters come from the
+// class tables: the event's type as declared with its name (kit::kEventTypeName), so a new
+// event type needs nothing here.
 
 namespace formtool {
 
 namespace {
-struct EventType {
-  std::string parameters;
-  std::string header;  // what the parameters need beyond TForm.h, or empty
-};
-
-const std::map<std::string, EventType, std::less<>>& EventTypes() {
-  static const std::map<std::string, EventType, std::less<>> types{
-      {"TNotifyEvent", {"TObject* Sender", ""}},
-      {"TTVChangedEvent", {"TObject* Sender, TTreeNode* Node", "TTreeNode.h"}},
-  };
-  return types;
-}
-
 // "TObject* Sender, TTreeNode* Node" without the names: "TObject* /*Sender*/, TTreeNode* /*Node*/".
 std::string Unnamed(const std::string& parameters) {
   std::string out;
@@ -89,13 +76,16 @@ void FormClassWriter::CollectEvents(const std::vector<kit::form::Assignment>& as
     if (std::any_of(handlers_.begin(), handlers_.end(),
                     [&](const Handler& h) { return h.name == handler->name; }))
       continue;
-    const auto type = EventTypes().find(event->typeName);
-    if (type == EventTypes().end()) {
+    if (event->parameters == nullptr) {
       unknownEvents_.push_back(event->typeName);
       continue;
     }
-    handlers_.push_back({handler->name, type->second.parameters});
-    if (!type->second.header.empty()) headers_.push_back(type->second.header);
+    std::string parameters;
+    for (const kit::EventParameter& p : event->parameters()) {
+      parameters += (parameters.empty() ? "" : ", ") + p.type + " " + p.name;
+      if (!p.className.empty() && p.className != "TObject") headers_.push_back(p.className + ".h");
+    }
+    handlers_.push_back({handler->name, parameters});
   }
 }
 

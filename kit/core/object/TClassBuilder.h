@@ -19,11 +19,58 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <variant>
 #include <vector>
+
+namespace kit {
+
+// The parameters of a handler type std::function<void(Args...)>, for tools that write
+// handlers: each a pointer to a class with a table, or a bool or int (by value or reference).
+template <class E>
+struct HandlerSignature;
+template <class... Args>
+struct HandlerSignature<std::function<void(Args...)>> {
+  static constexpr std::size_t kArity = sizeof...(Args);
+  // `names` as kEventTypeName declares them: "Sender, Node".
+  static std::vector<EventParameter> Parameters(std::string_view names) {
+    std::vector<EventParameter> parameters;
+    (parameters.push_back(Parameter<Args>(NextName(names))), ...);
+    (void)names;  // a handler without parameters has none
+    return parameters;
+  }
+
+private:
+  static std::string NextName(std::string_view& names) {
+    const std::size_t comma = names.find(',');
+    std::string_view name = names.substr(0, comma);
+    names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return std::string(name);
+  }
+  template <class A>
+  static EventParameter Parameter(std::string name) {
+    using Plain = std::remove_cvref_t<A>;
+    if constexpr (std::is_pointer_v<A>) {
+      using Pointee = std::remove_pointer_t<A>;
+      std::string cls = std::remove_cv_t<Pointee>::StaticClass().Name();
+      return {(std::is_const_v<Pointee> ? "const " : "") + cls + "*", std::move(name), cls};
+    } else {
+      static_assert(std::is_same_v<Plain, bool> || std::is_same_v<Plain, int>,
+                    "a handler parameter is a pointer to a class with a table, a bool or an int");
+      std::string type = std::is_same_v<Plain, bool> ? "bool" : "int";
+      if constexpr (std::is_const_v<std::remove_reference_t<A>>) type = "const " + type;
+      if constexpr (std::is_reference_v<A>) type += "&";
+      return {std::move(type), std::move(name), ""};
+    }
+  }
+};
+
+}  // namespace kit
 
 // A declaration the tables cannot hold raises Exception naming the class and what is wrong:
 // a name that is no identifier, a name given twice (here or by an ancestor), a set type of
@@ -135,7 +182,8 @@ public:
                                                    },
                                                    [field](TObject& o, const std::any& h) {
                                                      static_cast<T&>(o).*field = std::any_cast<const E&>(h);
-                                                   }});
+                                                   },
+                                                   EventParameters<E>()});
   }
   // The last property added, a reference, refers only to a child object of its own object.
   TClassBuilder& ChildrenOnly() {
@@ -147,9 +195,9 @@ public:
   // The same, with the handler type's name declared beside its type (kit::kEventTypeName).
   template <class E>
   TClassBuilder& Event(std::string name, E T::*field) {
-    static_assert(!kit::kEventTypeName<E>.empty(),
+    static_assert(!kit::kEventTypeName<E>.name.empty(),
                   "declare the handler type's name with kit::kEventTypeName");
-    return Event(std::move(name), std::string(kit::kEventTypeName<E>), field);
+    return Event(std::move(name), std::string(kit::kEventTypeName<E>.name), field);
   }
   // The last property added is read but never written (another property says the same).
   TClassBuilder& NotStored() {
@@ -195,6 +243,19 @@ private:
   static constexpr std::size_t kMaxSetValues = 32;  // one bit each in a std::uint32_t
   static constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
   static constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+
+  // The handler's parameters (kit::EventProperty::parameters), when the type's names are declared.
+  template <class E>
+  static constexpr auto EventParameters() -> std::vector<kit::EventParameter> (*)() {
+    constexpr kit::EventTypeName declared = kit::kEventTypeName<E>;
+    if constexpr (declared.name.empty()) {
+      return nullptr;
+    } else {
+      static_assert(declared.Count() == kit::HandlerSignature<E>::kArity,
+                    "kit::kEventTypeName names as many parameters as the handler type has");
+      return [] { return kit::HandlerSignature<E>::Parameters(kit::kEventTypeName<E>.parameters); };
+    }
+  }
 
   // What an event reads back (see Event).
   template <class E>

@@ -88,6 +88,12 @@ struct CollectionProperty {  // a list of items the owner creates on request
   std::function<std::vector<TObject*>(TObject&)> items;  // in order
   std::function<TObject&(TObject&)> add;
 };
+// One parameter of a handler type, as a form class's handler declares it.
+struct EventParameter {
+  std::string type;       // "TTreeNode*"
+  std::string name;       // "Node"
+  std::string className;  // the class `type` points to ("TTreeNode"), or empty
+};
 struct EventProperty {
   std::type_index signature;  // the std::function type of the handler
   std::string typeName;
@@ -95,6 +101,9 @@ struct EventProperty {
   // name when it holds another function, or null when it is empty.
   std::function<const std::string*(const TObject&)> get;
   std::function<void(TObject&, const std::any&)> set;  // the any holds that std::function
+  // The handler's parameters, from the type's declaration (kit::kEventTypeName); null when
+  // the type's parameter names are declared nowhere. Asked only by tools, so made on request.
+  std::vector<EventParameter> (*parameters)() = nullptr;
 };
 
 using PropertyType =

@@ -16,7 +16,10 @@
 #include <QTreeView>
 
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,6 +114,49 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 {"b", "c"}}),
     CaseName());
+
+struct BoundsCase {
+  std::string what;
+  std::function<std::unique_ptr<TControl>(TComponent* owner)> make;
+  // What gtest prints for a failing case: its description, not its bytes.
+  friend void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.what; }
+};
+
+template <class T>
+BoundsCase Kind(std::string what) {
+  return {std::move(what), [](TComponent* owner) { return std::make_unique<T>(owner); }};
+}
+
+class ControlBounds : public ::testing::TestWithParam<BoundsCase> {};
+
+// A control that has no parent yet gets its place and size when its widget is made, alone or
+// waiting under its owner's widget, follows later changes, and keeps them when it is put in a parent.
+TEST_P(ControlBounds, ReachTheWidgetWithoutAParent) {
+  TTestForm form(nullptr);
+  form.MakeWidget();
+  for (TComponent* owner : {static_cast<TComponent*>(nullptr), static_cast<TComponent*>(&form)}) {
+    SCOPED_TRACE(owner == nullptr ? "without an owner" : "owned by a form");
+    const std::unique_ptr<TControl> control = GetParam().make(owner);
+    const auto kept = [&control] {
+      return QRect(control->Left(), control->Top(), control->Width(), control->Height());
+    };
+    control->SetBounds(4, 5, 90, 30);
+    const QWidget& widget = *control->MakeWidget();
+    EXPECT_EQ(widget.geometry(), kept());
+    EXPECT_EQ(widget.pos(), QPoint(4, 5));
+    control->SetBounds(8, 9, 120, 40);
+    EXPECT_EQ(widget.geometry(), kept());
+    EXPECT_EQ(widget.pos(), QPoint(8, 9));
+    control->SetParent(&form);
+    EXPECT_EQ(widget.geometry(), kept());
+    control->SetParent(nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ControlBounds,
+                         ::testing::Values(Kind<TEdit>("edit"), Kind<TMemo>("memo"),
+                                           Kind<TTreeView>("tree view"), Kind<TPageControl>("page control")),
+                         CaseName());
 
 // What the user types into a memo or an edit box is the control's value at once; a value set in
 // code is kept whole, even where the box would shorten it.
