@@ -6,8 +6,8 @@
 // generic form, a class that is no form class refused at its place; and a form class written
 // by `formtool class` from a new description, compiled here and read from that description.
 
-#include "FixtureSecond.h"
 #include "CaseName.h"
+#include "FixtureSecond.h"
 #include "PositionOf.h"
 #include "TApplication.h"
 #include "TMemo.h"
@@ -156,13 +156,13 @@ TEST(FormRoot, ACompiledFormClassIsReadIntoItsClass) {
   EXPECT_TRUE(notes.empty());
 }
 
-// TFixtureSecondForm was written by `formtool class tests/forms/FixtureSecond.form` at build time: it compiles,
-// and reading its description fills every member and binds its handler.
+// TFixtureSecondForm was written by `formtool class tests/forms/FixtureSecond.form` at build time: it
+// compiles, and reading its description fills every member and binds its handler.
 TEST(GeneratedFormClass, ReadsTheDescriptionItWasWrittenFrom) {
   TComponent owner(nullptr);
-  auto& about = dynamic_cast<TFixtureSecondForm&>(
-      TForm::CreateFromText(TFixtureSecondForm::StaticClass(), &owner,
-                            ReadFile(SHEETS_SOURCE_DIR "/tests/forms/FixtureSecond.form"), "FixtureSecond.form"));
+  auto& about = dynamic_cast<TFixtureSecondForm&>(TForm::CreateFromText(
+      TFixtureSecondForm::StaticClass(), &owner,
+      ReadFile(SHEETS_SOURCE_DIR "/tests/forms/FixtureSecond.form"), "FixtureSecond.form"));
   EXPECT_EQ(about.Caption(), "About sheets");
   ASSERT_NE(about.Memo1, nullptr);
   EXPECT_EQ(about.Memo1, about.FindComponent("Memo1"));

@@ -47,7 +47,8 @@ std::string Cell(const std::string& text) {
 
 // The values DescribeComponent gives a new `cls` named after its class, every default kept;
 // with `oneItemOf`, after adding an item to that collection of it.
-std::vector<kit::form::Assignment> NewValues(const TClass& cls, const kit::CollectionProperty* oneItemOf = nullptr) {
+std::vector<kit::form::Assignment> NewValues(const TClass& cls,
+                                             const kit::CollectionProperty* oneItemOf = nullptr) {
   const std::unique_ptr<TComponent> instance(cls.CreateUnloaded(nullptr));
   instance->SetName("New" + cls.Name().substr(1));
   if (oneItemOf != nullptr) oneItemOf->add(*instance);
@@ -65,8 +66,8 @@ using Enumerations = std::map<std::string, const kit::TEnumType*>;
 
 // A class's section: `intro`, its properties with the defaults `values` holds, its events;
 // the types of its enumeration and set properties go to `enums`.
-std::string Section(const TClass& cls, const std::string& intro, const std::vector<kit::form::Assignment>& values,
-                    Enumerations& enums) {
+std::string Section(const TClass& cls, const std::string& intro,
+                    const std::vector<kit::form::Assignment>& values, Enumerations& enums) {
   std::ostringstream properties;
   std::ostringstream events;
   for (const kit::PropertyInfo* p : cls.Properties()) {
@@ -110,10 +111,11 @@ std::string ComponentSection(const TClass& cls, std::map<std::string, Part>& par
       const std::vector<kit::form::Assignment> withItem = NewValues(cls, collection);
       const kit::form::Value* items = Find(withItem, p->name);
       if (items != nullptr && !std::get<kit::form::Value::List>(items->data).empty())
-        parts.emplace(collection->itemType().Name(),
-                      Part{&collection->itemType(),
-                           "A collection item: `" + cls.Name() + "." + p->name + " = [{ ... }, ...]`.",
-                           std::get<kit::form::Value::Record>(std::get<kit::form::Value::List>(items->data)[0].data)});
+        parts.emplace(
+            collection->itemType().Name(),
+            Part{&collection->itemType(),
+                 "A collection item: `" + cls.Name() + "." + p->name + " = [{ ... }, ...]`.",
+                 std::get<kit::form::Value::Record>(std::get<kit::form::Value::List>(items->data)[0].data)});
     }
   }
   const std::string intro = cls.Parent() != nullptr ? "Derives from " + cls.Parent()->Name() + "." : "";
@@ -122,11 +124,13 @@ std::string ComponentSection(const TClass& cls, std::map<std::string, Part>& par
 
 std::string EnumerationSection(const Enumerations& enums) {
   std::ostringstream out;
-  out << "### Enumerations\n\nThe identifiers an enumeration property takes, or a set property's brackets hold.\n\n"
+  out << "### Enumerations\n\nThe identifiers an enumeration property takes, or a set property's brackets "
+         "hold.\n\n"
       << "| type | identifiers |\n|---|---|\n";
   for (const auto& [name, type] : enums) {
     out << "| " << name << " |";
-    for (std::size_t i = 0; i < type->values.size(); ++i) out << (i == 0 ? " " : ", ") << Cell(type->values[i]);
+    for (std::size_t i = 0; i < type->values.size(); ++i)
+      out << (i == 0 ? " " : ", ") << Cell(type->values[i]);
     out << " |\n";
   }
   return out.str();

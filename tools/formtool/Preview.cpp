@@ -154,7 +154,8 @@ private:
   }
 
   // The generic form, said plainly, with what a class would bind.
-  std::vector<std::string> NotesOf(const kit::form::ObjectNode& tree, const std::vector<EReadError>& unbound) const {
+  std::vector<std::string> NotesOf(const kit::form::ObjectNode& tree,
+                                   const std::vector<EReadError>& unbound) const {
     std::vector<std::string> notes{
         EReadError(path_, tree.classPos,
                    "note: built as the generic form (TForm): " + tree.className +
@@ -280,7 +281,7 @@ private:
   std::string lastFault_;
   std::pair<int, int> describedSize_{-1, -1};
   bool standIn_ = false;
-  int roomBelow_ = 0;  // the height the window was grown by for the notes strip
+  int roomBelow_ = 0;                  // the height the window was grown by for the notes strip
   std::unique_ptr<TComponent> owner_;  // owns the form shown
   TForm* form_ = nullptr;
   QLabel* strip_ = nullptr;           // owned by the form's window

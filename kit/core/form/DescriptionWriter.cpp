@@ -202,30 +202,30 @@ private:
       return;
     }
     const std::string text = InlineValue(a.value);
-    std::visit(
-        Overloaded{
-            [&](const IntegerProperty& p) {
-              std::string shown = text;
-              if (const auto* id = std::get_if<Value::Identifier>(&a.value.data))
-                if (p.constants != nullptr)
-                  if (const auto n = p.constants->Find(id->name)) shown += " (" + std::to_string(*n) + ")";
-              Entry(a, depth, KindName(a.property->type), shown);
-            },
-            [&](const ObjectProperty& p) {
-              Line(depth, a.name + ": " + p.type().Name());
-              Properties(std::get<Value::Record>(a.value.data), depth + 1);
-            },
-            [&](const CollectionProperty& p) {
-              const auto& items = std::get<Value::List>(a.value.data);
-              Line(depth, a.name + ": " + std::to_string(items.size()) + " x " + p.itemType().Name());
-              for (std::size_t i = 0; i < items.size(); ++i) {
-                Line(depth + 1, std::string(1, '[').append(std::to_string(i)).append("]"));
-                Properties(std::get<Value::Record>(items[i].data), depth + 2);
-              }
-            },
-            [&](const auto&) { Entry(a, depth, KindName(a.property->type), text); },
-        },
-        a.property->type);
+    std::visit(Overloaded{
+                   [&](const IntegerProperty& p) {
+                     std::string shown = text;
+                     if (const auto* id = std::get_if<Value::Identifier>(&a.value.data))
+                       if (p.constants != nullptr)
+                         if (const auto n = p.constants->Find(id->name))
+                           shown += " (" + std::to_string(*n) + ")";
+                     Entry(a, depth, KindName(a.property->type), shown);
+                   },
+                   [&](const ObjectProperty& p) {
+                     Line(depth, a.name + ": " + p.type().Name());
+                     Properties(std::get<Value::Record>(a.value.data), depth + 1);
+                   },
+                   [&](const CollectionProperty& p) {
+                     const auto& items = std::get<Value::List>(a.value.data);
+                     Line(depth, a.name + ": " + std::to_string(items.size()) + " x " + p.itemType().Name());
+                     for (std::size_t i = 0; i < items.size(); ++i) {
+                       Line(depth + 1, std::string(1, '[').append(std::to_string(i)).append("]"));
+                       Properties(std::get<Value::Record>(items[i].data), depth + 2);
+                     }
+                   },
+                   [&](const auto&) { Entry(a, depth, KindName(a.property->type), text); },
+               },
+               a.property->type);
   }
 
   bool kinds_;
