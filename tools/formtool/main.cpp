@@ -266,7 +266,8 @@ int WriteClass(const std::string& file, const std::string& folder) {
     }
     std::cout << "wrote " << name << "\n";
   }
-  std::cout << "add to forms/CMakeLists.txt: kit_add_form(forms " << unit << ")\n";
+  std::cout << "add to forms/CMakeLists.txt: kit_add_form(forms " << unit << ")"
+            << " (kit_add_form(forms " << unit << " SHOWN) opens it at start-up beside the main form)\n";
   return 0;
 }
 }  // namespace
