@@ -8,12 +8,15 @@
 #   RegisterFormClasses() (declared in forms/FormClasses.h) that registers every form added to
 #   it: formtool and the tests call it through kit::ProgramScope's registerClasses option.
 #
-# kit_add_form(<library> <unit> [CLASS <class>])
+# kit_add_form(<library> <unit> [SHOWN] [CLASS <class>])
 #   Adds the form <unit>: its class (<unit>.h, <unit>.cpp) is compiled into <library> and
 #   registered; its description <unit>.form is embedded, as RCDATA named after the class in
 #   capitals (TForm1: TFORM1), by kit_embed_resources in every executable that links
 #   <library> (tests included), after the build's check against that very class. The class is
 #   the one the description's root names, unless CLASS says.
+#   SHOWN: the program opens the form at start-up beside the main form: kit_embed_resources
+#   adds it to the application's start-up forms, which Application->Run creates (owned by the
+#   application, stored in the unit's global, the root's name) after the main form and shows.
 
 function(kit_form_library library)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${library}_classes.cpp)
@@ -36,17 +39,20 @@ $<$<BOOL:${classes}>:  kit::RegisterClass($<JOIN:${classes},::StaticClass())$<SE
 endfunction()
 
 function(kit_add_form library unit)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "CLASS" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "SHOWN" "CLASS" "")
   set(form ${CMAKE_CURRENT_SOURCE_DIR}/${unit}.form)
   set(cls ${arg_CLASS})
-  if(NOT cls)
+  if(NOT cls OR arg_SHOWN)
     # The root is the first "Name: Class" of the description; properties read "Name = value".
-    set(root_line "^[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*:[ \t]*([A-Za-z_][A-Za-z0-9_]*)")
+    set(root_line "^[ \t]*([A-Za-z_][A-Za-z0-9_]*)[ \t]*:[ \t]*([A-Za-z_][A-Za-z0-9_]*)")
     file(STRINGS ${form} roots REGEX "${root_line}" LIMIT_COUNT 1)
     if(NOT roots)
       message(FATAL_ERROR "kit_add_form(${unit}): no 'Name: Class {' in ${form}")
     endif()
-    string(REGEX REPLACE "${root_line}.*" "\\1" cls "${roots}")
+    string(REGEX REPLACE "${root_line}.*" "\\1" global "${roots}")
+    if(NOT cls)
+      string(REGEX REPLACE "${root_line}.*" "\\2" cls "${roots}")
+    endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${form})
   endif()
   string(TOUPPER ${cls} resource)
@@ -54,4 +60,7 @@ function(kit_add_form library unit)
   set_property(TARGET ${library} APPEND PROPERTY KIT_FORM_CLASSES ${cls})
   set_property(TARGET ${library} APPEND PROPERTY KIT_FORM_HEADERS ${unit}.h)
   set_property(TARGET ${library} APPEND PROPERTY KIT_FORM_RESOURCES "RCDATA|${resource}|${form}")
+  if(arg_SHOWN)
+    set_property(TARGET ${library} APPEND PROPERTY KIT_STARTUP_FORMS "${cls}|${global}|${unit}.h")
+  endif()
 endfunction()

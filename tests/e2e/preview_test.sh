@@ -110,6 +110,15 @@ check "it says it built the generic form" log_has "$NEW:1:8: note: built as the 
 check "it lists the member a class would publish" \
     log_has "$NEW:6:3: note: 'Memo1' would be a published member (TMemo* Memo1) of TAboutForm" 1
 shot new-form
+# The notes strip sits below the form's area (client 292x166 for 300x200), not over it: the
+# window is taller than that area, and the form's face below the memo (client y 112..160) looks
+# as the face beside it does (x 220..280, y 10..50), not as the pale strip.
+client_geometry
+check "the notes strip makes the window taller than the form's area (166, now $CH)" test "$CH" -gt 166
+FOOT=$(mean "$ART/new-form.png" "20 120 150 36")
+FACE=$(mean "$ART/new-form.png" "220 10 60 40")
+check "the foot of the form's area is the form's face ($FOOT), as beside the memo ($FACE)" \
+    awk -v a="$FOOT" -v b="$FACE" 'BEGIN { d = a - b; exit !(a != "" && b != "" && d < 0.02 && d > -0.02) }'
 new_form "About sheets" 200 >"$TMPD/next.form"; save_in_place "$TMPD/next.form"
 check "a save of the new form retitles its window" find_window "About sheets" 2
 new_form "About sheets" '"wide"' >"$TMPD/faulty.form"; save_by_rename "$TMPD/faulty.form"

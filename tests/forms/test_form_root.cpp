@@ -6,8 +6,8 @@
 // generic form, a class that is no form class refused at its place; and a form class written
 // by `formtool class` from a new description, compiled here and read from that description.
 
-#include "About.h"
 #include "CaseName.h"
+#include "FixtureSecond.h"
 #include "PositionOf.h"
 #include "TApplication.h"
 #include "TMemo.h"
@@ -156,13 +156,13 @@ TEST(FormRoot, ACompiledFormClassIsReadIntoItsClass) {
   EXPECT_TRUE(notes.empty());
 }
 
-// TAboutForm was written by `formtool class tests/forms/About.form` at build time: it compiles,
-// and reading its description fills every member and binds its handler.
+// TFixtureSecondForm was written by `formtool class tests/forms/FixtureSecond.form` at build time: it
+// compiles, and reading its description fills every member and binds its handler.
 TEST(GeneratedFormClass, ReadsTheDescriptionItWasWrittenFrom) {
   TComponent owner(nullptr);
-  auto& about = dynamic_cast<TAboutForm&>(
-      TForm::CreateFromText(TAboutForm::StaticClass(), &owner,
-                            ReadFile(SHEETS_SOURCE_DIR "/tests/forms/About.form"), "About.form"));
+  auto& about = dynamic_cast<TFixtureSecondForm&>(TForm::CreateFromText(
+      TFixtureSecondForm::StaticClass(), &owner,
+      ReadFile(SHEETS_SOURCE_DIR "/tests/forms/FixtureSecond.form"), "FixtureSecond.form"));
   EXPECT_EQ(about.Caption(), "About sheets");
   ASSERT_NE(about.Memo1, nullptr);
   EXPECT_EQ(about.Memo1, about.FindComponent("Memo1"));
@@ -174,14 +174,14 @@ TEST(GeneratedFormClass, ReadsTheDescriptionItWasWrittenFrom) {
 
 // What docs/architecture.md ("Adding a form") says of a second form: created after the main
 // form it is not the main form; it is the application's, shown with Show; closing its window
-// hides it and ends nothing, and it can be shown again. (This program embeds About.form as
-// TABOUTFORM beside TFORM1, as kit_add_form would.)
+// hides it and ends nothing, and it can be shown again. (This program embeds FixtureSecond.form as
+// TFIXTURESECONDFORM beside TFORM1, as kit_add_form would.)
 class AddingAForm : public ::testing::Test {
 protected:
   void TearDown() override {
-    if (About != nullptr) Application->DestroyComponent(About);
+    if (FixtureSecond != nullptr) Application->DestroyComponent(FixtureSecond);
     if (Form1 != nullptr) Application->DestroyComponent(Form1);
-    About = nullptr;
+    FixtureSecond = nullptr;
     Form1 = nullptr;
   }
 };
@@ -189,18 +189,18 @@ protected:
 TEST_F(AddingAForm, ASecondFormIsShownAndClosedBesideTheMainForm) {
   ASSERT_EQ(Form1, nullptr);
   Application->CreateForm(TForm1::StaticClass(), &Form1);
-  Application->CreateForm(TAboutForm::StaticClass(), &About);
+  Application->CreateForm(TFixtureSecondForm::StaticClass(), &FixtureSecond);
   EXPECT_EQ(Application->MainForm(), Form1);
-  EXPECT_EQ(About->Owner(), Application);
-  EXPECT_EQ(About->Memo1, About->FindComponent("Memo1"));
+  EXPECT_EQ(FixtureSecond->Owner(), Application);
+  EXPECT_EQ(FixtureSecond->Memo1, FixtureSecond->FindComponent("Memo1"));
   Form1->Show();
-  About->Show();
-  EXPECT_TRUE(About->Widget()->isVisible());
-  About->Close();
-  EXPECT_FALSE(About->Widget()->isVisible());
+  FixtureSecond->Show();
+  EXPECT_TRUE(FixtureSecond->Widget()->isVisible());
+  FixtureSecond->Close();
+  EXPECT_FALSE(FixtureSecond->Widget()->isVisible());
   EXPECT_FALSE(Application->Terminated());
   EXPECT_TRUE(Form1->Widget()->isVisible());
-  About->Show();
-  EXPECT_TRUE(About->Widget()->isVisible());
+  FixtureSecond->Show();
+  EXPECT_TRUE(FixtureSecond->Widget()->isVisible());
 }
 }  // namespace

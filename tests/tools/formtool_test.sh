@@ -265,7 +265,7 @@ done
 mkdir "$work/class"
 out=$("$tool" class "$src/forms/Unit1.form" "$work/class" 2>&1)
 expect "class: writes the header and the source, names the CMake line" "$?:$(sed "s#$work/##" <<<"$out" | paste -sd'|' -)" \
-  "0:wrote class/Unit1.h|wrote class/Unit1.cpp|add to forms/CMakeLists.txt: kit_add_form(forms Unit1)"
+  "0:wrote class/Unit1.h|wrote class/Unit1.cpp|add to forms/CMakeLists.txt: kit_add_form(forms Unit1) (kit_add_form(forms Unit1 SHOWN) opens it at start-up beside the main form)"
 published() { grep -E '^  (T[A-Za-z]+\* [A-Za-z0-9_]+ = nullptr|void [A-Za-z0-9_]+\(.*\));$' "$1" | sort; }
 expect "class: on forms/Unit1.form, the members, types and handler of forms/Unit1.h" \
   "$(published "$work/class/Unit1.h")" "$(published "$src/forms/Unit1.h")"

@@ -37,8 +37,10 @@
 // instead of the description embedded in the executable: TForm::CreateFromText creates the
 // form through its class, so a TForm1 gets its members and handlers bound as in the program.
 // A root naming TForm or a class the tool does not know is built as the generic form, every
-// component shown, and a pale strip at the window's foot says so and lists what a class would
-// bind. A root naming a class that is no form class is a fault like any other.
+// component shown, and a pale strip says so and lists what a class would bind: below the
+// form's area, the window grown by the strip's height and the strip's height kept out of the
+// area its aligned controls fill, so that the whole form stays in sight. A root naming a class
+// that is no form class is a fault like any other.
 //
 // Following saves: editors save in place, or write a new file and rename it over the old
 // one, or delete and create again. A watch on the file alone loses it at the first rename,
@@ -148,33 +150,50 @@ private:
     }
     if (!lastFault_.empty()) std::cerr << path_ << ": no faults\n";
     lastFault_.clear();
-    Replace(std::move(owner), *form);
-    if (root.generic) ShowNotes(tree, unbound);
+    Replace(std::move(owner), *form, root.generic ? NotesOf(tree, unbound) : std::vector<std::string>());
   }
 
-  // The generic form, said plainly, with what a class would bind: in a pale strip that is no
-  // alarm, and on standard error.
-  void ShowNotes(const kit::form::ObjectNode& tree, const std::vector<EReadError>& unbound) {
+  // The generic form, said plainly, with what a class would bind.
+  std::vector<std::string> NotesOf(const kit::form::ObjectNode& tree,
+                                   const std::vector<EReadError>& unbound) const {
     std::vector<std::string> notes{
         EReadError(path_, tree.classPos,
                    "note: built as the generic form (TForm): " + tree.className +
                        " is no compiled form class, so nothing is bound; formtool class writes it")
             .Message()};
     for (const EReadError& e : unbound) notes.push_back(e.Message());
-    ShowStrip(notes, QColor(0xFF, 0xF8, 0xDC), "Notes in ");
+    return notes;
   }
 
-  // Shows `form` where the window stood, then lets the old one go.
-  void Replace(std::unique_ptr<TComponent> owner, TForm& form) {
+  // The notes in a pale strip that is no alarm, below the form's area, and on standard error.
+  void ShowNotes(const std::vector<std::string>& notes) {
+    ShowStrip(notes, QColor(0xFF, 0xF8, 0xDC), "Notes in ");
+    MakeRoomBelow();
+  }
+
+  // Grows the window by the strip's height and keeps that height out of the form's area.
+  void MakeRoomBelow() {
+    QWidget& window = *strip_->parentWidget();
+    const int height = strip_->heightForWidth(window.width());
+    window.resize(window.width(), window.height() - roomBelow_ + height);
+    roomBelow_ = height;
+    PlaceStrip();
+  }
+
+  // Shows `form` where the window stood, with `notes` below it when there are any, then lets
+  // the old one go.
+  void Replace(std::unique_ptr<TComponent> owner, TForm& form, const std::vector<std::string>& notes) {
     QWidget& window = *form.MakeWidget();
     const std::pair<int, int> describedSize{form.Width(), form.Height()};
     if (form_ != nullptr && form_->HasWidget()) {
       const QWidget& old = *form_->Widget();
       window.move(old.pos());
-      if (describedSize == describedSize_) window.resize(old.size());
+      if (describedSize == describedSize_) window.resize(old.width(), old.height() - roomBelow_);
     }
+    roomBelow_ = 0;
     if (!standIn_) describedSize_ = describedSize;
-    Attach(window);  // the old window's hook goes: its going is no close
+    Attach(form);  // the old window's hook goes: its going is no close
+    if (!notes.empty()) ShowNotes(notes);
     form.Show();
     owner_ = std::move(owner);
     form_ = &form;
@@ -186,11 +205,13 @@ private:
     TForm& form = TForm::CreateFromText(TForm::StaticClass(), owner.get(), "Preview: TForm {}", "formtool");
     form.SetCaption(QFileInfo(file_).fileName().toStdString());
     standIn_ = true;
-    Replace(std::move(owner), form);
+    Replace(std::move(owner), form, {});
     standIn_ = false;
   }
 
-  void Attach(QWidget& window) {
+  void Attach(TForm& form) {
+    QWidget& window = *form.Widget();
+    stripForm_ = &form;
     strip_ = new QLabel(&window);  // the window owns it
     strip_->setObjectName("faults");
     strip_->setAccessibleName("Faults in " + QFileInfo(file_).fileName());
@@ -236,10 +257,18 @@ private:
     PlaceStrip();
   }
 
+  // The strip at the window's foot, as high as its text needs at the window's width; with room
+  // made below the form, that room follows the strip's height and the form's aligned controls
+  // stay out of it.
   void PlaceStrip() {
-    if (strip_ == nullptr || !strip_->isVisible()) return;
-    const QWidget& window = *strip_->parentWidget();
+    if (strip_ == nullptr || strip_->isHidden()) return;
+    QWidget& window = *strip_->parentWidget();
     const int height = std::min(strip_->heightForWidth(window.width()), window.height());
+    if (roomBelow_ > 0 && window.contentsMargins().bottom() != height) {
+      roomBelow_ = height;
+      window.setContentsMargins(0, 0, 0, height);
+      stripForm_->AlignControls();
+    }
     strip_->setGeometry(0, window.height() - height, window.width(), height);
   }
 
@@ -252,9 +281,11 @@ private:
   std::string lastFault_;
   std::pair<int, int> describedSize_{-1, -1};
   bool standIn_ = false;
+  int roomBelow_ = 0;                  // the height the window was grown by for the notes strip
   std::unique_ptr<TComponent> owner_;  // owns the form shown
   TForm* form_ = nullptr;
   QLabel* strip_ = nullptr;           // owned by the form's window
+  TForm* stripForm_ = nullptr;        // the form whose window holds the strip
   std::unique_ptr<WindowHook> hook_;  // last: goes first
 };
 

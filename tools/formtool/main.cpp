@@ -12,6 +12,8 @@
 //                                     (on Qt's offscreen platform unless QT_QPA_PLATFORM says)
 //   formtool preview FILE             the form in a window, built again after every save
 //   formtool class FILE [DIR]         the form class FILE needs, as DIR/UNIT.h and DIR/UNIT.cpp
+//   formtool classes                  every class a description may name: its properties (kind,
+//                                     default) and events, as docs/form-format.md lists them
 //
 // A description whose root names a compiled form class is read strictly into that class; one
 // whose root names TForm or a class the tool does not know is built as the generic form, and
@@ -24,6 +26,7 @@
 // registered; check, format and class without the toolkit, which they do not need. The
 // toolkit's own diagnostics stay off standard error, which holds formtool's messages only.
 
+#include "ClassReference.h"
 #include "Files.h"
 #include "FormClassWriter.h"
 #include "FormClasses.h"
@@ -67,6 +70,7 @@ int Usage() {
                "       formtool dump FILE\n"
                "       formtool preview FILE\n"
                "       formtool class FILE [DIR]\n"
+               "       formtool classes\n"
                "FILE '-' reads standard input (not for preview and class).\n";
   return 2;
 }
@@ -202,6 +206,22 @@ int Dump(const std::string& file, int& argc, char** argv) {
   return 0;
 }
 
+// The class reference, from new instances of the classes: offscreen, as dump runs.
+int Classes(int& argc, char** argv) {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const kit::ProgramScope scope(
+      argc, argv,
+      {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen", .onToolkitStarted = {}},
+      {.registerClasses = RegisterFormClasses, .toolkit = true});
+  try {
+    std::cout << formtool::ClassReference();
+  } catch (const Exception& e) {
+    std::cerr << e.Message() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 // The unit a description's file names: "forms/Unit2.form" -> "Unit2".
 std::string UnitOf(const std::string& path) {
   std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
@@ -246,7 +266,8 @@ int WriteClass(const std::string& file, const std::string& folder) {
     }
     std::cout << "wrote " << name << "\n";
   }
-  std::cout << "add to forms/CMakeLists.txt: kit_add_form(forms " << unit << ")\n";
+  std::cout << "add to forms/CMakeLists.txt: kit_add_form(forms " << unit << ")"
+            << " (kit_add_form(forms " << unit << " SHOWN) opens it at start-up beside the main form)\n";
   return 0;
 }
 }  // namespace
@@ -270,6 +291,7 @@ int main(int argc, char** argv) {
   if (verb == "dump" && files.size() == 1) return Dump(files[0], argc, argv);
   if (verb == "preview" && files.size() == 1)
     return formtool::RunPreview(argc, argv, files[0], RegisterFormClasses);
+  if (verb == "classes" && files.empty()) return Classes(argc, argv);
   if (verb == "class" && (files.size() == 1 || files.size() == 2))
     return WriteClass(files[0], files.size() == 2 ? files[1] : std::string());
   return Usage();

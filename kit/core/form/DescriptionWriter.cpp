@@ -202,42 +202,52 @@ private:
       return;
     }
     const std::string text = InlineValue(a.value);
-    std::visit(
-        Overloaded{
-            [&](const IntegerProperty& p) {
-              std::string shown = text;
-              if (const auto* id = std::get_if<Value::Identifier>(&a.value.data))
-                if (p.constants != nullptr)
-                  if (const auto n = p.constants->Find(id->name)) shown += " (" + std::to_string(*n) + ")";
-              Entry(a, depth, "integer", shown);
-            },
-            [&](const StringProperty&) { Entry(a, depth, "string", text); },
-            [&](const BooleanProperty&) { Entry(a, depth, "boolean", text); },
-            [&](const EnumProperty& p) { Entry(a, depth, p.type->name, text); },
-            [&](const SetProperty& p) { Entry(a, depth, "set of " + p.elementType->name, text); },
-            [&](const StringsProperty&) { Entry(a, depth, "strings", text); },
-            [&](const ReferenceProperty& p) { Entry(a, depth, "reference to " + p.type().Name(), text); },
-            [&](const ObjectProperty& p) {
-              Line(depth, a.name + ": " + p.type().Name());
-              Properties(std::get<Value::Record>(a.value.data), depth + 1);
-            },
-            [&](const CollectionProperty& p) {
-              const auto& items = std::get<Value::List>(a.value.data);
-              Line(depth, a.name + ": " + std::to_string(items.size()) + " x " + p.itemType().Name());
-              for (std::size_t i = 0; i < items.size(); ++i) {
-                Line(depth + 1, std::string(1, '[').append(std::to_string(i)).append("]"));
-                Properties(std::get<Value::Record>(items[i].data), depth + 2);
-              }
-            },
-            [&](const EventProperty& p) { Entry(a, depth, "event " + p.typeName, text); },
-        },
-        a.property->type);
+    std::visit(Overloaded{
+                   [&](const IntegerProperty& p) {
+                     std::string shown = text;
+                     if (const auto* id = std::get_if<Value::Identifier>(&a.value.data))
+                       if (p.constants != nullptr)
+                         if (const auto n = p.constants->Find(id->name))
+                           shown += " (" + std::to_string(*n) + ")";
+                     Entry(a, depth, KindName(a.property->type), shown);
+                   },
+                   [&](const ObjectProperty& p) {
+                     Line(depth, a.name + ": " + p.type().Name());
+                     Properties(std::get<Value::Record>(a.value.data), depth + 1);
+                   },
+                   [&](const CollectionProperty& p) {
+                     const auto& items = std::get<Value::List>(a.value.data);
+                     Line(depth, a.name + ": " + std::to_string(items.size()) + " x " + p.itemType().Name());
+                     for (std::size_t i = 0; i < items.size(); ++i) {
+                       Line(depth + 1, std::string(1, '[').append(std::to_string(i)).append("]"));
+                       Properties(std::get<Value::Record>(items[i].data), depth + 2);
+                     }
+                   },
+                   [&](const auto&) { Entry(a, depth, KindName(a.property->type), text); },
+               },
+               a.property->type);
   }
 
   bool kinds_;
   std::ostringstream out_;
 };
 }  // namespace
+
+std::string KindName(const PropertyType& type) {
+  return std::visit(Overloaded{
+                        [](const IntegerProperty&) -> std::string { return "integer"; },
+                        [](const StringProperty&) -> std::string { return "string"; },
+                        [](const BooleanProperty&) -> std::string { return "boolean"; },
+                        [](const EnumProperty& p) { return p.type->name; },
+                        [](const SetProperty& p) { return "set of " + p.elementType->name; },
+                        [](const StringsProperty&) -> std::string { return "strings"; },
+                        [](const ReferenceProperty& p) { return "reference to " + p.type().Name(); },
+                        [](const ObjectProperty& p) { return p.type().Name(); },
+                        [](const CollectionProperty& p) { return "collection of " + p.itemType().Name(); },
+                        [](const EventProperty& p) { return "event " + p.typeName; },
+                    },
+                    type);
+}
 
 std::string FormatDescription(const Description& description) { return Formatter().Run(description); }
 

@@ -5,6 +5,7 @@
 // DescriptionWriter: writes a syntax tree back out, as canonical text or as a dump of its values.
 
 #include "form/Syntax.h"
+#include "object/TypeInfo.h"
 
 #include <string>
 
@@ -25,5 +26,10 @@ enum class DumpStyle {
 // by its property values one a line (sub-objects and collection items nested) and what constants stand for,
 // then its children; two spaces a level. With DumpStyle::Kinds each value says its kind.
 [[nodiscard]] std::string DumpDescription(const ObjectNode& root, DumpStyle style = DumpStyle::Kinds);
+
+// A property's kind as the dump with DumpStyle::Kinds says it: `integer`, `string`, `boolean`,
+// the enumeration's type, `set of TFontStyle`, `strings`, `reference to TTabSheet`, the
+// sub-object's class, `collection of TTreeNode`, `event TNotifyEvent`.
+[[nodiscard]] std::string KindName(const PropertyType& type);
 
 }  // namespace kit::form

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The sheets developers
+// SPDX-License-Identifier: MIT
+
+// Start-up forms: a form whose kit_add_form line says SHOWN (StartupSecond) is created by Run
+// after the main form, owned by the application, stored in its global and shown beside the
+// main form; closing it hides it; failing to build it fails Run before any window shows.
+
+#include "StartupMain.h"
+#include "StartupSecond.h"
+#include "TApplication.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+int VisibleWindows() {
+  int count = 0;
+  for (const QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible()) ++count;
+  return count;
+}
+
+class StartupForms : public ::testing::Test {
+protected:
+  void SetUp() override {
+    TStartupSecondForm::failing = false;
+    Application->CreateForm(TStartupMainForm::StaticClass(), &StartupMain);
+  }
+  void TearDown() override {
+    TStartupSecondForm::failing = false;
+    if (StartupSecond != nullptr) Application->DestroyComponent(StartupSecond);
+    if (StartupMain != nullptr) Application->DestroyComponent(StartupMain);
+    StartupSecond = nullptr;
+    StartupMain = nullptr;
+  }
+};
+
+TEST_F(StartupForms, RunOpensAShownFormBesideTheMainFormAndClosingItHidesIt) {
+  ASSERT_EQ(StartupSecond, nullptr);
+  bool checked = false;
+  QTimer::singleShot(0, [&checked] {
+    checked = true;
+    ASSERT_NE(StartupSecond, nullptr);
+    EXPECT_EQ(StartupSecond->Owner(), Application);
+    EXPECT_EQ(Application->MainForm(), StartupMain);
+    EXPECT_EQ(StartupSecond->Memo1, StartupSecond->FindComponent("Memo1"));
+    EXPECT_TRUE(StartupMain->Widget()->isVisible());
+    EXPECT_TRUE(StartupSecond->Widget()->isVisible());
+    StartupSecond->Close();
+    EXPECT_FALSE(StartupSecond->Widget()->isVisible());
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(StartupMain->Widget()->isVisible());
+    StartupMain->Close();  // ends Run
+  });
+  Application->Run();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_NE(StartupSecond, nullptr);  // still the application's, until it goes
+}
+
+TEST_F(StartupForms, AShownFormThatFailsToBuildFailsRunBeforeAnyWindowShows) {
+  TStartupSecondForm::failing = true;
+  const int before = Application->ComponentCount();
+  try {
+    Application->Run();
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "StartupSecond: cannot open");
+  }
+  EXPECT_EQ(StartupSecond, nullptr);
+  EXPECT_EQ(Application->ComponentCount(), before);
+  EXPECT_EQ(Application->MainForm(), StartupMain);
+  EXPECT_EQ(VisibleWindows(), 0);
+}
+
+}  // namespace
