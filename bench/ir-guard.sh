@@ -24,7 +24,7 @@
 # the (10,10) form's start-up costs more than max_scale_startup_ratio times the real form's, or
 # when showing every page of (100,10) costs more than max_showall_growth times doing so at (10,10).
 # The ratio is printed for reading; bench/run reports it, with the machine's own fonts, against
-# its target. Takes about two minutes; it needs valgrind and Xvfb (bash scripts/deps.sh --bench).
+# its target. Takes about 75 seconds of processor time; it needs valgrind and Xvfb (bash scripts/deps.sh --bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/lib.sh
