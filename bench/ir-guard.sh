@@ -13,10 +13,10 @@
 # it (bench/scale.sh): the start-up of the generated (10,10) form over the real form's, and
 # every page shown once at (10,10) and at (100,10), whose ratio grows with any step that costs
 # the square of the form's size (ten times the pages is about 11.4 times the work today; a
-# page's first show re-running the whole window's keyboard order makes it 12.1). All see one font only
-# (bench_fixed_fonts), so that what the machine's fonts cost does not enter the figures, and
-# start-up is counted three times each, alternated, and the medians taken. Prints the figures
-# and a summary line
+# page's first show re-running the whole window's keyboard order makes it 12.1). All see one
+# font only (bench_fixed_fonts), so that what the machine's fonts cost does not enter the
+# figures, and start-up is counted three times each, alternated, and the medians taken. Prints
+# the figures and a summary line
 #   ir-guard: startup_extra_ir=... startup_ir_ratio=... build_ir_sheets=... build_ir_code=...
 #             scale_startup_ir_ratio=... scale_showall_growth=... ok|FAILED
 # and exits 1 when start-up costs more than 200,000 instructions over the code's
@@ -24,7 +24,8 @@
 # the (10,10) form's start-up costs more than max_scale_startup_ratio times the real form's, or
 # when showing every page of (100,10) costs more than max_showall_growth times doing so at (10,10).
 # The ratio is printed for reading; bench/run reports it, with the machine's own fonts, against
-# its target. Takes about 75 seconds of processor time; it needs valgrind and Xvfb (bash scripts/deps.sh --bench).
+# its target. Takes about 75 seconds of processor time; it needs valgrind and Xvfb
+# (bash scripts/deps.sh --bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/lib.sh
@@ -35,8 +36,8 @@ build=${1:-build/bench-ci}
 # of 10^5 turns added to the reader adds 0.5 M: the limit lies between.
 max_startup_extra_ir=200000
 startup_runs=3
-# The (10,10) form reads 110 components more than the real form and makes the widgets of its
-# first page: 1.20 times the real form's start-up today (bench/README.md).
+# The (10,10) form reads about a hundred components more than the real form and makes the
+# widgets of its first page: 1.20 times the real form's start-up today (bench/README.md).
 max_scale_startup_ratio=1.30
 # Showing every page of (100,10) over doing so at (10,10): 11.44 today, 12.08 with a page's first
 # show ordering the whole window again (bench/README.md); one run's count holds to 0.1 %.
@@ -100,7 +101,7 @@ verdict=ok
 echo "ir-guard: startup_extra_ir=$startup_extra startup_ir_ratio=$startup_ir_ratio build_ir_sheets=$build_sheets build_ir_code=$build_code scale_startup_ir_ratio=$scale_startup_ratio scale_showall_growth=$showall_growth $verdict"
 if [ ${#failed[@]} -gt 0 ]; then
   printf 'ir-guard: %s\n' "${failed[@]}" >&2
-  echo "ir-guard: where they go: bench/README.md, \"Where a form build's time goes\"" >&2
+  echo "ir-guard: where they go: bench/README.md, \"Where a form build's time goes\" and \"Showing every page of the big form\"" >&2
   bench_log=/dev/null  # the programs ran well: their messages are not the news
   exit 1
 fi
