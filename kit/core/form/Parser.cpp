@@ -6,6 +6,7 @@
 #include "form/EReadError.h"
 #include "form/Quote.h"
 
+#include <iterator>
 #include <utility>
 
 namespace kit::form {
@@ -29,7 +30,13 @@ namespace kit::form {
 // opening brace or bracket is consumed and hands it back to its container before its closing
 // one is. Nothing is queued: every comment is in its body the moment it is read.
 
-Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
+Parser::Parser(std::string source, std::string_view text)
+    : lexer_(std::move(source), text) {
+  // Levels are added as the text goes deeper; reserved, so that adding one never moves the
+  // vectors of the levels in use.
+  properties_.reserve(kMaxDepth + 1);
+  children_.reserve(kMaxDepth + 1);
+}
 
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
@@ -42,16 +49,18 @@ void Parser::Unexpected(std::string_view expected) const {
 }
 
 void Parser::Shift() {
-  current_ = lexer_.Next();
+  lexer_.Scan(current_);
   while (current_.kind == TokenKind::Comment) {
-    place_.comments->push_back(Comment{std::move(current_.text), current_.pos, place_.at, current_.trailing});
-    current_ = lexer_.Next();
+    place_.comments->push_back(Comment{std::string(current_.text), current_.pos, place_.at, current_.trailing});
+    lexer_.Scan(current_);
   }
 }
 
-Token Parser::Expect(TokenKind kind, std::string_view expected) {
+// Only identifiers are expected: their text is a view into the description, which outlives
+// the next token.
+Lexeme Parser::Expect(TokenKind kind, std::string_view expected) {
   if (current_.kind != kind) Unexpected(expected);
-  Token token = std::move(current_);
+  const Lexeme token = current_;
   Shift();
   return token;
 }
@@ -68,99 +77,107 @@ Description Parser::ParseDescription() {
   Description description;
   place_ = {&description.comments, 0};
   Shift();
-  Token name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
-  description.root = ParseObject(std::move(name), {&description.comments, 1});
+  const Lexeme name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
+  ParseObject(description.root, name, {&description.comments, 1});
   if (current_.kind != TokenKind::End) Unexpected("end of text after the root object");
   return description;
 }
 
-ObjectNode Parser::ParseObject(Token name, Place after) {
+// Members are built where they stay until their object is done: emplaced into the level's
+// vectors, then filled in. Reading a member only ever adds to deeper levels' vectors, so the
+// member being filled is not moved meanwhile.
+void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
   Enter(name.pos);
-  ObjectNode node;
-  node.name = std::move(name.text);
+  const auto level = static_cast<std::size_t>(depth_);
+  if (properties_.size() <= level) properties_.resize(level + 1);
+  if (children_.size() <= level) children_.resize(level + 1);
+  std::vector<Assignment>& properties = properties_[level];
+  std::vector<ObjectNode>& children = children_[level];
+  properties.clear();
+  children.clear();
+  node.name.assign(name.text);
   node.pos = name.pos;
   if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(node.name));
   Shift();
-  Token cls = Expect(TokenKind::Identifier, "a class name");
-  node.className = std::move(cls.text);
+  const Lexeme cls = Expect(TokenKind::Identifier, "a class name");
+  node.className.assign(cls.text);
   node.classPos = cls.pos;
   if (current_.kind != TokenKind::LeftBrace) Unexpected("'{'");
   place_ = {&node.comments, 0};
   Shift();
   while (current_.kind == TokenKind::Identifier) {
-    const Place next{&node.comments, Count(node.properties.size() + node.children.size() + 1)};
-    Token item = Expect(TokenKind::Identifier, "a name");
+    const Place next{&node.comments, Count(properties.size() + children.size() + 1)};
+    const Lexeme item = Expect(TokenKind::Identifier, "a name");
     if (current_.kind == TokenKind::Colon) {
-      node.children.push_back(ParseObject(std::move(item), next));
+      ParseObject(children.emplace_back(), item, next);
     } else if (current_.kind == TokenKind::Equals) {
-      if (!node.children.empty())
+      if (!children.empty())
         Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
-      node.properties.push_back(ParseAssignment(std::move(item), next));
+      ParseAssignment(properties.emplace_back(), item, next);
     } else {
       Unexpected("'=' or ':' after " + Quote(item.text));
     }
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
+  node.properties.assign(std::make_move_iterator(properties.begin()), std::make_move_iterator(properties.end()));
+  node.children.assign(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end()));
+  properties.clear();
+  children.clear();
   place_ = after;
   Shift();
   --depth_;
-  return node;
 }
 
-Assignment Parser::ParseAssignment(Token name, Place after) {
+void Parser::ParseAssignment(Assignment& assignment, const Lexeme& name, Place after) {
   Expect(TokenKind::Equals, "'='");
-  Assignment assignment;
-  assignment.name = std::move(name.text);
+  assignment.name.assign(name.text);
   assignment.pos = name.pos;
-  assignment.value = ParseValue(after);
-  return assignment;
+  ParseValue(assignment.value, after);
 }
 
-Value Parser::ParseValue(Place after) {
-  Value value;
+void Parser::ParseValue(Value& value, Place after) {
   value.pos = current_.pos;
   switch (current_.kind) {
   case TokenKind::Integer:
     value.data = current_.integer;
-    value.spelling = std::move(current_.text);
+    value.spelling.assign(current_.text);
     break;
-  case TokenKind::String: value.data = Value::String{std::move(current_.text)}; break;
-  case TokenKind::Identifier: value.data = Value::Identifier{std::move(current_.text)}; break;
+  case TokenKind::String: value.data.emplace<Value::String>().text.assign(current_.text); break;
+  case TokenKind::Identifier: value.data.emplace<Value::Identifier>().name.assign(current_.text); break;
   case TokenKind::LeftBracket: {
     Enter(value.pos);
     place_ = {&value.comments, 0};
     Shift();
-    Value::List list;
+    Value::List& list = value.data.emplace<Value::List>();
     while (current_.kind != TokenKind::RightBracket) {
-      list.push_back(ParseValue({&value.comments, Count(list.size() + 1)}));
+      const Place next{&value.comments, Count(list.size() + 1)};
+      ParseValue(list.emplace_back(), next);
       if (current_.kind != TokenKind::Comma) break;
       Shift();
     }
     if (current_.kind != TokenKind::RightBracket) Unexpected("',' or ']'");
     --depth_;
-    value.data = std::move(list);
     break;
   }
   case TokenKind::LeftBrace: {
     Enter(value.pos);
     place_ = {&value.comments, 0};
     Shift();
-    Value::Record record;
+    Value::Record& record = value.data.emplace<Value::Record>();
     while (current_.kind == TokenKind::Identifier) {
-      Token name = Expect(TokenKind::Identifier, "a name");
-      record.push_back(ParseAssignment(std::move(name), {&value.comments, Count(record.size() + 1)}));
+      const Lexeme name = Expect(TokenKind::Identifier, "a name");
+      const Place next{&value.comments, Count(record.size() + 1)};
+      ParseAssignment(record.emplace_back(), name, next);
       if (current_.kind == TokenKind::Comma) Shift();
     }
     if (current_.kind != TokenKind::RightBrace) Unexpected("a property or '}'");
     --depth_;
-    value.data = std::move(record);
     break;
   }
   default: Unexpected("a value");
   }
   place_ = after;
   Shift();  // the value's last token
-  return value;
 }
 
 }  // namespace kit::form

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit::form {
 
@@ -33,15 +34,20 @@ private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   [[noreturn]] void Unexpected(std::string_view expected) const;
   void Shift();
-  Token Expect(TokenKind kind, std::string_view expected);
+  Lexeme Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
 
-  ObjectNode ParseObject(Token name, Place after);
-  Assignment ParseAssignment(Token name, Place after);
-  Value ParseValue(Place after);
+  void ParseObject(ObjectNode& node, const Lexeme& name, Place after);
+  void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
+  void ParseValue(Value& value, Place after);
 
   Lexer lexer_;
-  Token current_;
+  Lexeme current_;
+  // Per nesting level, the properties and the children of the object being read at that level.
+  // Each keeps its capacity from object to object, so that an object's members move once,
+  // into vectors of their final size.
+  std::vector<std::vector<Assignment>> properties_;
+  std::vector<std::vector<ObjectNode>> children_;
   int depth_ = 0;
   Place place_{nullptr, 0};
 };
