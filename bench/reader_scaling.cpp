@@ -5,7 +5,8 @@
 //
 //   bench_reader [sizes]      sizes: comma-separated object counts, default 1000,10000,100000
 //   bench_reader parse FILE   lexes and parses FILE once in ParseOnce (for callgrind's
-//                             --toggle-collect), prints its size: `bytes=N`
+//                             --toggle-collect; the tree is destroyed outside it), prints
+//                             its size: `bytes=N`
 //
 // For each size N it generates a description of N objects below the root (groups of ten: a
 // group object holding nine items, every object with a handful of properties of most kinds),
@@ -211,10 +212,10 @@ Timing Time(const std::function<void()>& run, double budget, int maxRuns) {
   return t;
 }
 
-// Kept out of line so that callgrind can count it alone.
-[[gnu::noinline]] std::size_t ParseOnce(const std::string& text) {
-  const kit::form::Description d = kit::form::Parser("BENCH", text).ParseDescription();
-  return d.root.children.size();
+// Kept out of line so that callgrind can count it alone: the tree is built here and destroyed
+// by the caller.
+[[gnu::noinline]] kit::form::Description ParseOnce(const std::string& text) {
+  return kit::form::Parser("BENCH", text).ParseDescription();
 }
 
 int ParseFile(const char* path) {
@@ -226,7 +227,7 @@ int ParseFile(const char* path) {
   std::ostringstream buffer;
   buffer << in.rdbuf();
   const std::string text = buffer.str();
-  (void)ParseOnce(text);
+  const kit::form::Description tree = ParseOnce(text);
   std::printf("bytes=%zu\n", text.size());
   return 0;
 }

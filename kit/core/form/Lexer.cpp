@@ -134,24 +134,26 @@ Token Lexer::Next() {
 void Lexer::Scan(Lexeme& token) {
   SkipSpace();
   token.pos = Here();
-  token.text = {};
   token.integer = 0;
   token.trailing = false;
-  if (p_ == end_) {
+  const char* const p = p_;
+  if (p == end_) {
     token.kind = TokenKind::End;
+    token.text = {};
     return;
   }
-  const char c = *p_;
+  const char c = *p;
   if (ClassOf(c) & kNameStart) {
     ReadIdentifier(token);
-  } else if (c == '#') {
-    ReadComment(token);
-    return;
-  } else if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
+  } else if (IsDigit(c) || c == '-') {
     ReadInteger(token);
   } else if (c == '"') {
     ReadString(token);
+  } else if (c == '#') {
+    ReadComment(token);
+    return;
   } else {
+    token.text = {};
     switch (c) {
     case ':': token.kind = TokenKind::Colon; break;
     case '=': token.kind = TokenKind::Equals; break;
@@ -160,12 +162,14 @@ void Lexer::Scan(Lexeme& token) {
     case '}': token.kind = TokenKind::RightBrace; break;
     case '[': token.kind = TokenKind::LeftBracket; break;
     case ']': token.kind = TokenKind::RightBracket; break;
-    default: Fail(token.pos, "unexpected character " + Printable(c));
+    default: FailUnexpected(token.pos, c);
     }
-    ++p_;
+    p_ = p + 1;
   }
   lastTokenLine_ = line_;
 }
+
+void Lexer::FailUnexpected(SourcePos pos, char c) const { Fail(pos, "unexpected character " + Printable(c)); }
 
 // Comments are tokens of their own, for tools that write descriptions back out; like strings,
 // they must be valid UTF-8. A comment runs to the end of its line, so only the first comment
@@ -196,7 +200,33 @@ void Lexer::ReadIdentifier(Lexeme& token) noexcept {
   token.text = std::string_view(start, static_cast<std::size_t>(p - start));
 }
 
+// Decimal numbers of up to nine digits, nearly all of them, take the short way; the rest
+// (hexadecimal, longer, or followed by a letter) the general one, which also finds the faults.
 void Lexer::ReadInteger(Lexeme& token) {
+  const char* const start = p_;
+  const char* const end = end_;
+  const char* p = start;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  if (p != end && IsDigit(*p)) {
+    std::int32_t magnitude = 0;
+    const char* const first = p;
+    while (p != end && IsDigit(*p) && p - first < 9) magnitude = magnitude * 10 + (*p++ - '0');
+    if (p == end || !(ClassOf(*p) & kName)) {
+      p_ = p;
+      token.kind = TokenKind::Integer;
+      token.text = std::string_view(start, static_cast<std::size_t>(p - start));
+      token.integer = negative ? -magnitude : magnitude;
+      return;
+    }
+  } else if (p == end || !IsDigit(*p)) {
+    // A '-' that does not start a number.
+    FailUnexpected(token.pos, *start);
+  }
+  ReadAnyInteger(token);
+}
+
+void Lexer::ReadAnyInteger(Lexeme& token) {
   token.kind = TokenKind::Integer;
   const char* start = p_;
   const bool negative = *p_ == '-';
@@ -212,13 +242,6 @@ void Lexer::ReadInteger(Lexeme& token) {
   std::int64_t magnitude = 0;
   int digits = 0;
   bool overflow = false;
-  if (base == 10) {
-    // Ten digits at most fit in 32 bits: the common case needs no test for overflow per digit.
-    const char* digitsStart = p_;
-    while (p_ != end_ && IsDigit(*p_) && p_ - digitsStart < 10) magnitude = magnitude * 10 + (*p_++ - '0');
-    digits = static_cast<int>(p_ - digitsStart);
-    overflow = magnitude > limit;
-  }
   for (; p_ != end_; ++p_) {
     const char c = *p_;
     int digit = -1;

@@ -62,13 +62,15 @@ public:
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
+  [[noreturn, gnu::noinline]] void FailUnexpected(SourcePos pos, char c) const;
   [[nodiscard]] SourcePos Here() const noexcept;
   [[nodiscard]] char Peek(std::size_t ahead) const noexcept;
   void SkipSpace() noexcept;
-  void ReadComment(Lexeme& token);
+  [[gnu::noinline]] void ReadComment(Lexeme& token);
   void ReadIdentifier(Lexeme& token) noexcept;
   void ReadInteger(Lexeme& token);
-  void ReadString(Lexeme& token);
+  [[gnu::noinline]] void ReadAnyInteger(Lexeme& token);
+  [[gnu::noinline]] void ReadString(Lexeme& token);
   void SkipUtf8Sequence(const char* where);
 
   std::string source_;

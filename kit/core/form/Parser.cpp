@@ -6,7 +6,6 @@
 #include "form/EReadError.h"
 #include "form/Quote.h"
 
-#include <iterator>
 #include <utility>
 
 namespace kit::form {
@@ -31,12 +30,7 @@ namespace kit::form {
 // one is. Nothing is queued: every comment is in its body the moment it is read.
 
 Parser::Parser(std::string source, std::string_view text)
-    : lexer_(std::move(source), text) {
-  // Levels are added as the text goes deeper; reserved, so that adding one never moves the
-  // vectors of the levels in use.
-  properties_.reserve(kMaxDepth + 1);
-  children_.reserve(kMaxDepth + 1);
-}
+    : lexer_(std::move(source), text) {}
 
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
@@ -50,6 +44,10 @@ void Parser::Unexpected(std::string_view expected) const {
 
 void Parser::Shift() {
   lexer_.Scan(current_);
+  if (current_.kind == TokenKind::Comment) TakeComments();
+}
+
+void Parser::TakeComments() {
   while (current_.kind == TokenKind::Comment) {
     place_.comments->push_back(Comment{std::string(current_.text), current_.pos, place_.at, current_.trailing});
     lexer_.Scan(current_);
@@ -83,18 +81,15 @@ Description Parser::ParseDescription() {
   return description;
 }
 
-// Members are built where they stay until their object is done: emplaced into the level's
-// vectors, then filled in. Reading a member only ever adds to deeper levels' vectors, so the
-// member being filled is not moved meanwhile.
+// Members are built where they stay: emplaced into their vector, then filled in. A body only
+// ever adds to its own vectors, so the member being filled is not moved meanwhile; with the
+// vectors reserved as the last sibling's were, most objects' members never move at all.
 void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
   Enter(name.pos);
   const auto level = static_cast<std::size_t>(depth_);
-  if (properties_.size() <= level) properties_.resize(level + 1);
-  if (children_.size() <= level) children_.resize(level + 1);
-  std::vector<Assignment>& properties = properties_[level];
-  std::vector<ObjectNode>& children = children_[level];
-  properties.clear();
-  children.clear();
+  if (lastCounts_.size() <= level) lastCounts_.resize(level + 1);
+  node.properties.reserve(lastCounts_[level].properties);
+  node.children.reserve(lastCounts_[level].children);
   node.name.assign(name.text);
   node.pos = name.pos;
   if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(node.name));
@@ -106,23 +101,20 @@ void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
   place_ = {&node.comments, 0};
   Shift();
   while (current_.kind == TokenKind::Identifier) {
-    const Place next{&node.comments, Count(properties.size() + children.size() + 1)};
+    const Place next{&node.comments, Count(node.properties.size() + node.children.size() + 1)};
     const Lexeme item = Expect(TokenKind::Identifier, "a name");
     if (current_.kind == TokenKind::Colon) {
-      ParseObject(children.emplace_back(), item, next);
+      ParseObject(node.children.emplace_back(), item, next);
     } else if (current_.kind == TokenKind::Equals) {
-      if (!children.empty())
+      if (!node.children.empty())
         Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
-      ParseAssignment(properties.emplace_back(), item, next);
+      ParseAssignment(node.properties.emplace_back(), item, next);
     } else {
       Unexpected("'=' or ':' after " + Quote(item.text));
     }
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
-  node.properties.assign(std::make_move_iterator(properties.begin()), std::make_move_iterator(properties.end()));
-  node.children.assign(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end()));
-  properties.clear();
-  children.clear();
+  lastCounts_[level] = {node.properties.size(), node.children.size()};
   place_ = after;
   Shift();
   --depth_;

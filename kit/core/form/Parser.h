@@ -34,6 +34,7 @@ private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   [[noreturn]] void Unexpected(std::string_view expected) const;
   void Shift();
+  [[gnu::noinline]] void TakeComments();
   Lexeme Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
 
@@ -43,11 +44,13 @@ private:
 
   Lexer lexer_;
   Lexeme current_;
-  // Per nesting level, the properties and the children of the object being read at that level.
-  // Each keeps its capacity from object to object, so that an object's members move once,
-  // into vectors of their final size.
-  std::vector<std::vector<Assignment>> properties_;
-  std::vector<std::vector<ObjectNode>> children_;
+  // Per nesting level, how many properties and children the last object read there had: the
+  // next one at that level, likely its sibling and alike, reserves as many.
+  struct Counts {
+    std::size_t properties = 0;
+    std::size_t children = 0;
+  };
+  std::vector<Counts> lastCounts_;
   int depth_ = 0;
   Place place_{nullptr, 0};
 };
