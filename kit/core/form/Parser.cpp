@@ -29,8 +29,7 @@ namespace kit::form {
 // opening brace or bracket is consumed and hands it back to its container before its closing
 // one is. Nothing is queued: every comment is in its body the moment it is read.
 
-Parser::Parser(std::string source, std::string_view text)
-    : lexer_(std::move(source), text) {}
+Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
 
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
@@ -49,7 +48,8 @@ void Parser::Shift() {
 
 void Parser::TakeComments() {
   while (current_.kind == TokenKind::Comment) {
-    place_.comments->push_back(Comment{std::string(current_.text), current_.pos, place_.at, current_.trailing});
+    place_.comments->push_back(
+        Comment{std::string(current_.text), current_.pos, place_.at, current_.trailing});
     lexer_.Scan(current_);
   }
 }

@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlacedCase{"tabs", "A: B {\n\tX = 1\t\tY = 2\t}\t"},
         PlacedCase{"CRLF line ends", "A: B {\r\n  X = 1\r\n  Y = 2\r\n}\r\n"},
-        PlacedCase{"UTF-8 in a string", "A: B {\n  X = \"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\" Y = 1 }"},
+        PlacedCase{"UTF-8 in a string",
+                   "A: B {\n  X = \"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\" Y = 1 }"},
         PlacedCase{"UTF-8 in a comment", "A: B { # \xE2\x82\xAC\xE2\x82\xAC\xC3\xA9\n  X = 1 Y = 2 }"},
         PlacedCase{"UTF-8 in two strings on a line", "A: B { X = [\"\xC3\xA9\", \"\xE2\x82\xAC\"] Y = 1 }"},
         PlacedCase{"escapes in a string", "A: B { X = \"a\\tb\\\\c\\\"d\\n\" Y = 1 }"},
@@ -132,10 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Integers as the lexer reads them: the value and the spelling the tree keeps.
 TEST(Lexer, IntegersKeepValueAndSpelling) {
-  const std::vector<std::pair<std::string, std::int32_t>> cases = {
-      {"0", 0},          {"-0", 0},          {"007", 7},
-      {"123456789", 123456789}, {"1234567890", 1234567890}, {"-999999999", -999999999},
-      {"0x7FFFFFFF", 0x7FFFFFFF}, {"0Xff", 255},  {"-0x80000000", -2147483647 - 1}};
+  const std::vector<std::pair<std::string, std::int32_t>> cases = {{"0", 0},
+                                                                   {"-0", 0},
+                                                                   {"007", 7},
+                                                                   {"123456789", 123456789},
+                                                                   {"1234567890", 1234567890},
+                                                                   {"-999999999", -999999999},
+                                                                   {"0x7FFFFFFF", 0x7FFFFFFF},
+                                                                   {"0Xff", 255},
+                                                                   {"-0x80000000", -2147483647 - 1}};
   for (const auto& [spelling, value] : cases) {
     const auto tokens = Lex(spelling + ",");
     ASSERT_EQ(tokens.size(), 2u) << spelling;
@@ -147,7 +153,8 @@ TEST(Lexer, IntegersKeepValueAndSpelling) {
 
 // Strings with escapes are decoded each on its own: one does not overwrite another in the tree.
 TEST(Parser, KeepsEveryDecodedString) {
-  const std::string text = "A: B { X = \"a\\nb\" Y = [\"c\\td\", \"plain\", \"e\\\\\"] Z = { P = \"\\\"q\" } }";
+  const std::string text =
+      "A: B { X = \"a\\nb\" Y = [\"c\\td\", \"plain\", \"e\\\\\"] Z = { P = \"\\\"q\" } }";
   const kit::form::ObjectNode root = kit::form::Parser("T", text).ParseDescription().root;
   ASSERT_EQ(root.properties.size(), 3u);
   EXPECT_EQ(std::get<kit::form::Value::String>(root.properties[0].value.data).text, "a\nb");
@@ -217,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         At("fault after a tab", "A: B {\n\t\tX = 1\t@ }", "@", "unexpected character '@'"),
         At("fault after CRLF line ends", "A: B {\r\n  X = \r\n}", "}", "expected a value, found '}'"),
         At("carriage return in string", "A: B { X = \"ab\r\n\" }", "\r", "control character 0x0D in string"),
-        At("bad UTF-8 in a comment after good", "A: B { # \xC3\xA9 \xFF\n}", "\xFF", "invalid UTF-8 in comment"),
+        At("bad UTF-8 in a comment after good", "A: B { # \xC3\xA9 \xFF\n}", "\xFF",
+           "invalid UTF-8 in comment"),
         At("escape after UTF-8", "A: B { X = \"\xC3\xA9\\q\" }", "\\q", "unknown escape sequence \\q"),
         At("fault at the end of a long line", "A: B {\n" + std::string(100003, ' ') + "@ }", "@",
            "unexpected character '@'"),
