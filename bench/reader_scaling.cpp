@@ -4,6 +4,9 @@
 // Bench only: the form reader on generated descriptions of growing size, toolkit-free.
 //
 //   bench_reader [sizes]      sizes: comma-separated object counts, default 1000,10000,100000
+//   bench_reader parse FILE   lexes and parses FILE once in ParseOnce (for callgrind's
+//                             --toggle-collect; the tree is destroyed outside it), prints
+//                             its size: `bytes=N`
 //
 // For each size N it generates a description of N objects below the root (groups of ten: a
 // group object holding nine items, every object with a handful of properties of most kinds),
@@ -36,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -208,6 +212,26 @@ Timing Time(const std::function<void()>& run, double budget, int maxRuns) {
   return t;
 }
 
+// Kept out of line so that callgrind can count it alone: the tree is built here and destroyed
+// by the caller.
+[[gnu::noinline]] kit::form::Description ParseOnce(const std::string& text) {
+  return kit::form::Parser("BENCH", text).ParseDescription();
+}
+
+int ParseFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "bench_reader: cannot read %s\n", path);
+    return 1;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
+  const kit::form::Description tree = ParseOnce(text);
+  std::printf("bytes=%zu\n", text.size());
+  return 0;
+}
+
 std::vector<int> ParseSizes(const char* arg) {
   std::vector<int> sizes;
   std::stringstream in(arg);
@@ -219,6 +243,7 @@ std::vector<int> ParseSizes(const char* arg) {
 
 namespace {
 int Run(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "parse") return ParseFile(argv[2]);
   const std::vector<int> sizes = ParseSizes(argc > 1 ? argv[1] : "1000,10000,100000");
   const int buildLimit = 10000;  // the whole read is timed up to this many objects
   kit::RegisterClass(TBenchItem::StaticClass());

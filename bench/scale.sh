@@ -14,6 +14,9 @@
 #                               forward once through the tree and drawn: ScaleShowAll alone)
 #                               or close (the fully shown window closed: ScaleClose alone).
 #                               gtkbuilder measures startup only.
+#   scale_parse_ir P C          instructions per byte of lexing and parsing the (P,C)
+#                               description alone (bench_reader parse: its ParseOnce, which
+#                               builds the syntax tree; the tree's destruction is left out)
 # shellcheck disable=SC2034  # used by bench/run, which sources this
 scale_sizes=("2,1" "10,10" "100,10" "100,100")
 # shellcheck disable=SC2034
@@ -43,4 +46,12 @@ scale_ir() {
     uiloader) bench_ir "scale.$who.$p.$c.$part" "${toggle[@]}" "$bench_bin/peer_scale_uiloader" "$base.ui" "$mode" ;;
     gtkbuilder) bench_ir "scale.$who.$p.$c.$part" "$bench_bin/peer_scale_gtk" "$base.gtk" ;;
   esac
+}
+
+scale_parse_ir() {
+  local form=$bench_tmp/scale/scale-$1-$2.form ir bytes
+  ir=$(bench_ir "parse.$1.$2" --toggle-collect='*ParseOnce*' "$bench_bin/bench_reader" parse "$form") || return 1
+  bytes=$(wc -c <"$form")
+  div "$ir" "$bytes" %.1f
+  echo
 }

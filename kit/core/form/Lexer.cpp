@@ -6,7 +6,9 @@
 #include "form/EReadError.h"
 #include "object/Identifier.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -15,9 +17,40 @@ namespace kit::form {
 // The lexer works on bytes and counts columns in characters: a UTF-8 sequence is one column.
 // Text outside strings and comments is plain ASCII; strings must be valid UTF-8 and are
 // checked here, so that later stages and the toolkit only ever see well-formed text.
+//
+// It reads with a pointer over the text and keeps no position per byte: a token's column is
+// its distance from the start of its line, less the UTF-8 continuation bytes met on that line
+// (only strings and comments hold any). Bytes are sorted by one table, so that the loops over
+// spaces, names and the plain run of a string test one entry per byte.
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+enum ByteClass : std::uint8_t {
+  kSpace = 1,       // ' ', '\t', '\r': skipped between tokens
+  kNewline = 2,     // '\n'
+  kName = 4,        // may continue an identifier
+  kPlain = 8,       // stands for itself in a string
+  kNameStart = 16,  // may start an identifier
+};
+
+constexpr std::array<std::uint8_t, 256> MakeClasses() {
+  std::array<std::uint8_t, 256> table{};
+  for (int i = 0; i < 256; ++i) {
+    const char c = static_cast<char>(i);
+    std::uint8_t bits = 0;
+    if (c == ' ' || c == '\t' || c == '\r') bits |= kSpace;
+    if (c == '\n') bits |= kNewline;
+    if (IsIdentifierChar(c)) bits |= kName;
+    if (IsIdentifierStart(c)) bits |= kNameStart;
+    if (i >= 0x20 && i < 0x80 && c != '"' && c != '\\') bits |= kPlain;
+    table[static_cast<std::size_t>(i)] = bits;
+  }
+  return table;
+}
+constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
+
+std::uint8_t ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
 
 std::string Printable(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -48,47 +81,79 @@ std::string_view Describe(TokenKind kind) {
 
 // A UTF-8 byte-order mark some editors write first is skipped: lines and columns count as if
 // it were not there.
-Lexer::Lexer(std::string source, std::string_view text) : source_(std::move(source)), text_(text) {
-  if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
+Lexer::Lexer(std::string source, std::string_view text) : source_(std::move(source)) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  begin_ = p_ = lineStart_ = text.data();
+  end_ = text.data() + text.size();
 }
 
 void Lexer::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 
-char Lexer::Peek(std::size_t ahead) const {
-  return offset_ + ahead < text_.size() ? text_[offset_ + ahead] : '\0';
+SourcePos Lexer::Here() const noexcept {
+  return {line_, static_cast<std::uint32_t>(p_ - lineStart_) - continuations_ + 1};
 }
 
-void Lexer::Advance(std::size_t count) {
-  for (std::size_t i = 0; i < count && offset_ < text_.size(); ++i) {
-    const char c = text_[offset_++];
-    if (c == '\n') {
-      ++pos_.line;
-      pos_.column = 1;
-    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-      ++pos_.column;  // continuation bytes share their lead byte's column
+char Lexer::Peek(std::size_t ahead) const noexcept {
+  return static_cast<std::size_t>(end_ - p_) > ahead ? p_[ahead] : '\0';
+}
+
+// A line's indentation is stepped over eight spaces at a time.
+void Lexer::SkipSpace() noexcept {
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+  const char* p = p_;
+  const char* const end = end_;
+  while (p != end) {
+    const std::uint8_t cls = ClassOf(*p);
+    if (cls & kSpace) {
+      ++p;
+    } else if (cls & kNewline) {
+      lineStart_ = ++p;
+      ++line_;
+      continuations_ = 0;
+      std::uint64_t eight = 0;
+      while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == kEightSpaces)) p += 8;
+    } else {
+      break;
     }
   }
-}
-
-void Lexer::SkipSpace() {
-  for (char c = Peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = Peek()) Advance();
+  p_ = p;
 }
 
 Token Lexer::Next() {
-  SkipSpace();
+  Lexeme lexeme;
+  Scan(lexeme);
   Token token;
-  token.pos = pos_;
-  if (offset_ >= text_.size()) return token;
+  token.kind = lexeme.kind;
+  token.pos = lexeme.pos;
+  token.text.assign(lexeme.text);
+  token.integer = lexeme.integer;
+  token.trailing = lexeme.trailing;
+  return token;
+}
 
-  const char c = Peek();
-  if (c == '#') return ReadComment();
-  if (IsIdentifierStart(c)) {
-    token = ReadIdentifier();
-  } else if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
-    token = ReadInteger();
+void Lexer::Scan(Lexeme& token) {
+  SkipSpace();
+  token.pos = Here();
+  token.integer = 0;
+  token.trailing = false;
+  const char* const p = p_;
+  if (p == end_) {
+    token.kind = TokenKind::End;
+    token.text = {};
+    return;
+  }
+  const char c = *p;
+  if (ClassOf(c) & kNameStart) {
+    ReadIdentifier(token);
+  } else if (IsDigit(c) || c == '-') {
+    ReadInteger(token);
   } else if (c == '"') {
-    token = ReadString();
+    ReadString(token);
+  } else if (c == '#') {
+    ReadComment(token);
+    return;
   } else {
+    token.text = {};
     switch (c) {
     case ':': token.kind = TokenKind::Colon; break;
     case '=': token.kind = TokenKind::Equals; break;
@@ -97,57 +162,79 @@ Token Lexer::Next() {
     case '}': token.kind = TokenKind::RightBrace; break;
     case '[': token.kind = TokenKind::LeftBracket; break;
     case ']': token.kind = TokenKind::RightBracket; break;
-    default: Fail(pos_, "unexpected character " + Printable(c));
+    default: FailUnexpected(token.pos, c);
     }
-    Advance();
+    p_ = p + 1;
   }
-  lastTokenLine_ = pos_.line;
-  return token;
+  lastTokenLine_ = line_;
 }
+
+void Lexer::FailUnexpected(SourcePos pos, char c) const { Fail(pos, "unexpected character " + Printable(c)); }
 
 // Comments are tokens of their own, for tools that write descriptions back out; like strings,
 // they must be valid UTF-8. A comment runs to the end of its line, so only the first comment
-// after a token can share its line: that one is trailing.
-Token Lexer::ReadComment() {
-  Token token;
+// after a token can share its line: that one is trailing. Its text loses the spaces and
+// carriage returns it ends with.
+void Lexer::ReadComment(Lexeme& token) {
   token.kind = TokenKind::Comment;
-  token.pos = pos_;
-  token.trailing = pos_.line == lastTokenLine_;
-  Advance();  // '#'
-  while (offset_ < text_.size() && Peek() != '\n') {
-    if (static_cast<unsigned char>(Peek()) < 0x80) {
-      token.text += Peek();
-      Advance();
-    } else {
-      ReadUtf8Sequence(token.text, "comment");
-    }
+  token.trailing = line_ == lastTokenLine_;
+  const char* start = ++p_;  // past '#'
+  while (p_ != end_ && *p_ != '\n') {
+    if (static_cast<unsigned char>(*p_) < 0x80)
+      ++p_;
+    else
+      SkipUtf8Sequence("comment");
   }
-  while (!token.text.empty() && (token.text.back() == '\r' || token.text.back() == ' '))
-    token.text.pop_back();
-  return token;
+  const char* last = p_;
+  while (last != start && (last[-1] == '\r' || last[-1] == ' ')) --last;
+  token.text = std::string_view(start, static_cast<std::size_t>(last - start));
 }
 
-Token Lexer::ReadIdentifier() {
-  Token token;
+void Lexer::ReadIdentifier(Lexeme& token) noexcept {
   token.kind = TokenKind::Identifier;
-  token.pos = pos_;
-  const std::size_t start = offset_;
-  while (IsIdentifierChar(Peek())) Advance();
-  token.text.assign(text_.substr(start, offset_ - start));
-  return token;
+  const char* const start = p_;
+  const char* const end = end_;
+  const char* p = start + 1;
+  while (p != end && (ClassOf(*p) & kName)) ++p;
+  p_ = p;
+  token.text = std::string_view(start, static_cast<std::size_t>(p - start));
 }
 
-Token Lexer::ReadInteger() {
-  Token token;
+// Decimal numbers of up to nine digits, nearly all of them, take the short way; the rest
+// (hexadecimal, longer, or followed by a letter) the general one, which also finds the faults.
+void Lexer::ReadInteger(Lexeme& token) {
+  const char* const start = p_;
+  const char* const end = end_;
+  const char* p = start;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  if (p != end && IsDigit(*p)) {
+    std::int32_t magnitude = 0;
+    const char* const first = p;
+    while (p != end && IsDigit(*p) && p - first < 9) magnitude = magnitude * 10 + (*p++ - '0');
+    if (p == end || !(ClassOf(*p) & kName)) {
+      p_ = p;
+      token.kind = TokenKind::Integer;
+      token.text = std::string_view(start, static_cast<std::size_t>(p - start));
+      token.integer = negative ? -magnitude : magnitude;
+      return;
+    }
+  } else if (p == end || !IsDigit(*p)) {
+    // A '-' that does not start a number.
+    FailUnexpected(token.pos, *start);
+  }
+  ReadAnyInteger(token);
+}
+
+void Lexer::ReadAnyInteger(Lexeme& token) {
   token.kind = TokenKind::Integer;
-  token.pos = pos_;
-  const std::size_t start = offset_;
-  const bool negative = Peek() == '-';
-  if (negative) Advance();
+  const char* start = p_;
+  const bool negative = *p_ == '-';
+  if (negative) ++p_;
   int base = 10;
-  if (Peek() == '0' && (Peek(1) == 'x' || Peek(1) == 'X')) {
+  if (Peek(0) == '0' && (Peek(1) == 'x' || Peek(1) == 'X')) {
     base = 16;
-    Advance(2);
+    p_ += 2;
   }
   // Accumulate the magnitude in 64 bits; anything beyond 32 bits is out of range at once.
   const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
@@ -155,8 +242,8 @@ Token Lexer::ReadInteger() {
   std::int64_t magnitude = 0;
   int digits = 0;
   bool overflow = false;
-  for (;;) {
-    const char c = Peek();
+  for (; p_ != end_; ++p_) {
+    const char c = *p_;
     int digit = -1;
     if (IsDigit(c))
       digit = c - '0';
@@ -170,54 +257,65 @@ Token Lexer::ReadInteger() {
       overflow = magnitude > limit;
     }
     ++digits;
-    Advance();
   }
   if (digits == 0) Fail(token.pos, "hexadecimal number without digits");
-  if (IsIdentifierChar(Peek())) Fail(pos_, "unexpected character " + Printable(Peek()) + " in number");
+  if (IsIdentifierChar(Peek(0))) Fail(Here(), "unexpected character " + Printable(*p_) + " in number");
   if (overflow) Fail(token.pos, "integer out of range (32 bits)");
-  token.text.assign(text_.substr(start, offset_ - start));
+  token.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
   token.integer = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-  return token;
 }
 
-Token Lexer::ReadString() {
-  Token token;
+// A string without escapes is viewed where it stands; one with escapes is decoded into
+// `decoded_`, from its first escape on.
+void Lexer::ReadString(Lexeme& token) {
   token.kind = TokenKind::String;
-  token.pos = pos_;
-  Advance();  // opening quote
+  const char* start = ++p_;  // past the opening quote
+  const char* run = start;   // the first byte not yet copied into decoded_
+  bool escaped = false;
   for (;;) {
-    if (offset_ >= text_.size()) Fail(token.pos, "unterminated string");
-    const char c = Peek();
+    const char* p = p_;
+    while (p != end_ && (ClassOf(*p) & kPlain)) ++p;
+    p_ = p;
+    if (p_ == end_) Fail(token.pos, "unterminated string");
+    const char c = *p_;
     if (c == '"') {
-      Advance();
-      return token;
+      if (escaped) {
+        decoded_.append(run, p_);
+        token.text = decoded_;
+      } else {
+        token.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
+      }
+      ++p_;
+      return;
     }
     if (c == '\n') Fail(token.pos, "unterminated string (a string ends on its line; use \\n)");
     if (c == '\\') {
-      const SourcePos escapePos = pos_;
       const char e = Peek(1);
+      char decoded = 0;
       switch (e) {
-      case '"': token.text += '"'; break;
-      case '\\': token.text += '\\'; break;
-      case 'n': token.text += '\n'; break;
-      case 't': token.text += '\t'; break;
-      default: Fail(escapePos, "unknown escape sequence \\" + std::string(1, e));
+      case '"': decoded = '"'; break;
+      case '\\': decoded = '\\'; break;
+      case 'n': decoded = '\n'; break;
+      case 't': decoded = '\t'; break;
+      default: Fail(Here(), "unknown escape sequence \\" + std::string(1, e));
       }
-      Advance(2);
+      if (!escaped) decoded_.clear();
+      escaped = true;
+      decoded_.append(run, p_);
+      decoded_ += decoded;
+      p_ += 2;
+      run = p_;
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      Fail(pos_, "control character " + Printable(c) + " in string");
-    } else if (static_cast<unsigned char>(c) < 0x80) {
-      token.text += c;
-      Advance();
+      Fail(Here(), "control character " + Printable(c) + " in string");
     } else {
-      ReadUtf8Sequence(token.text, "string");
+      SkipUtf8Sequence("string");
     }
   }
 }
 
-void Lexer::ReadUtf8Sequence(std::string& out, const char* where) {
-  const SourcePos at = pos_;
-  const auto lead = static_cast<unsigned char>(Peek());
+// Checks the sequence that starts at p_ and steps over it, one column.
+void Lexer::SkipUtf8Sequence(const char* where) {
+  const auto lead = static_cast<unsigned char>(*p_);
   std::size_t length = 0;
   std::uint32_t code = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -230,18 +328,18 @@ void Lexer::ReadUtf8Sequence(std::string& out, const char* where) {
     length = 4;
     code = lead & 0x07u;
   } else {
-    Fail(at, std::string("invalid UTF-8 in ") + where);
+    Fail(Here(), std::string("invalid UTF-8 in ") + where);
   }
   for (std::size_t i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(Peek(i));
-    if ((byte & 0xC0) != 0x80) Fail(at, std::string("invalid UTF-8 in ") + where);
+    if ((byte & 0xC0) != 0x80) Fail(Here(), std::string("invalid UTF-8 in ") + where);
     code = (code << 6) | (byte & 0x3Fu);
   }
   const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
   const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) Fail(at, std::string("invalid UTF-8 in ") + where);
-  out.append(text_.substr(offset_, length));
-  Advance(length);
+  if (overlong || surrogate || code > 0x10FFFF) Fail(Here(), std::string("invalid UTF-8 in ") + where);
+  p_ += length;
+  continuations_ += static_cast<std::uint32_t>(length - 1);
 }
 
 }  // namespace kit::form

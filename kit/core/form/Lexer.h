@@ -35,6 +35,16 @@ struct Token {
   bool trailing = false;  // a comment with other text before it on its line
 };
 
+// A token as the parser takes it: its text a view, into the description or (a string with
+// escapes, decoded) into the lexer, valid until the lexer's next token.
+struct Lexeme {
+  TokenKind kind = TokenKind::End;
+  SourcePos pos;
+  std::string_view text;
+  std::int32_t integer = 0;
+  bool trailing = false;
+};
+
 [[nodiscard]] std::string_view Describe(TokenKind kind);
 
 class Lexer {
@@ -44,26 +54,34 @@ public:
 
   // The next token; End for ever once the text is used up. Raises EReadError on bad input.
   Token Next();
+  // The same token without copying its text: see Lexeme.
+  void Scan(Lexeme& token);
   [[nodiscard]] const std::string& Source() const noexcept { return source_; }
   // Bytes read so far: just past the last token returned.
-  [[nodiscard]] std::size_t Offset() const noexcept { return offset_; }
+  [[nodiscard]] std::size_t Offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
-  void SkipSpace();
-  Token ReadComment();
-  void Advance(std::size_t count = 1);
-  [[nodiscard]] char Peek(std::size_t ahead = 0) const;
-  Token ReadIdentifier();
-  Token ReadInteger();
-  Token ReadString();
-  void ReadUtf8Sequence(std::string& out, const char* where);
+  [[noreturn, gnu::noinline]] void FailUnexpected(SourcePos pos, char c) const;
+  [[nodiscard]] SourcePos Here() const noexcept;
+  [[nodiscard]] char Peek(std::size_t ahead) const noexcept;
+  void SkipSpace() noexcept;
+  [[gnu::noinline]] void ReadComment(Lexeme& token);
+  void ReadIdentifier(Lexeme& token) noexcept;
+  void ReadInteger(Lexeme& token);
+  [[gnu::noinline]] void ReadAnyInteger(Lexeme& token);
+  [[gnu::noinline]] void ReadString(Lexeme& token);
+  void SkipUtf8Sequence(const char* where);
 
   std::string source_;
-  std::string_view text_;
-  std::size_t offset_ = 0;
-  SourcePos pos_;
+  const char* begin_ = nullptr;
+  const char* p_ = nullptr;  // the next byte to read
+  const char* end_ = nullptr;
+  const char* lineStart_ = nullptr;  // the first byte of the current line
+  std::uint32_t line_ = 1;
+  std::uint32_t continuations_ = 0;  // UTF-8 continuation bytes between lineStart_ and p_
   std::uint32_t lastTokenLine_ = 0;  // where the previous token ended; 0 before the first
+  std::string decoded_;              // the last string read that held escapes
 };
 
 }  // namespace kit::form

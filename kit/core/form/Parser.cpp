@@ -42,16 +42,23 @@ void Parser::Unexpected(std::string_view expected) const {
 }
 
 void Parser::Shift() {
-  current_ = lexer_.Next();
+  lexer_.Scan(current_);
+  if (current_.kind == TokenKind::Comment) TakeComments();
+}
+
+void Parser::TakeComments() {
   while (current_.kind == TokenKind::Comment) {
-    place_.comments->push_back(Comment{std::move(current_.text), current_.pos, place_.at, current_.trailing});
-    current_ = lexer_.Next();
+    place_.comments->push_back(
+        Comment{std::string(current_.text), current_.pos, place_.at, current_.trailing});
+    lexer_.Scan(current_);
   }
 }
 
-Token Parser::Expect(TokenKind kind, std::string_view expected) {
+// Only identifiers are expected: their text is a view into the description, which outlives
+// the next token.
+Lexeme Parser::Expect(TokenKind kind, std::string_view expected) {
   if (current_.kind != kind) Unexpected(expected);
-  Token token = std::move(current_);
+  const Lexeme token = current_;
   Shift();
   return token;
 }
@@ -68,99 +75,101 @@ Description Parser::ParseDescription() {
   Description description;
   place_ = {&description.comments, 0};
   Shift();
-  Token name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
-  description.root = ParseObject(std::move(name), {&description.comments, 1});
+  const Lexeme name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
+  ParseObject(description.root, name, {&description.comments, 1});
   if (current_.kind != TokenKind::End) Unexpected("end of text after the root object");
   return description;
 }
 
-ObjectNode Parser::ParseObject(Token name, Place after) {
+// Members are built where they stay: emplaced into their vector, then filled in. A body only
+// ever adds to its own vectors, so the member being filled is not moved meanwhile; with the
+// vectors reserved as the last sibling's were, most objects' members never move at all.
+void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
   Enter(name.pos);
-  ObjectNode node;
-  node.name = std::move(name.text);
+  const auto level = static_cast<std::size_t>(depth_);
+  if (lastCounts_.size() <= level) lastCounts_.resize(level + 1);
+  node.properties.reserve(lastCounts_[level].properties);
+  node.children.reserve(lastCounts_[level].children);
+  node.name.assign(name.text);
   node.pos = name.pos;
   if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(node.name));
   Shift();
-  Token cls = Expect(TokenKind::Identifier, "a class name");
-  node.className = std::move(cls.text);
+  const Lexeme cls = Expect(TokenKind::Identifier, "a class name");
+  node.className.assign(cls.text);
   node.classPos = cls.pos;
   if (current_.kind != TokenKind::LeftBrace) Unexpected("'{'");
   place_ = {&node.comments, 0};
   Shift();
   while (current_.kind == TokenKind::Identifier) {
     const Place next{&node.comments, Count(node.properties.size() + node.children.size() + 1)};
-    Token item = Expect(TokenKind::Identifier, "a name");
+    const Lexeme item = Expect(TokenKind::Identifier, "a name");
     if (current_.kind == TokenKind::Colon) {
-      node.children.push_back(ParseObject(std::move(item), next));
+      ParseObject(node.children.emplace_back(), item, next);
     } else if (current_.kind == TokenKind::Equals) {
       if (!node.children.empty())
         Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
-      node.properties.push_back(ParseAssignment(std::move(item), next));
+      ParseAssignment(node.properties.emplace_back(), item, next);
     } else {
       Unexpected("'=' or ':' after " + Quote(item.text));
     }
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
+  lastCounts_[level] = {node.properties.size(), node.children.size()};
   place_ = after;
   Shift();
   --depth_;
-  return node;
 }
 
-Assignment Parser::ParseAssignment(Token name, Place after) {
+void Parser::ParseAssignment(Assignment& assignment, const Lexeme& name, Place after) {
   Expect(TokenKind::Equals, "'='");
-  Assignment assignment;
-  assignment.name = std::move(name.text);
+  assignment.name.assign(name.text);
   assignment.pos = name.pos;
-  assignment.value = ParseValue(after);
-  return assignment;
+  ParseValue(assignment.value, after);
 }
 
-Value Parser::ParseValue(Place after) {
-  Value value;
+void Parser::ParseValue(Value& value, Place after) {
   value.pos = current_.pos;
   switch (current_.kind) {
   case TokenKind::Integer:
     value.data = current_.integer;
-    value.spelling = std::move(current_.text);
+    value.spelling.assign(current_.text);
     break;
-  case TokenKind::String: value.data = Value::String{std::move(current_.text)}; break;
-  case TokenKind::Identifier: value.data = Value::Identifier{std::move(current_.text)}; break;
+  case TokenKind::String: value.data.emplace<Value::String>().text.assign(current_.text); break;
+  case TokenKind::Identifier: value.data.emplace<Value::Identifier>().name.assign(current_.text); break;
   case TokenKind::LeftBracket: {
     Enter(value.pos);
     place_ = {&value.comments, 0};
     Shift();
-    Value::List list;
+    Value::List& list = value.data.emplace<Value::List>();
     while (current_.kind != TokenKind::RightBracket) {
-      list.push_back(ParseValue({&value.comments, Count(list.size() + 1)}));
+      const Place next{&value.comments, Count(list.size() + 1)};
+      ParseValue(list.emplace_back(), next);
       if (current_.kind != TokenKind::Comma) break;
       Shift();
     }
     if (current_.kind != TokenKind::RightBracket) Unexpected("',' or ']'");
     --depth_;
-    value.data = std::move(list);
     break;
   }
   case TokenKind::LeftBrace: {
     Enter(value.pos);
     place_ = {&value.comments, 0};
     Shift();
-    Value::Record record;
+    Value::Record& record = value.data.emplace<Value::Record>();
     while (current_.kind == TokenKind::Identifier) {
-      Token name = Expect(TokenKind::Identifier, "a name");
-      record.push_back(ParseAssignment(std::move(name), {&value.comments, Count(record.size() + 1)}));
+      const Lexeme name = Expect(TokenKind::Identifier, "a name");
+      const Place next{&value.comments, Count(record.size() + 1)};
+      ParseAssignment(record.emplace_back(), name, next);
       if (current_.kind == TokenKind::Comma) Shift();
     }
     if (current_.kind != TokenKind::RightBrace) Unexpected("a property or '}'");
     --depth_;
-    value.data = std::move(record);
     break;
   }
   default: Unexpected("a value");
   }
   place_ = after;
   Shift();  // the value's last token
-  return value;
 }
 
 }  // namespace kit::form

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit::form {
 
@@ -33,15 +34,23 @@ private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   [[noreturn]] void Unexpected(std::string_view expected) const;
   void Shift();
-  Token Expect(TokenKind kind, std::string_view expected);
+  [[gnu::noinline]] void TakeComments();
+  Lexeme Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
 
-  ObjectNode ParseObject(Token name, Place after);
-  Assignment ParseAssignment(Token name, Place after);
-  Value ParseValue(Place after);
+  void ParseObject(ObjectNode& node, const Lexeme& name, Place after);
+  void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
+  void ParseValue(Value& value, Place after);
 
   Lexer lexer_;
-  Token current_;
+  Lexeme current_;
+  // Per nesting level, how many properties and children the last object read there had: the
+  // next one at that level, likely its sibling and alike, reserves as many.
+  struct Counts {
+    std::size_t properties = 0;
+    std::size_t children = 0;
+  };
+  std::vector<Counts> lastCounts_;
   int depth_ = 0;
   Place place_{nullptr, 0};
 };

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,6 +94,79 @@ TEST(Lexer, IntegersAtTheEdgesOf32Bits) {
   EXPECT_EQ(Lex("0xFFFFFFF")[0].integer, 0xFFFFFFF);
 }
 
+// Where a token stands does not depend on how the text before it is spelled: tabs, CRLF line
+// ends, UTF-8 in strings and comments, escapes, long runs of spaces. In each text the token `Y`
+// is placed as PositionOf counts, and so is the end of the text.
+struct PlacedCase {
+  std::string what;
+  std::string text;
+};
+
+class LexerPlaces : public ::testing::TestWithParam<PlacedCase> {};
+
+TEST_P(LexerPlaces, CountAsTheTextReads) {
+  const std::string& text = GetParam().text;
+  kit::form::Lexer lexer("T", text);
+  std::string y = "no token Y";
+  kit::form::Token t = lexer.Next();
+  for (; t.kind != kit::form::TokenKind::End; t = lexer.Next())
+    if (t.kind == kit::form::TokenKind::Identifier && t.text == "Y") y = PlaceText(t.pos);
+  EXPECT_EQ(y, PositionOf(text, "Y"));
+  EXPECT_EQ(PlaceText(t.pos), EndOf(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LexerPlaces,
+    ::testing::Values(
+        PlacedCase{"tabs", "A: B {\n\tX = 1\t\tY = 2\t}\t"},
+        PlacedCase{"CRLF line ends", "A: B {\r\n  X = 1\r\n  Y = 2\r\n}\r\n"},
+        PlacedCase{"UTF-8 in a string",
+                   "A: B {\n  X = \"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\" Y = 1 }"},
+        PlacedCase{"UTF-8 in a comment", "A: B { # \xE2\x82\xAC\xE2\x82\xAC\xC3\xA9\n  X = 1 Y = 2 }"},
+        PlacedCase{"UTF-8 in two strings on a line", "A: B { X = [\"\xC3\xA9\", \"\xE2\x82\xAC\"] Y = 1 }"},
+        PlacedCase{"escapes in a string", "A: B { X = \"a\\tb\\\\c\\\"d\\n\" Y = 1 }"},
+        PlacedCase{"a very long line", "A: B {\n" + std::string(100003, ' ') + "Y = 1 }"},
+        PlacedCase{"indentation of spaces and tabs", "A: B {\n     \t         \t X = 1\n \t       Y = 1\n}"},
+        PlacedCase{"a comment at the end without a line end", "A: B { Y = 1 } # \xC3\xA9 end"},
+        PlacedCase{"a comment with a CRLF line end", "A: B { # note \r\n Y = 1 }"}),
+    CaseName());
+
+// Integers as the lexer reads them: the value and the spelling the tree keeps.
+TEST(Lexer, IntegersKeepValueAndSpelling) {
+  const std::vector<std::pair<std::string, std::int32_t>> cases = {{"0", 0},
+                                                                   {"-0", 0},
+                                                                   {"007", 7},
+                                                                   {"123456789", 123456789},
+                                                                   {"1234567890", 1234567890},
+                                                                   {"-999999999", -999999999},
+                                                                   {"0x7FFFFFFF", 0x7FFFFFFF},
+                                                                   {"0Xff", 255},
+                                                                   {"-0x80000000", -2147483647 - 1}};
+  for (const auto& [spelling, value] : cases) {
+    const auto tokens = Lex(spelling + ",");
+    ASSERT_EQ(tokens.size(), 2u) << spelling;
+    EXPECT_EQ(tokens[0].kind, kit::form::TokenKind::Integer) << spelling;
+    EXPECT_EQ(tokens[0].integer, value) << spelling;
+    EXPECT_EQ(tokens[0].text, spelling);
+  }
+}
+
+// Strings with escapes are decoded each on its own: one does not overwrite another in the tree.
+TEST(Parser, KeepsEveryDecodedString) {
+  const std::string text =
+      "A: B { X = \"a\\nb\" Y = [\"c\\td\", \"plain\", \"e\\\\\"] Z = { P = \"\\\"q\" } }";
+  const kit::form::ObjectNode root = kit::form::Parser("T", text).ParseDescription().root;
+  ASSERT_EQ(root.properties.size(), 3u);
+  EXPECT_EQ(std::get<kit::form::Value::String>(root.properties[0].value.data).text, "a\nb");
+  const auto& list = std::get<kit::form::Value::List>(root.properties[1].value.data);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(std::get<kit::form::Value::String>(list[0].data).text, "c\td");
+  EXPECT_EQ(std::get<kit::form::Value::String>(list[1].data).text, "plain");
+  EXPECT_EQ(std::get<kit::form::Value::String>(list[2].data).text, "e\\");
+  const auto& record = std::get<kit::form::Value::Record>(root.properties[2].value.data);
+  EXPECT_EQ(std::get<kit::form::Value::String>(record[0].value.data).text, "\"q");
+}
+
 // A faulty text and its message, the place computed from the text: where `marker` first
 // occurs, or the end of the text.
 BadCase At(std::string what, std::string text, std::string_view marker, std::string_view message) {
@@ -139,6 +213,22 @@ INSTANTIATE_TEST_SUITE_P(
         At("hexadecimal without digits", "A: B { X = 0x }", "0x", "hexadecimal number without digits"),
         At("letters in number", "A: B { X = 12ab }", "a", "unexpected character 'a' in number"),
         At("unexpected character", "A: B { X = @ }", "@", "unexpected character '@'"),
+        At("minus without digits", "A: B { X = -y }", "-", "unexpected character '-'"),
+        At("minus at the end", "A: B { X = -", "-", "unexpected character '-'"),
+        At("letter after nine digits", "A: B { X = 123456789x }", "x", "unexpected character 'x' in number"),
+        At("letter after zero", "A: B { X = 0y }", "y", "unexpected character 'y' in number"),
+        At("end of text in a string", "A: B { X = \"ab\xC3\xA9", "\"", "unterminated string"),
+        At("end of text in a UTF-8 sequence", "A: B { X = \"ab\xE2\x82", "\xE2", "invalid UTF-8 in string"),
+        At("fault after UTF-8 on its line", "A: B { X = \"\xC3\xA9\xE2\x82\xAC\" @ }", "@",
+           "unexpected character '@'"),
+        At("fault after a tab", "A: B {\n\t\tX = 1\t@ }", "@", "unexpected character '@'"),
+        At("fault after CRLF line ends", "A: B {\r\n  X = \r\n}", "}", "expected a value, found '}'"),
+        At("carriage return in string", "A: B { X = \"ab\r\n\" }", "\r", "control character 0x0D in string"),
+        At("bad UTF-8 in a comment after good", "A: B { # \xC3\xA9 \xFF\n}", "\xFF",
+           "invalid UTF-8 in comment"),
+        At("escape after UTF-8", "A: B { X = \"\xC3\xA9\\q\" }", "\\q", "unknown escape sequence \\q"),
+        At("fault at the end of a long line", "A: B {\n" + std::string(100003, ' ') + "@ }", "@",
+           "unexpected character '@'"),
         At("control character", "A: B { X = \x01 }", "\x01", "unexpected character 0x01")),
     CaseName());
 
