@@ -92,6 +92,30 @@ wait_exit() {
 # ---------------------------------------------------------------------------
 A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
+# need_a11y_tools [<tool...>]: what every accessibility test needs (an X server, a window
+# manager, xdotool and wmctrl, a session bus, the accessibility bus and /usr/bin/python3 with
+# pyatspi) and the given tools, as need_tools.
+need_a11y_tools() {
+    need_tools Xvfb openbox xdotool wmctrl dbus-daemon "$A11Y_LAUNCHER" /usr/bin/python3 "$@"
+    if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+        need_tools python3-pyatspi   # not a command: reports the package as missing
+    fi
+}
+
+# start_a11y_desktop <screen>: what an accessibility test runs in: an X server of that size,
+# a private session bus, the accessibility bus and the window manager, each started in turn
+# with its "ok" line; the test bails at the first that does not start.
+start_a11y_desktop() {
+    start_xvfb "$1" || bail "X server starts"
+    ok "X server starts on $DISPLAY"
+    start_session_bus || bail "private session bus starts"
+    ok "private session bus starts"
+    start_a11y_bus || bail "accessibility bus starts"
+    ok "accessibility bus starts"
+    start_openbox || bail "window manager starts"
+    ok "window manager starts"
+}
+
 # start_session_bus: a session bus of our own, at an address chosen here; exports
 # DBUS_SESSION_BUS_ADDRESS.
 start_session_bus() {

@@ -27,21 +27,10 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 take_args "$@"
 
-need_tools Xvfb openbox xdotool wmctrl xprop dbus-daemon "$A11Y_LAUNCHER" /usr/bin/python3 /usr/bin/orca \
-    speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    need_tools python3-pyatspi   # not a command: reports the package as missing
-fi
+need_a11y_tools xprop /usr/bin/orca speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng
 
 private_home
-start_xvfb 1280x1024x24 || bail "X server starts"
-ok "X server starts on $DISPLAY"
-start_session_bus || bail "private session bus starts"
-ok "private session bus starts"
-start_a11y_bus || bail "accessibility bus starts"
-ok "accessibility bus starts"
-start_openbox || bail "window manager starts"
-ok "window manager starts"
+start_a11y_desktop 1280x1024x24
 start_speech || bail "speech server starts"
 ok "speech server starts"
 
