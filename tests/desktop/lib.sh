@@ -5,8 +5,9 @@
 # bounded waits, and starting and stopping an X server, a window manager and the program.
 # Every background process is recorded and stopped by its own pid in the EXIT trap.
 
+LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../support/checks.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+. "$LIB_DIR/../support/checks.sh"
 
 # finish: the summary line, and the exit status.
 finish() {
@@ -84,6 +85,20 @@ wait_exit() {
         sleep 0.1
     done
     return 1
+}
+
+# lsan_suppressions <file...>: LeakSanitizer's suppressions for this test: the list the caller
+# gave (LSAN_OPTIONS suppressions=, as the asan preset gives tests/lsan.supp) or else the
+# project's tests/lsan.supp, with the entries of the given files added, merged into one file
+# in TMPD (LeakSanitizer reads one). A build without LeakSanitizer ignores them.
+lsan_suppressions() {
+    local given=$LIB_DIR/../lsan.supp
+    if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
+        given=${LSAN_OPTIONS#*suppressions=}
+        given=${given%%:*}
+    fi
+    cat "$given" "$@" >"$TMPD/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$TMPD/lsan.supp:print_suppressions=0"
 }
 
 # ---------------------------------------------------------------------------
