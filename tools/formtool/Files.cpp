@@ -83,7 +83,8 @@ enum class Finish {
 // owner) of `original` or, when that is null, 0644, flushes it to the disk, and gives it the
 // target's name as `finish` says. 0, or the error that stopped it: the temporary is then gone
 // and the target as it was.
-int WriteBeside(const std::string& target, const std::string& text, const struct stat* original, Finish finish) {
+int WriteBeside(const std::string& target, const std::string& text, const struct stat* original,
+                Finish finish) {
   std::string temp = FolderOf(target) + "/." + BaseOf(target) + ".formtool-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return errno;
@@ -98,7 +99,7 @@ int WriteBeside(const std::string& target, const std::string& text, const struct
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0) {
     const int placed = finish == Finish::kReplace ? ::rename(temp.c_str(), target.c_str())
-                                                   : ::link(temp.c_str(), target.c_str());
+                                                  : ::link(temp.c_str(), target.c_str());
     if (placed != 0) error = errno;
   }
   // After a link the temporary is a second name of the new file; after a failure, all there is.
@@ -177,7 +178,8 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string& 
 
 bool CreateNewFile(const std::string& path, const std::string& text, std::string& why) {
   const int error = WriteBeside(path, text, nullptr, Finish::kCreate);
-  if (error != 0) why = error == EEXIST ? "exists already; not overwritten" : "cannot write: " + Reason(error);
+  if (error != 0)
+    why = error == EEXIST ? "exists already; not overwritten" : "cannot write: " + Reason(error);
   return error == 0;
 }
 

@@ -114,7 +114,8 @@ TEST_P(WrittenOut, ReadsThroughTheTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WrittenOut,
-                         ::testing::Values(WrittenCase{"description", &kit::form::WriteComponent, R"(Root1: TRoot {
+                         ::testing::Values(WrittenCase{"description", &kit::form::WriteComponent,
+                                                       R"(Root1: TRoot {
 
   Thing1: TThing {
     Size = szSmall
