@@ -3,7 +3,8 @@
 
 #pragma once
 // Bench only: ends the Qt event loop right after the first paint of a top-level window has
-// been processed, so that one process is start -> first paint -> exit.
+// been processed, so that one process is start -> first paint -> exit; given something to do
+// after that paint, it does it first.
 //
 // The filter sits on the application object, so it needs no access to the window itself (the
 // library builds its main form inside WinMain). It sees the paint event of the top-level widget,
@@ -15,12 +16,16 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 class FirstPaintQuit : public QObject {
 public:
-  // Installs the filter on the running application; the application owns it.
-  static void Install() {
+  // Installs the filter on the running application; the application owns it. `afterPaint`,
+  // when given, runs after the first paint and before the quit.
+  static void Install(std::function<void()> afterPaint = {}) {
     auto* filter = new FirstPaintQuit(QCoreApplication::instance());
+    filter->afterPaint_ = std::move(afterPaint);
     QCoreApplication::instance()->installEventFilter(filter);
   }
 
@@ -31,6 +36,7 @@ protected:
       seen_ = true;
       QTimer::singleShot(0, QCoreApplication::instance(), [this] {
         QCoreApplication::instance()->removeEventFilter(this);
+        if (afterPaint_) afterPaint_();
         QCoreApplication::quit();
       });
     }
@@ -40,4 +46,5 @@ protected:
 private:
   using QObject::QObject;
   bool seen_ = false;
+  std::function<void()> afterPaint_;
 };

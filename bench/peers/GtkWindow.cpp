@@ -4,6 +4,9 @@
 #include "GtkWindow.h"
 
 #include <cstdio>
+#include <string>
+
+#include "mainicon.xpm"
 
 namespace {
 // The window: a fixed layout holding a framed page stack filling the client area and, in front
@@ -140,26 +143,67 @@ void TreeView1Change(GtkTreeSelection* selection, gpointer pages) {
   GtkTreePath* path = gtk_tree_model_get_path(model, &iter);
   const int position = gtk_tree_path_get_indices(path)[0];
   gtk_tree_path_free(path);
-  if (position == 0) gtk_stack_set_visible_child_name(GTK_STACK(pages), "TabSheet1");
-  if (position == 1) gtk_stack_set_visible_child_name(GTK_STACK(pages), "TabSheet2");
+  gtk_stack_set_visible_child_name(GTK_STACK(pages), ("TabSheet" + std::to_string(position + 1)).c_str());
+}
+
+// What both builds do once the builder holds the description (`read`, false with `error` set
+// when it could not): the handler connected, the window placed.
+GtkPeerWindow Connect(GtkBuilder* builder, bool read, GError* error) {
+  GtkPeerWindow built{.builder = builder};
+  if (!read) {
+    std::fprintf(stderr, "GtkBuilder: %s\n", error->message);
+    g_error_free(error);
+    DestroyGtkWindow(built);
+    return built;
+  }
+  gtk_builder_add_callback_symbol(builder, "TreeView1Change", G_CALLBACK(TreeView1Change));
+  gtk_builder_connect_signals(builder, gtk_builder_get_object(builder, "Pages"));
+  built.window = GTK_WIDGET(gtk_builder_get_object(builder, "Form1"));
+  gtk_window_move(GTK_WINDOW(built.window), 320, 224);
+  return built;
+}
+
+gboolean Quit(gpointer /*unused*/) {
+  gtk_main_quit();
+  return G_SOURCE_REMOVE;
+}
+
+// Runs after the window's own drawing; queues the quit with a zero-time timer.
+gboolean FirstDraw(GtkWidget* /*window*/, cairo_t* /*cr*/, gpointer /*unused*/) {
+  static bool seen = false;
+  if (!seen) {
+    seen = true;
+    g_timeout_add(0, Quit, nullptr);
+  }
+  return FALSE;
 }
 }  // namespace
 
+void StartGtkPeer(int* argc, char*** argv) {
+  gtk_init(argc, argv);
+  g_object_set(gtk_settings_get_default(), "gtk-font-name", "DejaVu Sans 8", nullptr);
+  GdkPixbuf* icon = gdk_pixbuf_new_from_xpm_data(mainicon);  // the program's icon
+  gtk_window_set_default_icon(icon);
+  g_object_unref(icon);
+}
+
 GtkPeerWindow BuildGtkWindow() {
-  GtkPeerWindow built;
-  built.builder = gtk_builder_new();
+  GtkBuilder* builder = gtk_builder_new();
   GError* error = nullptr;
-  if (gtk_builder_add_from_string(built.builder, kWindowDescription, sizeof kWindowDescription - 1, &error) ==
-      0) {
-    std::fprintf(stderr, "GtkBuilder: %s\n", error->message);
-    g_error_free(error);
-    return built;
-  }
-  gtk_builder_add_callback_symbol(built.builder, "TreeView1Change", G_CALLBACK(TreeView1Change));
-  gtk_builder_connect_signals(built.builder, gtk_builder_get_object(built.builder, "Pages"));
-  built.window = GTK_WIDGET(gtk_builder_get_object(built.builder, "Form1"));
-  gtk_window_move(GTK_WINDOW(built.window), 320, 224);
-  return built;
+  const bool read =
+      gtk_builder_add_from_string(builder, kWindowDescription, sizeof kWindowDescription - 1, &error) != 0;
+  return Connect(builder, read, error);
+}
+
+GtkPeerWindow LoadGtkWindow(const char* path) {
+  GtkBuilder* builder = gtk_builder_new();
+  GError* error = nullptr;
+  const bool read = gtk_builder_add_from_file(builder, path, &error) != 0;
+  return Connect(builder, read, error);
+}
+
+void QuitAfterFirstDraw(GtkWidget* window) {
+  g_signal_connect_after(window, "draw", G_CALLBACK(FirstDraw), nullptr);
 }
 
 void DestroyGtkWindow(GtkPeerWindow& built) {

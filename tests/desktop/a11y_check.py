@@ -15,38 +15,16 @@ xdotool into the focused window; every wait is bounded.
 """
 
 import os
-import subprocess
 import sys
-import time
 
 import pyatspi
 
+from a11y_lib import Report, entries as entries_of, find_app, find_window, fresh, key, of_role, states, wait_for
+
 ART = sys.argv[1] if len(sys.argv) > 1 else "."
-FAILS = 0
-CHECKS = 0
-
-
-def ok(desc):
-    global CHECKS
-    CHECKS += 1
-    print("ok - " + desc, flush=True)
-
-
-def not_ok(desc):
-    global CHECKS, FAILS
-    CHECKS += 1
-    FAILS += 1
-    print("not ok - " + desc, flush=True)
-
-
-def check(cond, desc):
-    (ok if cond else not_ok)(desc)
-    return cond
-
-
-def todo(cond, desc, why):
-    """A known shortcoming: reported, never a failure."""
-    print(("ok - " if cond else "not ok - ") + desc + " # TODO " + why, flush=True)
+report = Report()
+check = report.check
+todo = report.todo
 
 
 def note(text):
@@ -54,25 +32,8 @@ def note(text):
 
 
 def finish():
-    print("# a11y_check: %d of %d checks passed" % (CHECKS - FAILS, CHECKS), flush=True)
-    sys.exit(1 if FAILS else 0)
-
-
-def fresh(acc):
-    """Drops what libatspi cached about an object, so the next read asks the program."""
-    try:
-        acc.clear_cache()
-    except Exception:  # older libatspi: nothing cached to drop
-        pass
-    return acc
-
-
-def states(acc):
-    fresh(acc)
-    try:
-        return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
-    except Exception:
-        return set()
+    print("# a11y_check: %d of %d checks passed" % (report.checks - report.fails, report.checks), flush=True)
+    report.exit()
 
 
 def has(acc, state):
@@ -82,20 +43,6 @@ def has(acc, state):
 def shown(acc):
     s = states(acc)
     return "showing" in s and "visible" in s
-
-
-def wait_for(predicate, seconds=5.0):
-    """Polls predicate every 0.1 s until it holds or the time is up; returns its last value."""
-    end = time.monotonic() + seconds
-    while True:
-        value = predicate()
-        if value or time.monotonic() >= end:
-            return value
-        time.sleep(0.1)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], timeout=10, check=False)
 
 
 def dump(acc, out, depth=0):
@@ -120,31 +67,10 @@ def dump(acc, out, depth=0):
 # ---------------------------------------------------------------------------
 # The program and its window.
 # ---------------------------------------------------------------------------
-desktop = pyatspi.Registry.getDesktop(0)
-
-
-def find_app():
-    fresh(desktop)
-    for app in desktop:
-        if app is not None and app.name == "sheets":
-            return app
-    return None
-
-
 app = wait_for(find_app, 10)
 if not check(app is not None, "application \"sheets\" is on the accessibility bus"):
     finish()
-
-
-def find_window():
-    fresh(app)
-    for child in app:
-        if child is not None and child.name == "Form1":
-            return child
-    return None
-
-
-win = wait_for(find_window, 10)
+win = wait_for(lambda: find_window(app), 10)
 if not check(win is not None, "window \"Form1\" is a child of the application"):
     finish()
 
@@ -158,18 +84,13 @@ todo(win.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
 check(wait_for(lambda: has(win, "active")), "window \"Form1\" is the active window")
 
 
-def descendants(pred):
-    return pyatspi.findAllDescendants(win, pred)
-
-
 def texts(multi_line):
-    found = descendants(lambda a: a.getRole() == pyatspi.ROLE_TEXT)
-    return [t for t in found if ("multi line" in states(t)) == multi_line]
+    return [t for t in of_role(win, pyatspi.ROLE_TEXT) if ("multi line" in states(t)) == multi_line]
 
 
 # The controls of a page that has not been shown yet are not made: at start the window holds
 # the memo of page 1, and the edit of page 2 appears when page 2 first shows.
-trees = descendants(lambda a: a.getRole() == pyatspi.ROLE_TREE)
+trees = of_role(win, pyatspi.ROLE_TREE)
 memos = texts(True)
 edits = texts(False)
 if not check(len(trees) == 1, "one tree in the window (found %d)" % len(trees)):
@@ -183,12 +104,8 @@ tree, memo, edit = trees[0], memos[0], None
 # ---------------------------------------------------------------------------
 # The tree's entries, by name, and which is selected.
 # ---------------------------------------------------------------------------
-ENTRY_ROLES = (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_LIST_ITEM)
-
-
 def entries():
-    fresh(tree)
-    return [c for c in tree if c is not None and c.getRole() in ENTRY_ROLES]
+    return entries_of(tree)
 
 
 names = [e.name for e in entries()]

@@ -21,37 +21,19 @@ import sys
 
 import pyatspi
 
+from a11y_lib import Report, entries, extents, find_app, find_window, fresh
+
 RUN, PAGE = sys.argv[1], int(sys.argv[2])
 CX, CY, CW, CH = (int(v) for v in sys.argv[3].split())
 BOXES = [l.split() for l in open(sys.argv[4]) if l.startswith("box ")]
 F = float(sys.argv[5])
 TOL = 2
-FAILS = 0
+report = Report(RUN + ": ")
+check = report.check
 
 # The white insides at scale 1, client coordinates, as in scales_test.sh.
 INSIDE = {"tree": (17, 25, 119, 159), "memo": (170, 50, 111, 87), "edit": (170, 83, 119, 18)}
 ENTRY_Y = {"Show Sheet1": 33, "Show Sheet2": 49}  # the middle of each entry's text row
-
-
-def check(cond, desc):
-    global FAILS
-    if not cond:
-        FAILS += 1
-    print(("ok - " if cond else "not ok - ") + "%s: %s" % (RUN, desc), flush=True)
-    return cond
-
-
-def fresh(acc):
-    try:
-        acc.clear_cache()
-    except Exception:
-        pass
-    return acc
-
-
-def extents(acc):
-    e = fresh(acc).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (e.x, e.y, e.width, e.height)
 
 
 def close(a, b):
@@ -72,11 +54,10 @@ def drawn(what):
     return None
 
 
-desktop = pyatspi.Registry.getDesktop(0)
-app = next((a for a in fresh(desktop) if a is not None and a.name == "sheets"), None)
+app = find_app()
 if not check(app is not None, "application \"sheets\" is on the accessibility bus"):
     sys.exit(1)
-win = next((c for c in fresh(app) if c is not None and c.name == "Form1"), None)
+win = find_window(app)
 if not check(win is not None, "window \"Form1\" is there"):
     sys.exit(1)
 
@@ -141,8 +122,8 @@ if PAGE == 1:
     tree = find(pyatspi.ROLE_TREE)
     tbox = control("tree", tree)
     if tree is not None and tbox is not None:
-        for entry in fresh(tree):
-            if entry is None or entry.name not in ENTRY_Y:
+        for entry in entries(tree):
+            if entry.name not in ENTRY_Y:
                 continue
             e = extents(entry)
             y = CY + round(ENTRY_Y[entry.name] * F)
@@ -158,4 +139,4 @@ else:
     ebox = control("edit", edit)
     if edit is not None and ebox is not None:
         first_char("edit", edit, ebox)
-sys.exit(1 if FAILS else 0)
+report.exit()

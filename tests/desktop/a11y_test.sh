@@ -30,22 +30,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 take_args "$@"
 
-need_tools Xvfb openbox xdotool wmctrl xdpyinfo xwininfo import convert compare dbus-daemon "$A11Y_LAUNCHER" \
-    /usr/bin/python3
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    need_tools python3-pyatspi   # not a command: reports the package as missing
-fi
-
-start_xvfb 1600x1200x24 || bail "X server starts"
-ok "X server starts on $DISPLAY"
-
-start_session_bus || bail "private session bus starts"
-ok "private session bus starts"
-start_a11y_bus || bail "accessibility bus starts"
-ok "accessibility bus starts"
-
-start_openbox || bail "window manager starts"
-ok "window manager starts"
+need_a11y_tools xdpyinfo xwininfo import convert compare
+start_a11y_desktop 1600x1200x24
 
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

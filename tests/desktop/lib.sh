@@ -5,8 +5,9 @@
 # bounded waits, and starting and stopping an X server, a window manager and the program.
 # Every background process is recorded and stopped by its own pid in the EXIT trap.
 
+LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../support/checks.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+. "$LIB_DIR/../support/checks.sh"
 
 # finish: the summary line, and the exit status.
 finish() {
@@ -86,11 +87,49 @@ wait_exit() {
     return 1
 }
 
+# lsan_suppressions <file...>: LeakSanitizer's suppressions for this test: the list the caller
+# gave (LSAN_OPTIONS suppressions=, as the asan preset gives tests/lsan.supp) or else the
+# project's tests/lsan.supp, with the entries of the given files added, merged into one file
+# in TMPD (LeakSanitizer reads one). A build without LeakSanitizer ignores them.
+lsan_suppressions() {
+    local given=$LIB_DIR/../lsan.supp
+    if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
+        given=${LSAN_OPTIONS#*suppressions=}
+        given=${given%%:*}
+    fi
+    cat "$given" "$@" >"$TMPD/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$TMPD/lsan.supp:print_suppressions=0"
+}
+
 # ---------------------------------------------------------------------------
 # Assistive technology: a private session bus, the accessibility bus, a speech server and
 # the screen reader. Each is started as a process group of its own and stopped by its id.
 # ---------------------------------------------------------------------------
 A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+
+# need_a11y_tools [<tool...>]: what every accessibility test needs (an X server, a window
+# manager, xdotool and wmctrl, a session bus, the accessibility bus and /usr/bin/python3 with
+# pyatspi) and the given tools, as need_tools.
+need_a11y_tools() {
+    need_tools Xvfb openbox xdotool wmctrl dbus-daemon "$A11Y_LAUNCHER" /usr/bin/python3 "$@"
+    if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+        need_tools python3-pyatspi   # not a command: reports the package as missing
+    fi
+}
+
+# start_a11y_desktop <screen>: what an accessibility test runs in: an X server of that size,
+# a private session bus, the accessibility bus and the window manager, each started in turn
+# with its "ok" line; the test bails at the first that does not start.
+start_a11y_desktop() {
+    start_xvfb "$1" || bail "X server starts"
+    ok "X server starts on $DISPLAY"
+    start_session_bus || bail "private session bus starts"
+    ok "private session bus starts"
+    start_a11y_bus || bail "accessibility bus starts"
+    ok "accessibility bus starts"
+    start_openbox || bail "window manager starts"
+    ok "window manager starts"
+}
 
 # start_session_bus: a session bus of our own, at an address chosen here; exports
 # DBUS_SESSION_BUS_ADDRESS.

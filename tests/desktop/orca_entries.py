@@ -21,97 +21,41 @@ the memo a multi-line text and the edit a single-line one. Prints "ok - ..." /
 "not ok - ..." lines; exits 1 when a check fails.
 """
 
-import subprocess
 import sys
-import time
 
 import pyatspi
 
+from a11y_lib import Report, entries, extents, fresh, find_app, find_window, key, of_role, states, wait_for
+
 RUN, SCALE = sys.argv[1], float(sys.argv[2])
-FAILS = 0
 ROW = 16  # an entry's row at scale 1: the text height 13 and 3
+report = Report(RUN + ": ")
+check = report.check
 
 
-def check(cond, desc):
-    global FAILS
-    if not cond:
-        FAILS += 1
-    print(("ok - " if cond else "not ok - ") + "%s: %s" % (RUN, desc), flush=True)
-    return cond
-
-
-def fresh(acc):
-    try:
-        acc.clear_cache()
-    except Exception:
-        pass
-    return acc
-
-
-def states(acc):
-    try:
-        return {pyatspi.stateToString(s) for s in fresh(acc).getState().getStates()}
-    except Exception:
-        return set()
-
-
-def wait_for(predicate, seconds=10.0):
-    end = time.monotonic() + seconds
-    while True:
-        value = predicate()
-        if value or time.monotonic() >= end:
-            return value
-        time.sleep(0.1)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], timeout=10, check=False)
-
-
-def extents(acc):
-    e = fresh(acc).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (e.x, e.y, e.width, e.height)
-
-
-def find_window():
-    for app in fresh(pyatspi.Registry.getDesktop(0)):
-        if app is not None and app.name == "sheets":
-            for child in fresh(app):
-                if child is not None and child.name == "Form1" and "active" in states(child):
-                    return child
-    return None
-
-
-win = wait_for(find_window, 20)
+win = wait_for(lambda: find_window(find_app(), active=True), 20)
 if not check(win is not None, "the active window \"Form1\" of \"sheets\" is on the accessibility bus"):
     sys.exit(1)
 check(win.getRole() == pyatspi.ROLE_FRAME, "the window is a frame (found %s)" % win.getRoleName())
 
-trees = pyatspi.findAllDescendants(win, lambda a: a.getRole() == pyatspi.ROLE_TREE)
+trees = of_role(win, pyatspi.ROLE_TREE)
 if not check(len(trees) == 1, "one tree in the window (found %d)" % len(trees)):
     sys.exit(1)
 tree = trees[0]
-
-
 table = tree.queryTable()
 
 
-def entries():
-    fresh(tree)
-    return [table.getAccessibleAt(row, 0) for row in range(table.nRows)]
-
-
 def memo_focused():
-    texts = pyatspi.findAllDescendants(win, lambda a: a.getRole() == pyatspi.ROLE_TEXT)
-    return any("focused" in states(t) for t in texts)
+    return any("focused" in states(t) for t in of_role(win, pyatspi.ROLE_TEXT))
 
 
-wait_for(memo_focused)
+wait_for(memo_focused, 10)
 check((table.nRows, table.nColumns) == (2, 1), "the tree has 2 rows of 1 column (found %d, %d)"
       % (table.nRows, table.nColumns))
-found = entries()
-check([e.name for e in found] == ["Show Sheet1", "Show Sheet2"],
-      "rows 1 and 2 are \"Show Sheet1\", \"Show Sheet2\" (found %s)" % [e.name for e in found])
+found = entries(tree)
+rows = [table.getAccessibleAt(row, 0).name for row in range(table.nRows)]
+check([e.name for e in found] == ["Show Sheet1", "Show Sheet2"] and rows == [e.name for e in found],
+      "rows 1 and 2 are \"Show Sheet1\", \"Show Sheet2\" (found %s, entries %s)" % (rows, [e.name for e in found]))
 for e in found:
     check(e.getRole() in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE_ITEM) and e.parent == tree,
           "\"%s\" is an entry of the tree (%s)" % (e.name, e.getRoleName()))
@@ -127,16 +71,16 @@ for e in found:
           "\"%s\" lies inside the tree: %s in %s" % (e.name, (x, y, w, h), (tx, ty, tw, th)))
     check(abs(h - ROW * SCALE) <= 1, "\"%s\" is %g screen pixels high (found %d)" % (e.name, ROW * SCALE, h))
 
-panes = pyatspi.findAllDescendants(win, lambda a: a.getRole() == pyatspi.ROLE_LAYERED_PANE)
+panes = of_role(win, pyatspi.ROLE_LAYERED_PANE)
 check(not panes, "no layered pane in the window (found %d)" % len(panes))
 
 
 def entry_states():
-    return {e.name: states(e) for e in entries()}
+    return {e.name: states(e) for e in entries(tree)}
 
 
 key("Tab")
-check(wait_for(lambda: "focused" in states(tree)), "Tab: the tree has the focus")
+check(wait_for(lambda: "focused" in states(tree), 10), "Tab: the tree has the focus")
 key("Down")
 
 
@@ -146,14 +90,14 @@ def second_current():
             and not ({"focused", "selected"} & s.get("Show Sheet1", set())))
 
 
-check(wait_for(second_current), "Down: \"Show Sheet2\" is focused and selected, \"Show Sheet1\" neither (%s)"
+check(wait_for(second_current, 10), "Down: \"Show Sheet2\" is focused and selected, \"Show Sheet1\" neither (%s)"
       % {k: sorted(v & {"focused", "selected"}) for k, v in entry_states().items()})
-descriptions = {e.name: fresh(e).description for e in entries()}
+descriptions = {e.name: fresh(e).description for e in entries(tree)}
 check(descriptions == {"Show Sheet1": "", "Show Sheet2": "This is Sheet 2!!!"},
       "Down: the entry that brought page 2 forward describes what it shows (%s)" % descriptions)
 
-texts = pyatspi.findAllDescendants(win, lambda a: a.getRole() == pyatspi.ROLE_TEXT)
+texts = of_role(win, pyatspi.ROLE_TEXT)
 kinds = sorted(("multi line" in states(t), fresh(t).queryText().getText(0, -1)) for t in texts)
 check(kinds == [(False, "This is Sheet 2!!!"), (True, "This is Sheet 1 !!!")],
       "the memo is a multi-line text, the edit a single-line one (found %s)" % kinds)
-sys.exit(1 if FAILS else 0)
+report.exit()

@@ -27,40 +27,16 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 take_args "$@"
 
-need_tools Xvfb openbox xdotool wmctrl xprop dbus-daemon "$A11Y_LAUNCHER" /usr/bin/python3 /usr/bin/orca \
-    speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    need_tools python3-pyatspi   # not a command: reports the package as missing
-fi
+need_a11y_tools xprop /usr/bin/orca speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng
 
 private_home
-start_xvfb 1280x1024x24 || bail "X server starts"
-ok "X server starts on $DISPLAY"
-start_session_bus || bail "private session bus starts"
-ok "private session bus starts"
-start_a11y_bus || bail "accessibility bus starts"
-ok "accessibility bus starts"
-start_openbox || bail "window manager starts"
-ok "window manager starts"
+start_a11y_desktop 1280x1024x24
 start_speech || bail "speech server starts"
 ok "speech server starts"
 
-# Under LeakSanitizer: with a screen reader listening to keys, Qt's accessibility bridge keeps
-# a copy of each key event (88 bytes, allocated in its application event filter in libQt6Gui)
-# until the reader answers; Alt+F4 ends the program before the answer to its own key comes, so
-# that last copy is still held at exit. And libdbus, which the bridge uses, may keep a
-# message's buffers to the end of the process while the reader is still talking to it. The
-# suppressions hold for this test only, as the project's list (tests/lsan.supp) plus those two
-# libraries; the other tests run the same windows without them.
-if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
-    given=${LSAN_OPTIONS#*suppressions=}
-    given=${given%%:*}
-    cat "$given" >"$TMPD/lsan.supp"
-else
-    cat "$HERE/../lsan.supp" >"$TMPD/lsan.supp"
-fi
-printf 'leak:libQt6Gui.so\nleak:libdbus-1.so\n' >>"$TMPD/lsan.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$TMPD/lsan.supp:print_suppressions=0"
+# Under LeakSanitizer, what a screen reader makes Qt's accessibility bridge and libdbus keep
+# to the end of the process (orca_lsan.supp says what) is suppressed for this test only.
+lsan_suppressions "$HERE/orca_lsan.supp"
 
 # Orca's preferences: its defaults, with positions in lists spoken.
 PREFS=$TMPD/orca-prefs

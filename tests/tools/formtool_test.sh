@@ -223,6 +223,8 @@ if [ "$(id -u)" = 0 ] && mkdir "$work/tmpfs" && mount -t tmpfs -o size=64k tmpfs
   expect "format: a read-only folder says why" "$?:$out" "1:$work/tmpfs/a.form: cannot write: Read-only file system"
   cmp -s "$work/tmpfs/a.form" "$work/messy.before.form" && ok "format: a read-only folder leaves the original whole" ||
     not_ok "format: a read-only folder leaves the original whole"
+  out=$("$tool" class "$src/forms/Unit1.form" "$work/tmpfs" 2>&1)
+  expect "class: a read-only folder says why" "$?:$out" "1:$work/tmpfs/Unit1.h: cannot write: Read-only file system"
   umount "$work/tmpfs"
 else
   echo "# skip - a full and a read-only file system need root and tmpfs"
@@ -266,6 +268,8 @@ mkdir "$work/class"
 out=$("$tool" class "$src/forms/Unit1.form" "$work/class" 2>&1)
 expect "class: writes the header and the source, names the CMake line" "$?:$(sed "s#$work/##" <<<"$out" | paste -sd'|' -)" \
   "0:wrote class/Unit1.h|wrote class/Unit1.cpp|add to forms/CMakeLists.txt: kit_add_form(forms Unit1) (kit_add_form(forms Unit1 SHOWN) opens it at start-up beside the main form)"
+no_leftovers "$work/class" Unit1.h Unit1.cpp && ok "class: leaves no temporary file" ||
+  not_ok "class: leaves no temporary file"
 published() { grep -E '^  (T[A-Za-z]+\* [A-Za-z0-9_]+ = nullptr|void [A-Za-z0-9_]+\(.*\));$' "$1" | sort; }
 expect "class: on forms/Unit1.form, the members, types and handler of forms/Unit1.h" \
   "$(published "$work/class/Unit1.h")" "$(published "$src/forms/Unit1.h")"
@@ -280,8 +284,31 @@ if command -v clang-format >/dev/null; then
 else
   echo "# skip - clang-format is not installed"
 fi
+cp "$work/class/Unit1.h" "$work/Unit1.h.before"
 out=$("$tool" class "$src/forms/Unit1.form" "$work/class" 2>&1)
 expect "class: never overwrites a file" "$?:$out" "1:$work/class/Unit1.h: exists already; not overwritten"
+cmp -s "$work/class/Unit1.h" "$work/Unit1.h.before" && no_leftovers "$work/class" Unit1.h Unit1.cpp &&
+  ok "class: a file that is there stays as it was, and nothing else is left" ||
+  not_ok "class: a file that is there stays as it was, and nothing else is left"
+# A failed write leaves no file, whole or half, and no temporary: by the test hook (any user),
+# into a folder that is not there, and into one it may not write in (not as root, who may).
+mkdir "$work/class-full"
+out=$(FORMTOOL_TEST_WRITE_LIMIT=100 "$tool" class "$src/forms/Unit1.form" "$work/class-full" 2>&1)
+expect "class: a failed write says why (injected)" "$?:$out" "1:$work/class-full/Unit1.h: cannot write: No space left on device"
+no_leftovers "$work/class-full" && ok "class: a failed write leaves nothing (injected)" ||
+  not_ok "class: a failed write leaves nothing (injected)"
+out=$("$tool" class "$src/forms/Unit1.form" "$work/no-such-folder" 2>&1)
+expect "class: a folder that is not there says why" "$?:$out" "1:$work/no-such-folder/Unit1.h: cannot write: No such file or directory"
+if [ "$(id -u)" != 0 ]; then
+  mkdir "$work/class-locked"; chmod 555 "$work/class-locked"
+  out=$("$tool" class "$src/forms/Unit1.form" "$work/class-locked" 2>&1)
+  expect "class: a folder it may not write in says why" "$?:$out" "1:$work/class-locked/Unit1.h: cannot write: Permission denied"
+  no_leftovers "$work/class-locked" && ok "class: a folder it may not write in is left empty" ||
+    not_ok "class: a folder it may not write in is left empty"
+  chmod 755 "$work/class-locked"
+else
+  echo "# skip - root may write in any folder (the read-only file system above stands for it)"
+fi
 printf 'Form2: TForm {\n}\n' > "$work/plain.form"
 out=$("$tool" class "$work/plain.form" "$work/class" 2>&1)
 expect "class: a root naming TForm has no class of its own" "$?:$out" "1:$work/plain.form:1:8: name the form's own class (TForm2, say), not TForm"

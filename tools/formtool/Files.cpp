@@ -21,8 +21,8 @@
 // disk finds either the old text or the new one, never a mixture or a stump. A failure at any
 // step removes the new file and leaves the original alone.
 //
-// A new file is written the same way and then given its name with link(), which fails rather
-// than replace a file of that name.
+// A new file is written the same way (WriteBeside serves both) and then given its name with
+// link(), which fails rather than replace a file of that name.
 //
 // FORMTOOL_TEST_WRITE_LIMIT=N makes writes fail with "No space left on device" once N bytes are
 // written, for the tests on machines where they cannot mount a small file system.
@@ -71,6 +71,47 @@ bool WriteAll(int fd, const std::string& text, int& error) {
     if (allowance >= 0) allowance -= n;
   }
   return true;
+}
+
+// How a temporary file, written whole, takes the target's name.
+enum class Finish {
+  kReplace,  // rename() over the target, which must exist
+  kCreate,   // link() to the target's name, which must not exist
+};
+
+// Writes `text` to a new file beside `target`, gives it the permissions (and, when it can, the
+// owner) of `original` or, when that is null, 0644, flushes it to the disk, and gives it the
+// target's name as `finish` says. 0, or the error that stopped it: the temporary is then gone
+// and the target as it was.
+int WriteBeside(const std::string& target, const std::string& text, const struct stat* original,
+                Finish finish) {
+  std::string temp = FolderOf(target) + "/." + BaseOf(target) + ".formtool-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  const mode_t mode = original != nullptr ? original->st_mode & 07777 : 0644;
+  if (WriteAll(fd, text, error) && ::fchmod(fd, mode) != 0) error = errno;
+  if (error == 0 && original != nullptr) {
+    // Keeping the owner needs privileges a user seldom has; the permissions are what matter.
+    [[maybe_unused]] const int kept = ::fchown(fd, original->st_uid, original->st_gid);
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) {
+    const int placed = finish == Finish::kReplace ? ::rename(temp.c_str(), target.c_str())
+                                                  : ::link(temp.c_str(), target.c_str());
+    if (placed != 0) error = errno;
+  }
+  // After a link the temporary is a second name of the new file; after a failure, all there is.
+  if (error != 0 || finish == Finish::kCreate) ::unlink(temp.c_str());
+  if (error != 0) return error;
+  // The new name itself reaches the disk with the folder.
+  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return 0;
 }
 }  // namespace
 
@@ -130,80 +171,16 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string& 
     why = "cannot write: not a regular file";
     return false;
   }
-
-  std::string temp = FolderOf(target) + "/." + BaseOf(target) + ".formtool-XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    why = "cannot write: " + Reason(errno);
-    return false;
-  }
-  int error = 0;
-  bool done = WriteAll(fd, text, error);
-  if (done && ::fchmod(fd, st.st_mode & 07777) != 0) {
-    error = errno;
-    done = false;
-  }
-  if (done) {
-    // Keeping the owner needs privileges a user seldom has; the permissions are what matter.
-    [[maybe_unused]] const int kept = ::fchown(fd, st.st_uid, st.st_gid);
-  }
-  if (done && ::fsync(fd) != 0) {
-    error = errno;
-    done = false;
-  }
-  if (::close(fd) != 0 && done) {
-    error = errno;
-    done = false;
-  }
-  if (done && ::rename(temp.c_str(), target.c_str()) != 0) {
-    error = errno;
-    done = false;
-  }
-  if (!done) {
-    ::unlink(temp.c_str());
-    why = "cannot write: " + Reason(error);
-    return false;
-  }
-  // The rename itself reaches the disk with the folder.
-  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return true;
+  const int error = WriteBeside(target, text, &st, Finish::kReplace);
+  if (error != 0) why = "cannot write: " + Reason(error);
+  return error == 0;
 }
 
 bool CreateNewFile(const std::string& path, const std::string& text, std::string& why) {
-  std::string temp = FolderOf(path) + "/." + BaseOf(path) + ".formtool-XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    why = "cannot write: " + Reason(errno);
-    return false;
-  }
-  int error = 0;
-  bool done = WriteAll(fd, text, error);
-  if (done && ::fchmod(fd, 0644) != 0) {
-    error = errno;
-    done = false;
-  }
-  if (done && ::fsync(fd) != 0) {
-    error = errno;
-    done = false;
-  }
-  if (::close(fd) != 0 && done) {
-    error = errno;
-    done = false;
-  }
-  if (done && ::link(temp.c_str(), path.c_str()) != 0) {
-    error = errno;
-    done = false;
-  }
-  ::unlink(temp.c_str());
-  if (!done) {
+  const int error = WriteBeside(path, text, nullptr, Finish::kCreate);
+  if (error != 0)
     why = error == EEXIST ? "exists already; not overwritten" : "cannot write: " + Reason(error);
-    return false;
-  }
-  return true;
+  return error == 0;
 }
 
 }  // namespace formtool

@@ -32,9 +32,11 @@ protected:
 // Built components written back out: the description read into components, written, and read
 // again builds the same tree (the same dump), and what is written is in the canonical layout.
 struct RoundTripCase {
-  const char* name;
+  const char* what;
   const char* text;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.what; }
 
 class WriterRoundTrip : public WriterTest, public ::testing::WithParamInterface<RoundTripCase> {};
 
@@ -51,7 +53,7 @@ TEST_P(WriterRoundTrip, WrittenTreeReadsBackTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, WriterRoundTrip,
                          ::testing::Values(RoundTripCase{"minimal", kMinimal},
-                                           RoundTripCase{"every_kind", R"(Root1: TRoot {
+                                           RoundTripCase{"every kind", R"(Root1: TRoot {
   Size = szLarge
   Label = "café\n\"quoted\""
   Flags = []
@@ -70,23 +72,19 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, WriterRoundTrip,
   Leaf1: TLeaf {}
 }
 )"},
-                                           RoundTripCase{"reference_cycles", R"(Root1: TRoot {
+                                           RoundTripCase{"reference cycles", R"(Root1: TRoot {
   Link = Root1
   Thing1: TThing { Link = Thing2 }
   Thing2: TThing { Link = Thing1 }
   Leaf1: TLeaf {}
 }
 )"}),
-                         [](const ::testing::TestParamInfo<RoundTripCase>& c) {
-                           return std::string(c.param.name);
-                         });
+                         CaseName());
 
-// What the writer leaves out: values a new TThing has already (Size 0, Enabled false), and
-// references and events that are not set. The dump keeps every value but those references and
-// events, and says what a constant stands for.
-TEST_F(WriterTest, DumpAndWriterReadThroughTheTables) {
-  TRoot root(nullptr);
-  kit::form::ReadComponent(root, R"(Root1: TRoot {
+// One tree written out both ways: the description leaves out values a new TThing has already
+// (Size 0, Enabled false), and references and events that are not set; the dump keeps every
+// value but those references and events, and says what a constant stands for.
+const char kWrittenTree[] = R"(Root1: TRoot {
   Thing1: TThing {
     Size = szSmall
     Enabled = false
@@ -97,9 +95,27 @@ TEST_F(WriterTest, DumpAndWriterReadThroughTheTables) {
   }
   Leaf1: TLeaf {}
 }
-)",
-                           "T");
-  EXPECT_EQ(kit::form::WriteComponent(root), R"(Root1: TRoot {
+)";
+
+struct WrittenCase {
+  const char* what;
+  std::string (*write)(TComponent&);
+  const char* expected;
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.what; }
+
+class WrittenOut : public WriterTest, public ::testing::WithParamInterface<WrittenCase> {};
+
+TEST_P(WrittenOut, ReadsThroughTheTables) {
+  TRoot root(nullptr);
+  kit::form::ReadComponent(root, kWrittenTree, "T");
+  EXPECT_EQ(GetParam().write(root), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WrittenOut,
+                         ::testing::Values(WrittenCase{"description", &kit::form::WriteComponent,
+                                                       R"(Root1: TRoot {
 
   Thing1: TThing {
     Size = szSmall
@@ -117,8 +133,8 @@ TEST_F(WriterTest, DumpAndWriterReadThroughTheTables) {
   Leaf1: TLeaf {
   }
 }
-)");
-  EXPECT_EQ(kit::form::DumpComponent(root), R"(Root1: TRoot
+)"},
+                                           WrittenCase{"dump", &kit::form::DumpComponent, R"(Root1: TRoot
   Size = 0
   Label = ""
   Enabled = false
@@ -160,8 +176,8 @@ TEST_F(WriterTest, DumpAndWriterReadThroughTheTables) {
       Items: 0 x TItem
       Fragile = 0
   Leaf1: TLeaf
-)");
-}
+)"}),
+                         CaseName());
 
 // What a description cannot say: `spoil` changes a tree read from kMinimal (with `outside`, a
 // TThing no one owns, at hand); writing and dumping it then raise `message`.
