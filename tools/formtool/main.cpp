@@ -47,6 +47,7 @@
 #include <QtGlobal>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -175,6 +176,23 @@ int Format(const std::vector<std::string>& files, bool checkOnly) {
   return status;
 }
 
+// Prints what `make` returns, made with the toolkit running and the program's form classes
+// registered: offscreen unless QT_QPA_PLATFORM names a platform. A failure is said, exit 1.
+int PrintWithWidgets(int& argc, char** argv, const std::function<std::string()>& make) {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const kit::ProgramScope scope(
+      argc, argv,
+      {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen", .onToolkitStarted = {}},
+      {.registerClasses = RegisterFormClasses, .toolkit = true});
+  try {
+    std::cout << make();
+  } catch (const Exception& e) {
+    std::cerr << e.Message() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 // The form really built from the description (of the class its root names, or the generic
 // form), dumped through the class tables: the same walk the main form's golden dump
 // (tests/forms/Unit1.dump) comes from.
@@ -189,38 +207,15 @@ int Dump(const std::string& file, int& argc, char** argv) {
   Say(faults);
   if (!faults.empty()) return 1;
   if (root.generic) SayGeneric(SourceName(file), tree, notes);
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const kit::ProgramScope scope(
-      argc, argv,
-      {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen", .onToolkitStarted = {}},
-      {.registerClasses = RegisterFormClasses, .toolkit = true});
-  try {
+  return PrintWithWidgets(argc, argv, [&] {
     TComponent owner(nullptr);
     std::vector<EReadError> unbound;
-    TForm& form = TForm::CreateFromText(&owner, *text, SourceName(file), unbound);
-    std::cout << kit::form::DumpComponent(form);
-  } catch (const Exception& e) {
-    std::cerr << e.Message() << "\n";
-    return 1;
-  }
-  return 0;
+    return kit::form::DumpComponent(TForm::CreateFromText(&owner, *text, SourceName(file), unbound));
+  });
 }
 
 // The class reference, from new instances of the classes: offscreen, as dump runs.
-int Classes(int& argc, char** argv) {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const kit::ProgramScope scope(
-      argc, argv,
-      {.platform = platform != nullptr && *platform != 0 ? "" : "offscreen", .onToolkitStarted = {}},
-      {.registerClasses = RegisterFormClasses, .toolkit = true});
-  try {
-    std::cout << formtool::ClassReference();
-  } catch (const Exception& e) {
-    std::cerr << e.Message() << "\n";
-    return 1;
-  }
-  return 0;
-}
+int Classes(int& argc, char** argv) { return PrintWithWidgets(argc, argv, formtool::ClassReference); }
 
 // The unit a description's file names: "forms/Unit2.form" -> "Unit2".
 std::string UnitOf(const std::string& path) {
