@@ -194,6 +194,14 @@ BadCase AssignedTwice() {
             "property 'Size' assigned twice (first at " + PositionOf(text, "Size = 1") + ")");
 }
 
+// Every fault's message, in the order the check reported them.
+std::vector<std::string> MessagesOf(const std::vector<EReadError>& faults) {
+  std::vector<std::string> messages;
+  messages.reserve(faults.size());
+  for (const EReadError& e : faults) messages.push_back(e.Message());
+  return messages;
+}
+
 // A `Name` in an object's body is its name for every check, as it is once built.
 BadCase RenamedOntoAName() {
   const std::string text =
@@ -292,11 +300,7 @@ TEST_F(ReaderTest, CheckDescriptionGathersEveryFault) {
   Leaf1: TLeaf {}
 }
 )";
-  const auto faults = kit::form::CheckDescription(text, "T");
-  std::vector<std::string> messages;
-  messages.reserve(faults.size());
-  for (const EReadError& e : faults) messages.push_back(e.Message());
-  EXPECT_EQ(messages,
+  EXPECT_EQ(MessagesOf(kit::form::CheckDescription(text, "T")),
             (std::vector<std::string>{
                 "T:" + PositionOf(text, "Colour") + ": unknown property 'Colour' of TRoot",
                 "T:" + PositionOf(text, "\"big\"") + ": Size needs an integer, found a string",
@@ -322,11 +326,7 @@ TEST_F(ReaderTest, EveryRepeatPointsAtTheFirst) {
 }
 )";
   const std::string first = PositionOf(text, "Thing1");
-  const auto faults = kit::form::CheckDescription(text, "T");
-  std::vector<std::string> messages;
-  messages.reserve(faults.size());
-  for (const EReadError& e : faults) messages.push_back(e.Message());
-  EXPECT_EQ(messages,
+  EXPECT_EQ(MessagesOf(kit::form::CheckDescription(text, "T")),
             (std::vector<std::string>{
                 "T:" + PositionOf(text, "\"Thing1\"") + ": duplicate name 'Thing1' (first at " + first + ")",
                 "T:" + PositionOf(text, "Thing1", "\"Thing1\" }") + ": duplicate name 'Thing1' (first at " +
