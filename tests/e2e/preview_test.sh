@@ -99,16 +99,16 @@ echo "# log:"; sed 's/^/#   /' "$LOG"
 NEW=$TMPD/About.form
 FORM=$NEW  # what the saves write
 new_form() { # new_form <caption> <memo width>
-    printf 'About: TAboutForm {\n  Width = 300\n  Height = 200\n  Caption = "%s"\n\n  Memo1: TMemo {\n    Left = 8\n    Top = 8\n    Width = %s\n    Height = 100\n    Lines = ["sheets"]\n  }\n}\n' "$1" "$2"
+    printf 'Draft: TDraftForm {\n  Width = 300\n  Height = 200\n  Caption = "%s"\n\n  Memo1: TMemo {\n    Left = 8\n    Top = 8\n    Width = %s\n    Height = 100\n    Lines = ["sheets"]\n  }\n}\n' "$1" "$2"
 }
 new_form About 200 >"$NEW"
 start_app "$TOOL" preview "$NEW"
 if find_window About 10; then ok "preview opens a new form \"About\" (id $WIN)"; else
     not_ok "preview opens a new form \"About\""; sed 's/^/#   /' "$LOG"; echo "# failed $FAILS of $CHECKS"; exit 1
 fi
-check "it says it built the generic form" log_has "$NEW:1:8: note: built as the generic form (TForm): TAboutForm" 2
+check "it says it built the generic form" log_has "$NEW:1:8: note: built as the generic form (TForm): TDraftForm" 2
 check "it lists the member a class would publish" \
-    log_has "$NEW:6:3: note: 'Memo1' would be a published member (TMemo* Memo1) of TAboutForm" 1
+    log_has "$NEW:6:3: note: 'Memo1' would be a published member (TMemo* Memo1) of TDraftForm" 1
 shot new-form
 # The notes strip sits below the form's area (client 292x166 for 300x200), not over it: the
 # window is taller than that area, and the form's face below the memo (client y 112..160) looks
