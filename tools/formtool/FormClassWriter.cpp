@@ -91,8 +91,10 @@ void FormClassWriter::CollectEvents(const std::vector<kit::form::Assignment>& as
 
 std::string FormClassWriter::Header() const {
   std::string out =
+      // REUSE-IgnoreStart (the header this writes, not this file's)
       "// SPDX-FileCopyrightText: 2026 The sheets developers\n"
       "// SPDX-License-Identifier: MIT\n\n"
+      // REUSE-IgnoreEnd
       "#pragma once\n"
       "// " +
       unit_ + ": the form " + className_ + ", built from its description " + unit_ + ".form.\n\n";
@@ -119,8 +121,10 @@ std::string FormClassWriter::Source() const {
   const std::string lead = "  static const TClass cls = ";
   const std::string indent(lead.size() + 4, ' ');
   std::string out =
+      // REUSE-IgnoreStart (the header this writes, not this file's)
       "// SPDX-FileCopyrightText: 2026 The sheets developers\n"
       "// SPDX-License-Identifier: MIT\n\n"
+      // REUSE-IgnoreEnd
       "#include \"" +
       unit_ +
       ".h\"\n\n"
