@@ -101,7 +101,8 @@ void TApplication::Run() {
   std::vector<TForm*> shown;
   if (!startupFormsCreated_) {
     startupFormsCreated_ = true;
-    for (const kit::StartupFormCreator create : kit::ApplicationStartupForms()) shown.push_back(create(*this));
+    for (const kit::StartupFormCreator create : kit::ApplicationStartupForms())
+      shown.push_back(create(*this));
   }
   mainForm_->Show();
   for (TForm* form : shown) form->Show();

@@ -6,8 +6,8 @@
 
 #include "ModalBoxes.h"
 #include "TApplication.h"
-#include "TGuideCheckBox.h"
 #include "TForm.h"
+#include "TGuideCheckBox.h"
 #include "form/ComponentWriter.h"
 #include "form/EReadError.h"
 #include "form/FormReader.h"
