@@ -93,9 +93,9 @@ void TApplication::ComponentRemoved(TComponent* component) {
 // The start-up forms are all created before any window shows, so that one failing leaves no
 // window open: the exception goes on to the entry routine's handler as CreateForm's would. The
 // main form was created first and stays the main form; each start-up form is shown after it.
-// They are created by the first Run only, whether or not that succeeds: a form created twice
-// would take its global from the first, which stays the application's, and a second Run after
-// a failure would create again those made before it.
+// They are created by the first Run only, whether or not that succeeds: a form created again
+// would clash by name with the first, which stays the application's, and a second Run after a
+// failure would create again those made before it.
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
   std::vector<TForm*> shown;

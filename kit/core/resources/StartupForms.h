@@ -6,6 +6,8 @@
 
 #include <span>
 
+// Named only, never used by the core: the list is generated with the resource table, which
+// every executable has, one built on the core alone too (its list is empty).
 class TApplication;
 class TForm;
 
