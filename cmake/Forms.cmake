@@ -15,8 +15,9 @@
 #   <library> (tests included), after the build's check against that very class. The class is
 #   the one the description's root names, unless CLASS says.
 #   SHOWN: the program opens the form at start-up beside the main form: kit_embed_resources
-#   adds it to the application's start-up forms, which Application->Run creates (owned by the
-#   application, stored in the unit's global, the root's name) after the main form and shows.
+#   lists it among the start-up forms of every executable that links <library>, which
+#   Application->Run creates (owned by the application, stored in the unit's global, the root's
+#   name) after the main form and shows.
 
 include(${CMAKE_CURRENT_LIST_DIR}/Registration.cmake)
 

@@ -10,6 +10,7 @@
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "resources/Resources.h"
+#include "resources/StartupForms.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,8 +21,8 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
-#include <algorithm>
 #include <new>
+#include <vector>
 
 TApplication* Application = nullptr;
 
@@ -89,24 +90,20 @@ void TApplication::ComponentRemoved(TComponent* component) {
   if (component == mainForm_) mainForm_ = nullptr;
 }
 
-std::vector<TApplication::FormCreator>& TApplication::StartupForms() {
-  static std::vector<FormCreator> creators;
-  return creators;
-}
-
-bool TApplication::AddStartupForm(FormCreator create) {
-  std::vector<FormCreator>& creators = StartupForms();
-  if (std::find(creators.begin(), creators.end(), create) == creators.end()) creators.push_back(create);
-  return true;
-}
-
 // The start-up forms are all created before any window shows, so that one failing leaves no
 // window open: the exception goes on to the entry routine's handler as CreateForm's would. The
 // main form was created first and stays the main form; each start-up form is shown after it.
+// They are created by the first Run only, whether or not that succeeds: a form created again
+// would clash by name with the first, which stays the application's, and a second Run after a
+// failure would create again those made before it.
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
   std::vector<TForm*> shown;
-  for (const FormCreator create : StartupForms()) shown.push_back(create(*this));
+  if (!startupFormsCreated_) {
+    startupFormsCreated_ = true;
+    for (const kit::StartupFormCreator create : kit::ApplicationStartupForms())
+      shown.push_back(create(*this));
+  }
   mainForm_->Show();
   for (TForm* form : shown) form->Show();
   if (!terminated_) QApplication::exec();

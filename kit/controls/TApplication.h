@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 class TForm;
 
@@ -35,16 +34,12 @@ public:
                  [reference](void* memory) { *reference = static_cast<F*>(memory); });
   }
 
-  // A form Run creates after the main form: `create` calls CreateForm with the form's class and
-  // its global and returns the form. The build adds one for each form its kit_add_form line
-  // marks SHOWN, before the program starts; adding the same function twice adds it once.
-  using FormCreator = TForm* (*)(TApplication& application);
-  static bool AddStartupForm(FormCreator create);
-
-  // Creates the start-up forms (AddStartupForm), in the order they were added, shows the main
-  // form and then each of them, and dispatches events until the main form closes. Does nothing
-  // without a main form. An exception raised creating a start-up form leaves Run before any
-  // window shows; the forms created until then stay the application's.
+  // Creates the executable's start-up forms (kit::ApplicationStartupForms: the forms its
+  // kit_add_form lines mark SHOWN), in their order, shows the main form and then each of them,
+  // and dispatches events until the main form closes. Does nothing without a main form. The
+  // start-up forms are created once per application: a later Run creates none and shows the
+  // main form alone. An exception raised creating a start-up form leaves Run before any window
+  // shows; the forms created until then stay the application's.
   void Run();
   // Ends Run (now, or as soon as it starts).
   void Terminate();
@@ -70,10 +65,10 @@ protected:
 private:
   void DoCreateForm(const TClass& formClass, const TClass& referenceClass,
                     const std::function<void(void*)>& store);
-  static std::vector<FormCreator>& StartupForms();
 
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool startupFormsCreated_ = false;
   std::string title_;
 };
 

@@ -3,7 +3,8 @@
 
 // Start-up forms: a form whose kit_add_form line says SHOWN (StartupSecond) is created by Run
 // after the main form, owned by the application, stored in its global and shown beside the
-// main form; closing it hides it; failing to build it fails Run before any window shows.
+// main form, once per application; closing it hides it; failing to build it fails Run before
+// any window shows.
 
 #include "StartupMain.h"
 #include "StartupSecond.h"
@@ -23,19 +24,26 @@ int VisibleWindows() {
   return count;
 }
 
+// Each case runs its own application, the program's `Application` while the case lasts, as a
+// program has one: an application creates its start-up forms once.
 class StartupForms : public ::testing::Test {
 protected:
   void SetUp() override {
     TStartupSecondForm::failing = false;
+    Application = &application_;
     Application->CreateForm(TStartupMainForm::StaticClass(), &StartupMain);
   }
   void TearDown() override {
     TStartupSecondForm::failing = false;
-    if (StartupSecond != nullptr) Application->DestroyComponent(StartupSecond);
-    if (StartupMain != nullptr) Application->DestroyComponent(StartupMain);
+    application_.DestroyComponents();
+    Application = scopeApplication_;
     StartupSecond = nullptr;
     StartupMain = nullptr;
   }
+
+private:
+  TApplication* const scopeApplication_ = Application;
+  TApplication application_{nullptr};
 };
 
 TEST_F(StartupForms, RunOpensAShownFormBesideTheMainFormAndClosingItHidesIt) {
@@ -61,6 +69,20 @@ TEST_F(StartupForms, RunOpensAShownFormBesideTheMainFormAndClosingItHidesIt) {
   EXPECT_NE(StartupSecond, nullptr);  // still the application's, until it goes
 }
 
+// Run again once the main form has closed: the main form shows again, the start-up form is the
+// one the first Run made, and no second one is created.
+TEST_F(StartupForms, ASecondRunCreatesNoStartupFormAgain) {
+  QTimer::singleShot(0, [] { StartupMain->Close(); });
+  Application->Run();
+  TStartupSecondForm* const first = StartupSecond;
+  ASSERT_NE(first, nullptr);
+  const int components = Application->ComponentCount();
+  Application->Run();  // terminated already: shows the main form and returns
+  EXPECT_EQ(StartupSecond, first);
+  EXPECT_EQ(Application->ComponentCount(), components);
+  EXPECT_TRUE(StartupMain->Widget()->isVisible());
+}
+
 TEST_F(StartupForms, AShownFormThatFailsToBuildFailsRunBeforeAnyWindowShows) {
   TStartupSecondForm::failing = true;
   const int before = Application->ComponentCount();
@@ -74,6 +96,13 @@ TEST_F(StartupForms, AShownFormThatFailsToBuildFailsRunBeforeAnyWindowShows) {
   EXPECT_EQ(Application->ComponentCount(), before);
   EXPECT_EQ(Application->MainForm(), StartupMain);
   EXPECT_EQ(VisibleWindows(), 0);
+
+  // A later Run creates no start-up form, not even the one that failed.
+  TStartupSecondForm::failing = false;
+  Application->Terminate();
+  Application->Run();
+  EXPECT_EQ(StartupSecond, nullptr);
+  EXPECT_EQ(Application->ComponentCount(), before);
 }
 
 }  // namespace

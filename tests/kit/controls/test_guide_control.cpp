@@ -6,8 +6,8 @@
 
 #include "ModalBoxes.h"
 #include "TApplication.h"
-#include "TCheckBox.h"
 #include "TForm.h"
+#include "TGuideCheckBox.h"
 #include "form/ComponentWriter.h"
 #include "form/EReadError.h"
 #include "form/FormReader.h"
@@ -43,7 +43,7 @@ public:
   }
   void CheckBox1Fails(TObject* /*sender*/) { throw Exception("the handler failed"); }
 
-  TCheckBox* CheckBox1 = nullptr;
+  TGuideCheckBox* CheckBox1 = nullptr;
   int clicks = 0;
   TObject* lastSender = nullptr;
   bool checkedWhenClicked = false;
@@ -51,7 +51,7 @@ public:
 
 std::string Description(const std::string& handler) {
   return R"(Form: TGuideForm {
-  CheckBox1: TCheckBox {
+  CheckBox1: TGuideCheckBox {
     Left = 16
     Top = 24
     Width = 121
@@ -66,7 +66,7 @@ std::string Description(const std::string& handler) {
 
 class GuideControl : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { kit::RegisterClass(TCheckBox::StaticClass()); }
+  static void SetUpTestSuite() { kit::RegisterClass(TGuideCheckBox::StaticClass()); }
 
   // The form shown, and a left click on the box's indicator, as a person clicks.
   static void ShowAndClick(TGuideForm& form) {
@@ -114,7 +114,7 @@ TEST_F(GuideControl, HandlerThatThrowsIsShownAndTheBoxGoesOn) {
 
 // Set before the widget is made or after, a value reaches the box; Enabled comes from TControl.
 TEST_F(GuideControl, ValuesReachTheBoxWithAndWithoutItsWidget) {
-  TCheckBox held(nullptr);
+  TGuideCheckBox held(nullptr);
   held.SetCaption("Early");
   held.SetChecked(true);
   held.SetEnabled(false);
@@ -144,12 +144,12 @@ TEST_F(GuideControl, AccessibleRoleAndNameAreACheckBoxAndItsCaption) {
 TEST_F(GuideControl, HoldsNoChildren) {
   TGuideForm form(nullptr);
   std::string text = Description("CheckBox1Click");
-  text.replace(text.rfind("  }\n}"), 0, "    Inner: TCheckBox {}\n");
+  text.replace(text.rfind("  }\n}"), 0, "    Inner: TGuideCheckBox {}\n");
   try {
     kit::form::ReadComponent(form, text, "GUIDE");
     FAIL() << "no exception";
   } catch (const EReadError& e) {
-    EXPECT_NE(e.Message().find("TCheckBox 'CheckBox1' cannot hold child objects"), std::string::npos)
+    EXPECT_NE(e.Message().find("TGuideCheckBox 'CheckBox1' cannot hold child objects"), std::string::npos)
         << e.Message();
   }
 }
