@@ -85,6 +85,12 @@ bool FitsAtOnce(const PropertyType& type, const Value& value) {
   return false;
 }
 
+std::size_t CountObjects(const ObjectNode& node) {
+  std::size_t count = 1;
+  for (const ObjectNode& child : node.children) count += CountObjects(child);
+  return count;
+}
+
 }  // namespace
 
 Validator::Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect,
@@ -127,6 +133,9 @@ void Validator::Validate(ObjectNode& root) {
       Fail(root.classPos,
            "the root object is a " + Quote(root.className) + ", expected " + formClass_.Name());
   });
+  const std::size_t count = CountObjects(root);
+  objectIndex_.Reserve(count);
+  objects_.reserve(count);
   CollectNames(root);
   CheckObject(root, nullptr);
   if (notes_ != nullptr) return;
