@@ -241,7 +241,8 @@ std::size_t Validator::RecentOf(const TClass& cls) {
 
 const PropertyInfo* Validator::FindProperty(std::size_t recent, std::size_t place, std::string_view name) {
   std::vector<const PropertyInfo*>& properties = recent_[recent].properties;
-  if (place < properties.size() && properties[place] != nullptr && properties[place]->name == name)
+  if (place < properties.size() && properties[place] != nullptr &&
+      NameIndex::Same(properties[place]->name, name))
     return properties[place];
   const PropertyInfo* property = recent_[recent].cls->FindProperty(name);
   if (property != nullptr) {

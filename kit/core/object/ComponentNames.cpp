@@ -27,7 +27,7 @@ TComponent* ComponentNames::Find(std::string_view name) const noexcept {
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.component == nullptr) return nullptr;
-    if (slot.hash == hash && slot.component->Name() == name) return slot.component;
+    if (slot.hash == hash && NameIndex::Same(slot.component->Name(), name)) return slot.component;
   }
 }
 

@@ -26,15 +26,14 @@ void NameIndex::Reserve(std::size_t names) {
 }
 
 std::size_t NameIndex::Add(std::string_view name, std::uint32_t hash) {
-  const std::size_t found = Find(name, hash);
-  if (found != npos) return found;
   if ((starts_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash & mask;
+  for (; slots_[i].position != 0; i = (i + 1) & mask)  // as Find, ending on the slot for a new name
+    if (slots_[i].hash == hash && Same(NameAt(slots_[i].position - 1), name)) return slots_[i].position - 1;
   const std::size_t position = starts_.size();
   starts_.push_back(static_cast<std::uint32_t>(chars_.size()));
   chars_.append(name);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = hash & mask;
-  while (slots_[i].position != 0) i = (i + 1) & mask;
   slots_[i] = Slot{hash, static_cast<std::uint32_t>(position + 1)};
   return position;
 }

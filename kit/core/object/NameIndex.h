@@ -45,8 +45,20 @@ public:
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
       if (slot.position == 0) return npos;
-      if (slot.hash == hash && NameAt(slot.position - 1) == name) return slot.position - 1;
+      if (slot.hash == hash && Same(NameAt(slot.position - 1), name)) return slot.position - 1;
     }
+  }
+  // Whether two names are the same, compared a word at a time (names are short: a call to
+  // compare them would cost more than comparing).
+  [[nodiscard]] static bool Same(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return a == b;
+    if (n >= 8) return Load(a.data(), 8) == Load(b.data(), 8) && Load(a.data() + n - 8, 8) == Load(b.data() + n - 8, 8);
+    if (n >= 4) return Load(a.data(), 4) == Load(b.data(), 4) && Load(a.data() + n - 4, 4) == Load(b.data() + n - 4, 4);
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
   }
   [[nodiscard]] std::size_t Size() const noexcept { return starts_.size(); }
   [[nodiscard]] bool Empty() const noexcept { return starts_.empty(); }
