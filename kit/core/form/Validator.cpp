@@ -233,7 +233,8 @@ void Validator::CheckMember(const ObjectNode& node) {
 // edits, each with its place and text): the property a name found at its place in the last
 // body of the class is confirmed by comparing names, and only another name is looked up.
 std::size_t Validator::RecentOf(const TClass& cls) {
-  const auto it = std::find_if(recent_.begin(), recent_.end(), [&cls](const Recent& r) { return r.cls == &cls; });
+  const auto it =
+      std::find_if(recent_.begin(), recent_.end(), [&cls](const Recent& r) { return r.cls == &cls; });
   if (it != recent_.end()) return static_cast<std::size_t>(it - recent_.begin());
   recent_.push_back(Recent{&cls, {}});
   return recent_.size() - 1;

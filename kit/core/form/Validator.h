@@ -48,7 +48,8 @@ private:
   void CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls);
   void CheckValue(const Assignment& assignment, Value& value);
   // The property `name` of the class of recent_[recent], assigned at `place` in its body.
-  [[nodiscard]] const PropertyInfo* FindProperty(std::size_t recent, std::size_t place, std::string_view name);
+  [[nodiscard]] const PropertyInfo* FindProperty(std::size_t recent, std::size_t place,
+                                                 std::string_view name);
   [[nodiscard]] std::size_t RecentOf(const TClass& cls);  // its place in recent_, added if new
   // The object of that name, or null.
   [[nodiscard]] const ObjectNode* FindObject(std::string_view name) const;
@@ -63,7 +64,7 @@ private:
   // Every object by name: the first of each name, at its place in the index.
   NameIndex objectIndex_;
   std::vector<const ObjectNode*> objects_;
-  bool namesUnique_ = true;      // no name was refused on its way into the index
+  bool namesUnique_ = true;       // no name was refused on its way into the index
   std::size_t membersFound_ = 0;  // objects whose published member was found
   // The properties assigned so far in each body being checked (a record's above its object's),
   // with where each was first assigned.

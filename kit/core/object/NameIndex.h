@@ -54,8 +54,10 @@ public:
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     if (n > 16) return a == b;
-    if (n >= 8) return Load(a.data(), 8) == Load(b.data(), 8) && Load(a.data() + n - 8, 8) == Load(b.data() + n - 8, 8);
-    if (n >= 4) return Load(a.data(), 4) == Load(b.data(), 4) && Load(a.data() + n - 4, 4) == Load(b.data() + n - 4, 4);
+    if (n >= 8)
+      return Load(a.data(), 8) == Load(b.data(), 8) && Load(a.data() + n - 8, 8) == Load(b.data() + n - 8, 8);
+    if (n >= 4)
+      return Load(a.data(), 4) == Load(b.data(), 4) && Load(a.data() + n - 4, 4) == Load(b.data() + n - 4, 4);
     for (std::size_t i = 0; i < n; ++i)
       if (a[i] != b[i]) return false;
     return true;

@@ -82,9 +82,7 @@ TComponent* TComponent::Components(int index) const {
   return components_[static_cast<std::size_t>(index)].get();
 }
 
-TComponent* TComponent::FindComponent(std::string_view name) const {
-  return names_.Find(name);
-}
+TComponent* TComponent::FindComponent(std::string_view name) const { return names_.Find(name); }
 
 bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(name); }
 
