@@ -39,6 +39,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 struct Settings {
@@ -73,9 +74,10 @@ public:
 
 std::unique_ptr<TClass> BuildScaleClass(const ScaleForms& size) {
   TClassBuilder<TScaleForm> builder("TForm1", &TForm::StaticClass());
-  builder.Creatable();
+  const std::vector<ScaleForms::Component> components = size.Components();
+  builder.Creatable().ReserveMembers(components.size());
   using Kind = ScaleForms::Component::Kind;
-  for (const ScaleForms::Component& c : size.Components()) {
+  for (const ScaleForms::Component& c : components) {
     switch (c.kind) {
     case Kind::PageControl: builder.Member(c.name, &TScaleForm::PageControl1); break;
     case Kind::Page: builder.Member(c.name, &TScaleForm::page); break;

@@ -61,6 +61,36 @@ std::vector<std::string> ConstantNames(const TIdentMap& constants) {
   return names;
 }
 
+// True for the commonest values that fit their property: a number in range, a string, lines of
+// text, an identifier of the property's type. CheckValue lets them pass before it builds its
+// visitor, whose many closures cost more than these checks; any other value it checks in
+// full, which gives every message.
+bool FitsAtOnce(const PropertyType& type, const Value& value) {
+  const auto* ident = std::get_if<Value::Identifier>(&value.data);
+  if (const auto* p = std::get_if<IntegerProperty>(&type)) {
+    const auto* n = std::get_if<std::int32_t>(&value.data);
+    return n != nullptr && *n >= p->min && *n <= p->max;
+  }
+  if (std::holds_alternative<StringProperty>(type)) return std::holds_alternative<Value::String>(value.data);
+  if (std::holds_alternative<BooleanProperty>(type))
+    return ident != nullptr && (ident->name == "true" || ident->name == "false");
+  if (const auto* p = std::get_if<EnumProperty>(&type))
+    return ident != nullptr && p->type->Ordinal(ident->name).has_value();
+  if (std::holds_alternative<StringsProperty>(type)) {
+    const auto* lines = std::get_if<Value::List>(&value.data);
+    return lines != nullptr && std::all_of(lines->begin(), lines->end(), [](const Value& line) {
+             return std::holds_alternative<Value::String>(line.data);
+           });
+  }
+  return false;
+}
+
+std::size_t CountObjects(const ObjectNode& node) {
+  std::size_t count = 1;
+  for (const ObjectNode& child : node.children) count += CountObjects(child);
+  return count;
+}
+
 }  // namespace
 
 Validator::Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect,
@@ -103,10 +133,17 @@ void Validator::Validate(ObjectNode& root) {
       Fail(root.classPos,
            "the root object is a " + Quote(root.className) + ", expected " + formClass_.Name());
   });
+  const std::size_t count = CountObjects(root);
+  objectIndex_.Reserve(count);
+  objects_.reserve(count);
   CollectNames(root);
   CheckObject(root, nullptr);
   if (notes_ != nullptr) return;
-  for (const MemberInfo* member : formClass_.Members())
+  // Every object found its own member when each member was found once: the names the objects
+  // found them by are unique when every name went into the index.
+  const std::vector<const MemberInfo*> members = formClass_.Members();
+  if (namesUnique_ && membersFound_ == members.size()) return;
+  for (const MemberInfo* member : members)
     Recover([&] {
       const ObjectNode* object = FindObject(member->name);
       if (object == nullptr || object == &root)
@@ -123,7 +160,7 @@ ValidatedTree Validator::Check(ObjectNode root) {
 }
 
 void Validator::CollectNames(const ObjectNode& node) {
-  Recover([&] {
+  const bool collected = Recover([&] {
     const std::string& name = ObjectName(node);
     if (!IsIdentifier(name)) Fail(NamePos(node), "Name must be an identifier, found " + Quote(name));
     const std::size_t at = objectIndex_.Add(name);
@@ -131,6 +168,7 @@ void Validator::CollectNames(const ObjectNode& node) {
       Fail(NamePos(node), "duplicate name " + Quote(name) + " (first at " + At(NamePos(*objects_[at])) + ")");
     objects_.push_back(&node);
   });
+  if (!collected) namesUnique_ = false;
   for (const ObjectNode& child : node.children) CollectNames(child);
 }
 
@@ -174,9 +212,10 @@ void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent
 
 // A component the class lacks is most often one just added to the description: the message
 // says how to declare it, after the nearest published name in case it is a misspelling.
-void Validator::CheckMember(const ObjectNode& node) const {
+void Validator::CheckMember(const ObjectNode& node) {
   const std::string& name = ObjectName(node);
   const MemberInfo* member = formClass_.FindMember(name);
+  if (member != nullptr) ++membersFound_;
   if (member == nullptr) {
     const std::string hint = DidYouMean(name, MemberNames(formClass_));
     Fail(NamePos(node), "no published member " + Quote(name) + " in " + formClass_.Name() +
@@ -190,6 +229,30 @@ void Validator::CheckMember(const ObjectNode& node) const {
                             member->type().Name() + ", not a " + node.cls->Name());
 }
 
+// Bodies of one class mostly assign the same properties in the same order (a form's many
+// edits, each with its place and text): the property a name found at its place in the last
+// body of the class is confirmed by comparing names, and only another name is looked up.
+std::size_t Validator::RecentOf(const TClass& cls) {
+  const auto it =
+      std::find_if(recent_.begin(), recent_.end(), [&cls](const Recent& r) { return r.cls == &cls; });
+  if (it != recent_.end()) return static_cast<std::size_t>(it - recent_.begin());
+  recent_.push_back(Recent{&cls, {}});
+  return recent_.size() - 1;
+}
+
+const PropertyInfo* Validator::FindProperty(std::size_t recent, std::size_t place, std::string_view name) {
+  std::vector<const PropertyInfo*>& properties = recent_[recent].properties;
+  if (place < properties.size() && properties[place] != nullptr &&
+      NameIndex::Same(properties[place]->name, name))
+    return properties[place];
+  const PropertyInfo* property = recent_[recent].cls->FindProperty(name);
+  if (property != nullptr) {
+    if (place >= properties.size()) properties.resize(place + 1);
+    properties[place] = property;
+  }
+  return property;
+}
+
 // A name finds one property of a class, so a property assigned twice is one whose info was
 // seen before in the same body; a body assigns each property once, so the search is short.
 void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls) {
@@ -198,9 +261,11 @@ void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TCl
     std::size_t start;
     ~Frame() { assigned.resize(start); }
   } const frame{assigned_, assigned_.size()};
+  const std::size_t recent = RecentOf(cls);
+  std::size_t place = 0;
   for (Assignment& a : assignments) {
     Recover([&] {
-      const PropertyInfo* property = cls.FindProperty(a.name);
+      const PropertyInfo* property = FindProperty(recent, place++, a.name);
       if (property == nullptr)
         Fail(a.pos, "unknown property " + Quote(a.name) + " of " + cls.Name() +
                         DidYouMean(a.name, cls.PropertyNames()));
@@ -221,6 +286,7 @@ void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TCl
 }
 
 void Validator::CheckValue(const Assignment& a, Value& value) {
+  if (FitsAtOnce(a.property->type, value)) return;
   const auto wrongKind = [&](const std::string& wanted) {
     Fail(value.pos, a.name + " needs " + wanted + ", found " + KindOf(value));
   };

@@ -8,6 +8,7 @@
 #include "form/ValidatedTree.h"
 #include "object/NameIndex.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,13 @@ private:
   void CollectNames(const ObjectNode& node);
   void CheckObject(ObjectNode& node, const ObjectNode* parent);
   void CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const;
-  void CheckMember(const ObjectNode& node) const;
+  void CheckMember(const ObjectNode& node);
   void CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls);
   void CheckValue(const Assignment& assignment, Value& value);
+  // The property `name` of the class of recent_[recent], assigned at `place` in its body.
+  [[nodiscard]] const PropertyInfo* FindProperty(std::size_t recent, std::size_t place,
+                                                 std::string_view name);
+  [[nodiscard]] std::size_t RecentOf(const TClass& cls);  // its place in recent_, added if new
   // The object of that name, or null.
   [[nodiscard]] const ObjectNode* FindObject(std::string_view name) const;
   // Every object's name in order of spelling, for hints.
@@ -59,6 +64,8 @@ private:
   // Every object by name: the first of each name, at its place in the index.
   NameIndex objectIndex_;
   std::vector<const ObjectNode*> objects_;
+  bool namesUnique_ = true;       // no name was refused on its way into the index
+  std::size_t membersFound_ = 0;  // objects whose published member was found
   // The properties assigned so far in each body being checked (a record's above its object's),
   // with where each was first assigned.
   struct Assigned {
@@ -66,6 +73,13 @@ private:
     SourcePos pos;
   };
   std::vector<Assigned> assigned_;
+  // For each class a body was checked of, the property each place of its last body assigned
+  // (null where none was found).
+  struct Recent {
+    const TClass* cls;
+    std::vector<const PropertyInfo*> properties;
+  };
+  std::vector<Recent> recent_;
   const ObjectNode* current_ = nullptr;  // the object whose properties are being checked
 };
 

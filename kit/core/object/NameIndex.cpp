@@ -7,6 +7,10 @@
 // the table holds each name's hash beside its position: a look-up compares characters only
 // for a slot whose hash is the name's, which is almost always the name itself. The table
 // doubles when it is half full, so a look-up probes one or two slots.
+//
+// The hash takes a name eight characters at a time (the last few as one word, the shortest
+// byte by byte), so a name costs a few multiplications, not one per character; the slot is
+// chosen by the hash's low bits, which its last multiplication mixes from every character.
 
 namespace kit {
 
@@ -14,33 +18,29 @@ namespace {
 constexpr std::size_t kFirstSlots = 16;
 }  // namespace
 
-std::uint32_t NameIndex::Hash(std::string_view name) noexcept {
-  std::uint32_t hash = 2166136261U;  // FNV-1a
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619U;
-  }
-  return hash;
+void NameIndex::Reserve(std::size_t names) {
+  starts_.reserve(names);
+  std::size_t slots = slots_.empty() ? kFirstSlots : slots_.size();
+  while (names * 2 > slots) slots *= 2;
+  if (slots > slots_.size()) Rehash(slots);
 }
 
-std::size_t NameIndex::Add(std::string_view name) {
-  const std::uint32_t hash = Hash(name);
-  const std::size_t found = Find(name, hash);
-  if (found != npos) return found;
-  if ((starts_.size() + 1) * 2 > slots_.size()) Grow();
+std::size_t NameIndex::Add(std::string_view name, std::uint32_t hash) {
+  if ((starts_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash & mask;
+  for (; slots_[i].position != 0; i = (i + 1) & mask)  // as Find, ending on the slot for a new name
+    if (slots_[i].hash == hash && Same(NameAt(slots_[i].position - 1), name)) return slots_[i].position - 1;
   const std::size_t position = starts_.size();
   starts_.push_back(static_cast<std::uint32_t>(chars_.size()));
   chars_.append(name);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = hash & mask;
-  while (slots_[i].position != 0) i = (i + 1) & mask;
   slots_[i] = Slot{hash, static_cast<std::uint32_t>(position + 1)};
   return position;
 }
 
-void NameIndex::Grow() {
+void NameIndex::Rehash(std::size_t slots) {
   std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{});
+  slots_.assign(slots, Slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.position == 0) continue;

@@ -72,7 +72,10 @@ const kit::PropertyInfo* TClass::FindProperty(std::string_view name) const {
 // A class indexes its own members (a form class has them, its ancestors rarely do); a
 // look-up hashes the name once and asks each class of the chain in turn.
 const kit::MemberInfo* TClass::FindMember(std::string_view name) const {
-  const std::uint32_t hash = kit::NameIndex::Hash(name);
+  return FindMember(name, kit::NameIndex::Hash(name));
+}
+
+const kit::MemberInfo* TClass::FindMember(std::string_view name, std::uint32_t hash) const {
   for (const TClass* c = this; c != nullptr; c = c->parent_) {
     if (c->memberIndex_.Empty()) continue;
     const std::size_t at = c->memberIndex_.Find(name, hash);

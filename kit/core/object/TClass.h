@@ -8,6 +8,7 @@
 #include "object/TypeInfo.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ private:
   template <class T>
   friend class TClassBuilder;
   TClass() = default;
+  // FindMember, for a name whose NameIndex::Hash is known.
+  [[nodiscard]] const kit::MemberInfo* FindMember(std::string_view name, std::uint32_t hash) const;
 
   std::string name_;
   const TClass* parent_ = nullptr;

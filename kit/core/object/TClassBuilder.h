@@ -206,11 +206,19 @@ public:
   }
 
   // Published members and handlers of a form class.
+  // A class of many members (one built at run time) says how many first, so that its tables
+  // grow once.
+  TClassBuilder& ReserveMembers(std::size_t count) {
+    cls_.members_.reserve(count);
+    cls_.memberIndex_.Reserve(count);
+    return *this;
+  }
   template <class V>
   TClassBuilder& Member(std::string name, V* T::*field) {
     CheckName("member", name);
-    if ((cls_.parent_ != nullptr && cls_.parent_->FindMember(name) != nullptr) ||
-        cls_.memberIndex_.Add(name) != cls_.members_.size())
+    const std::uint32_t hash = kit::NameIndex::Hash(name);
+    if ((cls_.parent_ != nullptr && cls_.parent_->FindMember(name, hash) != nullptr) ||
+        cls_.memberIndex_.Add(name, hash) != cls_.members_.size())
       Refuse("member " + name + " is declared twice");
     cls_.members_.push_back(kit::MemberInfo{
         std::move(name), &V::StaticClass,
@@ -278,8 +286,8 @@ private:
   [[noreturn]] void Refuse(const std::string& what) const {
     throw Exception("class table " + cls_.name_ + ": " + what);
   }
-  void CheckName(const std::string& kind, const std::string& name) const {
-    if (!kit::IsIdentifier(name)) Refuse(kind + " name '" + name + "' is not an identifier");
+  void CheckName(std::string_view kind, const std::string& name) const {
+    if (!kit::IsIdentifier(name)) Refuse(std::string(kind) + " name '" + name + "' is not an identifier");
   }
   void CheckEnumType(const kit::TEnumType& type) const {
     CheckName("type", type.name);

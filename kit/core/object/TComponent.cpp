@@ -59,7 +59,7 @@ std::unique_ptr<TComponent> TComponent::Unlink(TComponent* component) noexcept {
   ComponentRemoved(component);
   std::unique_ptr<TComponent> unlinked = std::move(*it);
   components_.erase(std::next(it).base());
-  if (!component->name_.empty()) names_.erase(component->name_);
+  if (!component->name_.empty()) names_.Remove(component);
   component->owner_ = nullptr;
   return unlinked;
 }
@@ -82,10 +82,7 @@ TComponent* TComponent::Components(int index) const {
   return components_[static_cast<std::size_t>(index)].get();
 }
 
-TComponent* TComponent::FindComponent(std::string_view name) const {
-  const auto it = names_.find(name);
-  return it == names_.end() ? nullptr : it->second;
-}
+TComponent* TComponent::FindComponent(std::string_view name) const { return names_.Find(name); }
 
 bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(name); }
 
@@ -93,12 +90,12 @@ void TComponent::SetName(std::string name) {
   if (name == name_) return;
   if (!name.empty() && !IsValidName(name)) throw Exception("'" + name + "' is not a valid component name");
   if (owner_ != nullptr) {
-    if (!name.empty() && owner_->names_.contains(name))
+    if (!name.empty() && owner_->names_.Find(name) != nullptr)
       throw Exception("a component named '" + name + "' already exists");
-    if (!name_.empty()) owner_->names_.erase(name_);
+    if (!name_.empty()) owner_->names_.Remove(this);
   }
   name_ = std::move(name);
-  if (owner_ != nullptr && !name_.empty()) owner_->names_.emplace(name_, this);
+  if (owner_ != nullptr && !name_.empty()) owner_->names_.Add(this);
 }
 
 void TComponent::SetParentComponent(TComponent* /*parent*/) {}

@@ -4,13 +4,13 @@
 #pragma once
 // TComponent: an object with a name and an owner; an owner destroys what it owns.
 
+#include "object/ComponentNames.h"
 #include "object/TObject.h"
 
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TComponent : public TObject {
@@ -72,6 +72,5 @@ private:
   bool loading_ = false;
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
-  // The named ones among them, each under a view of its own name_.
-  std::unordered_map<std::string_view, TComponent*> names_;
+  kit::ComponentNames names_;  // the named ones among them
 };

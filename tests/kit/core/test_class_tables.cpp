@@ -188,4 +188,28 @@ TEST(NameIndex, KeepsEveryPlaceThroughGrowth) {
   EXPECT_EQ(kit::NameIndex().Find("Edit1"), kit::NameIndex::npos);
 }
 
+// Names are hashed and compared several characters at a time: two names of any length that
+// differ in any one character are two names, and each finds its own place.
+TEST(NameIndex, TellsApartNamesThatDifferInAnyOneCharacter) {
+  kit::NameIndex index;
+  std::vector<std::string> added;
+  for (std::size_t length = 1; length <= 20; ++length) {
+    added.emplace_back(length, 'a');
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string other(length, 'a');
+      other[at] = 'b';
+      EXPECT_EQ(index.Find(other), kit::NameIndex::npos) << other;
+      if (at % 2 == 0) added.push_back(other);
+    }
+    for (std::size_t i = index.Size(); i < added.size(); ++i) ASSERT_EQ(index.Add(added[i]), i) << added[i];
+  }
+  for (std::size_t i = 0; i < added.size(); ++i) EXPECT_EQ(index.Find(added[i]), i) << added[i];
+  for (std::size_t length = 1; length <= 20; ++length)
+    for (std::size_t at = 1; at < length; at += 2) {
+      std::string other(length, 'a');
+      other[at] = 'b';
+      EXPECT_EQ(index.Find(other), kit::NameIndex::npos) << other;
+    }
+}
+
 }  // namespace

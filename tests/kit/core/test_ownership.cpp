@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,56 @@ TEST_F(OwnershipTest, NamesAreIdentifiersUniqueAmongAnOwnersComponents) {
   b->SetName("");  // unnamed is allowed, and several may be
   a->SetName("");
   EXPECT_EQ(root.FindComponent(""), nullptr);
+}
+
+// An owner finds each of its components by the name it has now, through any number of
+// renames and departures in any order; a name given up or gone finds nothing. Two thousand
+// components crowd the owner's look-up table, so that names collide in it and a departure
+// leaves a gap among them.
+TEST_F(OwnershipTest, FindsEveryComponentByItsNameThroughRenamesAndDepartures) {
+  TComponent root(nullptr);
+  std::map<std::string, TComponent*> expected;
+  std::vector<TComponent*> live;
+  for (int i = 0; i < 2000; ++i) {
+    auto* c = new TComponent(&root);
+    c->SetName("Edit" + std::to_string(i));
+    expected[c->Name()] = c;
+    live.push_back(c);
+  }
+  std::mt19937 random(7);  // the same steps on every run
+  for (int step = 0; step < 6000; ++step) {
+    const std::size_t at = random() % live.size();
+    TComponent* c = live[at];
+    expected.erase(c->Name());
+    switch (random() % 3) {
+    case 0:  // renamed
+      c->SetName("Memo" + std::to_string(step));
+      expected[c->Name()] = c;
+      break;
+    case 1:  // destroyed, and another takes its place
+      root.DestroyComponent(c);
+      live[at] = new TComponent(&root);
+      live[at]->SetName("Tree" + std::to_string(step));
+      expected[live[at]->Name()] = live[at];
+      break;
+    default:  // unnamed, then named again
+      c->SetName("");
+      c->SetName("Page" + std::to_string(step));
+      expected[c->Name()] = c;
+      break;
+    }
+  }
+  ASSERT_EQ(expected.size(), live.size());
+  for (const auto& [name, component] : expected) ASSERT_EQ(root.FindComponent(name), component) << name;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string name = "Edit" + std::to_string(i);
+    if (!expected.contains(name)) {
+      EXPECT_EQ(root.FindComponent(name), nullptr) << name;
+    }
+  }
+  EXPECT_EQ(root.FindComponent("Memo6000"), nullptr);
+  for (TComponent* c : live) root.DestroyComponent(c);
+  EXPECT_EQ(root.FindComponent("Edit1"), nullptr);
 }
 
 // An owner that notes every component it is told is leaving it, and how that component was

@@ -343,6 +343,44 @@ TEST_F(ReaderTest, EveryRepeatPointsAtTheFirst) {
                     ": published member 'Thing2' of TRoot has no object in the description"}));
 }
 
+// Bodies of one class are checked alike whatever each assigns, in any order: a value at the
+// edge of its range, a name spelt in another case, or a property repeated where the body
+// before assigned another one, gets the fault it would get in a body of its own.
+TEST_F(ReaderTest, EveryBodyOfAClassIsCheckedOnItsOwn) {
+  const std::string text = R"(Root1: TRoot {
+  Size = 1000
+  Label = "r"
+  Thing1: TThing {
+    Size = -5
+    Label = "a"
+    Enabled = true
+    Mode = mdOn
+    Notes = ["x"]
+  }
+  Thing2: TThing {
+    Size = -6
+    Label = "b"
+    Label = "c"
+    size = 2
+    Mode = mdFast
+    Enabled = True
+    Notes = ["y", 1]
+  }
+  Leaf1: TLeaf {}
+}
+)";
+  EXPECT_EQ(MessagesOf(kit::form::CheckDescription(text, "T")),
+            (std::vector<std::string>{
+                "T:" + PositionOf(text, "-6") + ": Size must lie in -5..1000, found -6",
+                "T:" + PositionOf(text, "Label = \"c\"") + ": property 'Label' assigned twice (first at " +
+                    PositionOf(text, "Label = \"b\"") + ")",
+                "T:" + PositionOf(text, "size") + ": unknown property 'size' of TThing; did you mean 'Size'?",
+                "T:" + PositionOf(text, "mdFast") + ": 'mdFast' is not a TMode value",
+                "T:" + PositionOf(text, "True") +
+                    ": Enabled needs true or false, found identifier 'True'; did you mean 'true'?",
+                "T:" + PositionOf(text, "1]") + ": Notes holds only strings, found an integer"}));
+}
+
 // Did you mean: every unknown name is answered with the nearest name valid at its place, a
 // difference of letter case first, then at most two edits; a name far from all gets no hint.
 struct MisspeltCase {
