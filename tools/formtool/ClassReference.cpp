@@ -144,9 +144,17 @@ std::string ClassReference() {
   std::map<std::string, Part> parts;
   Enumerations enums;
   std::string text;
-  for (const TClass* cls : classes) text += (text.empty() ? "" : "\n") + ComponentSection(*cls, parts, enums);
-  for (const auto& [name, part] : parts) text += "\n" + Section(*part.cls, part.intro, part.values, enums);
-  return text + "\n" + EnumerationSection(enums);
+  for (const TClass* cls : classes) {
+    if (!text.empty()) text += '\n';
+    text += ComponentSection(*cls, parts, enums);
+  }
+  for (const auto& [name, part] : parts) {
+    text += '\n';
+    text += Section(*part.cls, part.intro, part.values, enums);
+  }
+  text += '\n';
+  text += EnumerationSection(enums);
+  return text;
 }
 
 }  // namespace formtool
