@@ -86,10 +86,11 @@ void TWinControl::InsertControl(TControl* control) {
   PlaceChild(*control);
 }
 
+// Looked for from the newest: controls mostly leave newest first, as their owner destroys them.
 void TWinControl::RemoveControl(TControl* control) {
-  const auto it = std::find(controls_.begin(), controls_.end(), control);
-  if (it == controls_.end()) return;
-  controls_.erase(it);
+  const auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+  if (it == controls_.rend()) return;
+  controls_.erase(std::next(it).base());
   ControlRemoved(*control);
 }
 
