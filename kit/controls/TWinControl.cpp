@@ -22,8 +22,12 @@ const TClass& TWinControl::StaticClass() {
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
+// Only a window or a control that holds others follows what Qt does to its widget's size: the
+// size of any other is only ever what this library gives it. So a memo or an edit costs no
+// hook, neither to make nor to destroy.
 void TWinControl::InitWidget() {
   TControl::InitWidget();
+  if (!Widget()->isWindow() && ClassType().ChildBase() == nullptr) return;
   resizeHook_ = std::make_unique<kit::qt::EventHook>(QEvent::Resize, [this](QEvent&) {
     Resized();
     return false;
