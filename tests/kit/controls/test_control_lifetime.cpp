@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ TEST(ControlLifetime, WindowThatGoesDeletesItsWidgetsInTheOrderMade) {
   auto* first = new TEdit(form.get());
   auto* second = new TMemo(form.get());
   auto* guest = new TEdit(&other);
-  for (TControl* control : std::initializer_list<TControl*>{first, second, guest}) control->SetParent(form.get());
+  for (TControl* control : std::initializer_list<TControl*>{first, second, guest})
+    control->SetParent(form.get());
   form->Show();
   QObject::connect(first->Widget(), &QObject::destroyed, [&gone] { gone.emplace_back("first"); });
   QObject::connect(second->Widget(), &QObject::destroyed, [&gone] { gone.emplace_back("second"); });
