@@ -152,8 +152,6 @@ void ScreenPixelAccessible::Activate() {
   }
 }
 
-bool ScreenPixelAccessible::Active() noexcept { return registry != nullptr; }
-
 void ScreenPixelAccessible::Remove() {
   if (!installed) return;
   installed = false;

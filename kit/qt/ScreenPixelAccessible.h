@@ -31,8 +31,6 @@ public:
   static void Remove();
   // Installs the factory now, and drops the accessible objects Qt made unwrapped before.
   static void Activate();
-  // Whether the factory is installed.
-  [[nodiscard]] static bool Active() noexcept;
 
   [[nodiscard]] QAccessibleInterface* Inner() const;
 
