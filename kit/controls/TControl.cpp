@@ -35,8 +35,14 @@ const TClass& TControl::StaticClass() {
 // is made: CreateWidget, then InitWidget, both virtual, called once construction is over.
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
-// The widget goes with the control; Qt takes it out of its parent widget by itself.
-TControl::~TControl() { LeaveParent(); }
+// The widget goes with the control; Qt takes it out of its parent widget by itself. In a
+// window that is going (a form being destroyed), the widget stays in its parent widget
+// instead: the window's widget goes last, and Qt deletes everything still in it at once.
+TControl::~TControl() {
+  if (widget_ != nullptr && parent_ != nullptr && parent_->Closing() && widget_->parentWidget() != nullptr)
+    (void)widget_.release();  // the window's widget deletes it
+  LeaveParent();
+}
 
 // A widget is made under its parent's client widget, so it takes the parent's font and
 // colours as it is built: made without a parent and put in later, it would be restyled, with

@@ -40,15 +40,14 @@ void TEdit::InitWidget() {
     View().setText(kit::qt::ToQString(text));
     showing_ = false;
   });
-  adapter_ = std::make_unique<QObject>();
-  QObject::connect(&edit, &QLineEdit::textChanged, adapter_.get(), [this](const QString& text) {
-    if (!showing_) kit::Dispatch([this, &text] { text_.TakeFromWidget(kit::qt::FromQString(text)); });
-  });
   fontHook_ = std::make_unique<kit::qt::EventHook>(QEvent::FontChange, [this](QEvent&) {
     AdjustHeight();
     return false;
   });
   Widget()->installEventFilter(fontHook_.get());
+  QObject::connect(&edit, &QLineEdit::textChanged, fontHook_.get(), [this](const QString& text) {
+    if (!showing_) kit::Dispatch([this, &text] { text_.TakeFromWidget(kit::qt::FromQString(text)); });
+  });
   AdjustHeight();
 }
 

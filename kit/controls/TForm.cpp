@@ -86,7 +86,9 @@ void TForm::InitWidget() {
 }
 
 // The components go while this is still a form that knows it is closing (Closing), so that
-// its controls leave without bringing the window up to date on their way out.
+// its controls leave without bringing the window up to date on their way out. By then the
+// form's own class has been destroyed already, and with it the published members it declared:
+// ComponentRemoved looks none up.
 TForm::~TForm() {
   closing_ = true;
   DestroyComponents();
@@ -128,7 +130,7 @@ void TForm::AfterConstruction() {
 
 void TForm::ComponentRemoved(TComponent* component) {
   TWinControl::ComponentRemoved(component);
-  if (component->Name().empty()) return;
+  if (closing_ || component->Name().empty()) return;  // a form being destroyed has no members left
   const kit::MemberInfo* member = ClassType().FindMember(component->Name());
   if (member != nullptr && component->InheritsFrom(member->type())) member->set(*this, nullptr);
 }

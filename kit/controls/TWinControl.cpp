@@ -22,8 +22,12 @@ const TClass& TWinControl::StaticClass() {
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
+// Only a window or a control that holds others follows what Qt does to its widget's size: the
+// size of any other is only ever what this library gives it. So a memo or an edit costs no
+// hook, neither to make nor to destroy.
 void TWinControl::InitWidget() {
   TControl::InitWidget();
+  if (!Widget()->isWindow() && ClassType().ChildBase() == nullptr) return;
   resizeHook_ = std::make_unique<kit::qt::EventHook>(QEvent::Resize, [this](QEvent&) {
     Resized();
     return false;
@@ -86,10 +90,11 @@ void TWinControl::InsertControl(TControl* control) {
   PlaceChild(*control);
 }
 
+// Looked for from the newest: controls mostly leave newest first, as their owner destroys them.
 void TWinControl::RemoveControl(TControl* control) {
-  const auto it = std::find(controls_.begin(), controls_.end(), control);
-  if (it == controls_.end()) return;
-  controls_.erase(it);
+  const auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+  if (it == controls_.rend()) return;
+  controls_.erase(std::next(it).base());
   ControlRemoved(*control);
 }
 

@@ -60,8 +60,8 @@ public:
 protected:
   explicit TWinControl(TComponent* owner);
 
-  // Hooks the widget's resizes. Once the most derived InitWidget is done, the children get
-  // their widgets (see MakesChildWidgets) and are laid out.
+  // Hooks the widget's resizes (a window's, or a control's that can hold others). Once the most derived
+  // InitWidget is done, the children get their widgets (see MakesChildWidgets) and are laid out.
   void InitWidget() override;
   // Whether children get their widgets as soon as this control has its own (the default);
   // otherwise they wait until MakeChildWidgets.

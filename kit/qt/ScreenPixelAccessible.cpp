@@ -7,6 +7,7 @@
 #include "FocusSelection.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
@@ -40,6 +41,15 @@ struct Registry {
 };
 Registry* registry = nullptr;
 FocusSelection* focusSelection = nullptr;  // while the factory is installed
+bool installed = false;                    // between Install and Remove
+
+// Installs the factory when Qt's accessibility becomes active.
+class Activation : public QAccessible::ActivationObserver {
+public:
+  void accessibilityActiveChanged(bool active) override {
+    if (active) ScreenPixelAccessible::Activate();
+  }
+} activation;
 
 // The widgets whose accessible object is being made by Qt, for the factory to wrap.
 QSet<QObject*>& Making() {
@@ -114,15 +124,38 @@ ScreenPixelAccessible::~ScreenPixelAccessible() {
   }
 }
 
+// Qt makes a widget's accessible object whenever the widget is shown, whether or not an
+// assistive technology listens. Wrapping each one would double what every shown widget costs
+// to make and to destroy; so the factory goes in only once Qt's accessibility becomes active
+// (a screen reader or another client of the accessibility bus asked), or at once if it is
+// active already. Objects Qt made before that are dropped then, so the next question about
+// their widgets makes them again, wrapped.
 void ScreenPixelAccessible::Install() {
+  if (installed) return;
+  installed = true;
+  QAccessible::installActivationObserver(&activation);
+  if (QAccessible::isActive()) Activate();
+}
+
+void ScreenPixelAccessible::Activate() {
   if (registry != nullptr) return;
   registry = new Registry;  // NOLINT(cppcoreguidelines-owning-memory): deleted in Remove
   QAccessible::installFactory(Factory);
-  if (QCoreApplication::instance() != nullptr)
+  if (QCoreApplication::instance() != nullptr) {
     focusSelection = new FocusSelection;  // NOLINT(cppcoreguidelines-owning-memory): deleted in Remove
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+      QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+      if (made != nullptr && dynamic_cast<ScreenPixelAccessible*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+  }
 }
 
 void ScreenPixelAccessible::Remove() {
+  if (!installed) return;
+  installed = false;
+  QAccessible::removeActivationObserver(&activation);
   if (registry == nullptr) return;
   QAccessible::removeFactory(Factory);
   delete focusSelection;  // NOLINT(cppcoreguidelines-owning-memory): made in Install

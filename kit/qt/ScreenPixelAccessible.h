@@ -25,9 +25,12 @@ public:
   ScreenPixelAccessible(const ScreenPixelAccessible&) = delete;
   ScreenPixelAccessible& operator=(const ScreenPixelAccessible&) = delete;
 
-  // Installs the factory that wraps every widget's accessible object; removes it.
+  // Installs the factory that wraps every widget's accessible object, once Qt's accessibility
+  // is active (Activate); removes it.
   static void Install();
   static void Remove();
+  // Installs the factory now, and drops the accessible objects Qt made unwrapped before.
+  static void Activate();
 
   [[nodiscard]] QAccessibleInterface* Inner() const;
 

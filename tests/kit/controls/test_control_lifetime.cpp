@@ -7,9 +7,13 @@
 #include "form/FormReader.h"
 
 #include <gtest/gtest.h>
+#include <QObject>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 // Controls made in code. One its owner has not placed yet stays out of sight, and goes with
@@ -43,6 +47,29 @@ TEST(ControlLifetime, ControlLeavesAParentThatGoesFirst) {
   EXPECT_EQ(edit->Widget()->parentWidget(), nullptr);
   edit->SetText("still here");
   EXPECT_EQ(edit->Text(), "still here");
+}
+
+// A form that goes takes its window's widgets with its window, as Qt deletes a window: in the
+// order they were made, once every control is gone. A control shown there but owned elsewhere
+// takes its widget out first and keeps it.
+TEST(ControlLifetime, WindowThatGoesDeletesItsWidgetsInTheOrderMade) {
+  std::vector<std::string> gone;  // outlives every widget
+  TTestForm other(nullptr);
+  auto form = std::make_unique<TTestForm>(nullptr);
+  auto* first = new TEdit(form.get());
+  auto* second = new TMemo(form.get());
+  auto* guest = new TEdit(&other);
+  for (TControl* control : std::initializer_list<TControl*>{first, second, guest})
+    control->SetParent(form.get());
+  form->Show();
+  QObject::connect(first->Widget(), &QObject::destroyed, [&gone] { gone.emplace_back("first"); });
+  QObject::connect(second->Widget(), &QObject::destroyed, [&gone] { gone.emplace_back("second"); });
+  QObject::connect(guest->Widget(), &QObject::destroyed, [&gone] { gone.emplace_back("guest"); });
+  form.reset();
+  EXPECT_EQ(gone, (std::vector<std::string>{"first", "second"}));
+  ASSERT_TRUE(guest->HasWidget());
+  EXPECT_EQ(guest->Widget()->parentWidget(), nullptr);
+  EXPECT_EQ(guest->Parent(), nullptr);
 }
 
 // A component of a form that goes first leaves the published member it filled null.
