@@ -7,6 +7,7 @@
 #include "object/Identifier.h"
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -81,10 +82,14 @@ std::string_view Describe(TokenKind kind) {
 
 // A UTF-8 byte-order mark some editors write first is skipped: lines and columns count as if
 // it were not there.
-Lexer::Lexer(std::string source, std::string_view text) : source_(std::move(source)) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  begin_ = p_ = lineStart_ = text.data();
-  end_ = text.data() + text.size();
+Lexer::Lexer(std::string source, std::string_view text) : Lexer(std::move(source), std::string(text)) {}
+
+Lexer::Lexer(std::string source, std::string&& text)
+    : source_(std::move(source)), store_(std::make_shared<TextStore>(std::move(text))) {
+  std::string_view kept = store_->Text();
+  if (kept.starts_with("\xEF\xBB\xBF")) kept.remove_prefix(3);
+  begin_ = p_ = lineStart_ = kept.data();
+  end_ = kept.data() + kept.size();
 }
 
 void Lexer::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
@@ -97,12 +102,26 @@ char Lexer::Peek(std::size_t ahead) const noexcept {
   return static_cast<std::size_t>(end_ - p_) > ahead ? p_[ahead] : '\0';
 }
 
-// A line's indentation is stepped over eight spaces at a time.
+// A run of spaces (a line's indentation, or the one space between a name and its '=') is
+// stepped over eight bytes at a time: the first byte of a word that is not a space ends it.
+// The text ends with a '\0' (the store's string), which no loop here goes past.
 void Lexer::SkipSpace() noexcept {
   constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
   const char* p = p_;
-  const char* const end = end_;
-  while (p != end) {
+  for (;;) {
+    if (end_ - p >= 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, p, 8);
+      const std::uint64_t other = eight ^ kEightSpaces;
+      if (other == 0) {
+        p += 8;
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little)
+        p += std::countr_zero(other) / 8;
+      else
+        p += std::countl_zero(other) / 8;
+    }
     const std::uint8_t cls = ClassOf(*p);
     if (cls & kSpace) {
       ++p;
@@ -110,8 +129,6 @@ void Lexer::SkipSpace() noexcept {
       lineStart_ = ++p;
       ++line_;
       continuations_ = 0;
-      std::uint64_t eight = 0;
-      while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == kEightSpaces)) p += 8;
     } else {
       break;
     }
@@ -137,12 +154,12 @@ void Lexer::Scan(Lexeme& token) {
   token.integer = 0;
   token.trailing = false;
   const char* const p = p_;
-  if (p == end_) {
+  const char c = *p;
+  if (c == '\0' && p == end_) {
     token.kind = TokenKind::End;
     token.text = {};
     return;
   }
-  const char c = *p;
   if (ClassOf(c) & kNameStart) {
     ReadIdentifier(token);
   } else if (IsDigit(c) || c == '-') {
@@ -193,9 +210,8 @@ void Lexer::ReadComment(Lexeme& token) {
 void Lexer::ReadIdentifier(Lexeme& token) noexcept {
   token.kind = TokenKind::Identifier;
   const char* const start = p_;
-  const char* const end = end_;
   const char* p = start + 1;
-  while (p != end && (ClassOf(*p) & kName)) ++p;
+  while (ClassOf(*p) & kName) ++p;  // stops at the final '\0'
   p_ = p;
   token.text = std::string_view(start, static_cast<std::size_t>(p - start));
 }
@@ -204,24 +220,22 @@ void Lexer::ReadIdentifier(Lexeme& token) noexcept {
 // (hexadecimal, longer, or followed by a letter) the general one, which also finds the faults.
 void Lexer::ReadInteger(Lexeme& token) {
   const char* const start = p_;
-  const char* const end = end_;
   const char* p = start;
   const bool negative = *p == '-';
   if (negative) ++p;
-  if (p != end && IsDigit(*p)) {
-    std::int32_t magnitude = 0;
-    const char* const first = p;
-    while (p != end && IsDigit(*p) && p - first < 9) magnitude = magnitude * 10 + (*p++ - '0');
-    if (p == end || !(ClassOf(*p) & kName)) {
-      p_ = p;
-      token.kind = TokenKind::Integer;
-      token.text = std::string_view(start, static_cast<std::size_t>(p - start));
-      token.integer = negative ? -magnitude : magnitude;
-      return;
-    }
-  } else if (p == end || !IsDigit(*p)) {
-    // A '-' that does not start a number.
-    FailUnexpected(token.pos, *start);
+  const char* const first = p;
+  std::uint32_t magnitude = 0;
+  for (std::uint32_t digit = 0; (digit = static_cast<unsigned char>(*p) - 0x30u) < 10; ++p)
+    magnitude = magnitude * 10 + digit;  // stops at the final '\0'; wraps harmlessly past nine
+  const auto digits = p - first;
+  if (digits == 0) FailUnexpected(token.pos, *start);  // a '-' that does not start a number
+  if (digits <= 9 && !(ClassOf(*p) & kName)) {
+    p_ = p;
+    token.kind = TokenKind::Integer;
+    token.text = std::string_view(start, static_cast<std::size_t>(p - start));
+    const auto value = static_cast<std::int32_t>(magnitude);
+    token.integer = negative ? -value : value;
+    return;
   }
   ReadAnyInteger(token);
 }
@@ -266,7 +280,7 @@ void Lexer::ReadAnyInteger(Lexeme& token) {
 }
 
 // A string without escapes is viewed where it stands; one with escapes is decoded into
-// `decoded_`, from its first escape on.
+// `decoded_`, from its first escape on, and kept in the store.
 void Lexer::ReadString(Lexeme& token) {
   token.kind = TokenKind::String;
   const char* start = ++p_;  // past the opening quote
@@ -281,7 +295,7 @@ void Lexer::ReadString(Lexeme& token) {
     if (c == '"') {
       if (escaped) {
         decoded_.append(run, p_);
-        token.text = decoded_;
+        token.text = store_->Keep(decoded_);
       } else {
         token.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
       }

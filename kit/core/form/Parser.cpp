@@ -31,6 +31,8 @@ namespace kit::form {
 
 Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
 
+Parser::Parser(std::string source, std::string&& text) : lexer_(std::move(source), std::move(text)) {}
+
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
 }
@@ -48,14 +50,12 @@ void Parser::Shift() {
 
 void Parser::TakeComments() {
   while (current_.kind == TokenKind::Comment) {
-    place_.comments->push_back(
-        Comment{std::string(current_.text), current_.pos, place_.at, current_.trailing});
+    place_.comments->push_back(Comment{current_.text, current_.pos, place_.at, current_.trailing});
     lexer_.Scan(current_);
   }
 }
 
-// Only identifiers are expected: their text is a view into the description, which outlives
-// the next token.
+// A lexeme's text is a view into the lexer's store, which outlives the next token.
 Lexeme Parser::Expect(TokenKind kind, std::string_view expected) {
   if (current_.kind != kind) Unexpected(expected);
   const Lexeme token = current_;
@@ -73,6 +73,7 @@ std::uint32_t Count(std::size_t members) { return static_cast<std::uint32_t>(mem
 
 Description Parser::ParseDescription() {
   Description description;
+  description.root.texts = lexer_.Store();
   place_ = {&description.comments, 0};
   Shift();
   const Lexeme name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
@@ -90,12 +91,12 @@ void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
   if (lastCounts_.size() <= level) lastCounts_.resize(level + 1);
   node.properties.reserve(lastCounts_[level].properties);
   node.children.reserve(lastCounts_[level].children);
-  node.name.assign(name.text);
+  node.name = name.text;
   node.pos = name.pos;
   if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(node.name));
   Shift();
   const Lexeme cls = Expect(TokenKind::Identifier, "a class name");
-  node.className.assign(cls.text);
+  node.className = cls.text;
   node.classPos = cls.pos;
   if (current_.kind != TokenKind::LeftBrace) Unexpected("'{'");
   place_ = {&node.comments, 0};
@@ -122,7 +123,7 @@ void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
 
 void Parser::ParseAssignment(Assignment& assignment, const Lexeme& name, Place after) {
   Expect(TokenKind::Equals, "'='");
-  assignment.name.assign(name.text);
+  assignment.name = name.text;
   assignment.pos = name.pos;
   ParseValue(assignment.value, after);
 }
@@ -132,10 +133,10 @@ void Parser::ParseValue(Value& value, Place after) {
   switch (current_.kind) {
   case TokenKind::Integer:
     value.data = current_.integer;
-    value.spelling.assign(current_.text);
+    value.spelling = current_.text;
     break;
-  case TokenKind::String: value.data.emplace<Value::String>().text.assign(current_.text); break;
-  case TokenKind::Identifier: value.data.emplace<Value::Identifier>().name.assign(current_.text); break;
+  case TokenKind::String: value.data.emplace<Value::String>(current_.text); break;
+  case TokenKind::Identifier: value.data.emplace<Value::Identifier>(current_.text); break;
   case TokenKind::LeftBracket: {
     Enter(value.pos);
     place_ = {&value.comments, 0};

@@ -19,7 +19,9 @@ public:
   // Objects and values may nest this deep, counted from the root object as level 1.
   static constexpr int kMaxDepth = 64;
 
+  // The tree keeps the text in its store (see Syntax.h): a copy of `text`, or the string moved in.
   Parser(std::string source, std::string_view text);
+  Parser(std::string source, std::string&& text);
 
   // Parses the whole text: exactly one root object. Raises EReadError.
   Description ParseDescription();
