@@ -102,33 +102,34 @@ char Lexer::Peek(std::size_t ahead) const noexcept {
   return static_cast<std::size_t>(end_ - p_) > ahead ? p_[ahead] : '\0';
 }
 
-// A run of spaces (a line's indentation, or the one space between a name and its '=') is
-// stepped over eight bytes at a time: the first byte of a word that is not a space ends it.
-// The text ends with a '\0' (the store's string), which no loop here goes past.
+// Between tokens stands most often one space, which Scan steps over itself, or a line end
+// and the next line's indentation, which is stepped over eight bytes at a time: the first
+// byte of a word that is not a space ends it. The text ends with a '\0' (the store's string),
+// which no loop here goes past.
 void Lexer::SkipSpace() noexcept {
   constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
   const char* p = p_;
   for (;;) {
-    if (end_ - p >= 8) {
-      std::uint64_t eight = 0;
-      std::memcpy(&eight, p, 8);
-      const std::uint64_t other = eight ^ kEightSpaces;
-      if (other == 0) {
-        p += 8;
-        continue;
-      }
-      if constexpr (std::endian::native == std::endian::little)
-        p += std::countr_zero(other) / 8;
-      else
-        p += std::countl_zero(other) / 8;
-    }
     const std::uint8_t cls = ClassOf(*p);
-    if (cls & kSpace) {
-      ++p;
-    } else if (cls & kNewline) {
+    if (cls & kNewline) {
       lineStart_ = ++p;
       ++line_;
       continuations_ = 0;
+      while (end_ - p >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, p, 8);
+        const std::uint64_t other = eight ^ kEightSpaces;
+        if (other != 0) {
+          if constexpr (std::endian::native == std::endian::little)
+            p += std::countr_zero(other) / 8;
+          else
+            p += std::countl_zero(other) / 8;
+          break;
+        }
+        p += 8;
+      }
+    } else if (cls & kSpace) {
+      ++p;
     } else {
       break;
     }
@@ -149,28 +150,18 @@ Token Lexer::Next() {
 }
 
 void Lexer::Scan(Lexeme& token) {
-  SkipSpace();
+  if (*p_ == ' ') ++p_;
+  if (ClassOf(*p_) & (kSpace | kNewline)) SkipSpace();
   token.pos = Here();
-  token.integer = 0;
-  token.trailing = false;
   const char* const p = p_;
   const char c = *p;
-  if (c == '\0' && p == end_) {
-    token.kind = TokenKind::End;
-    token.text = {};
-    return;
-  }
   if (ClassOf(c) & kNameStart) {
     ReadIdentifier(token);
   } else if (IsDigit(c) || c == '-') {
     ReadInteger(token);
   } else if (c == '"') {
     ReadString(token);
-  } else if (c == '#') {
-    ReadComment(token);
-    return;
   } else {
-    token.text = {};
     switch (c) {
     case ':': token.kind = TokenKind::Colon; break;
     case '=': token.kind = TokenKind::Equals; break;
@@ -179,22 +170,32 @@ void Lexer::Scan(Lexeme& token) {
     case '}': token.kind = TokenKind::RightBrace; break;
     case '[': token.kind = TokenKind::LeftBracket; break;
     case ']': token.kind = TokenKind::RightBracket; break;
+    case '#': ReadComment(token); return;
+    case '\0':
+      if (p == end_) {
+        token.kind = TokenKind::End;
+        token.text = {};
+        return;
+      }
+      [[fallthrough]];
     default: FailUnexpected(token.pos, c);
     }
+    token.text = {};
     p_ = p + 1;
   }
-  lastTokenLine_ = line_;
 }
 
 void Lexer::FailUnexpected(SourcePos pos, char c) const { Fail(pos, "unexpected character " + Printable(c)); }
 
 // Comments are tokens of their own, for tools that write descriptions back out; like strings,
 // they must be valid UTF-8. A comment runs to the end of its line, so only the first comment
-// after a token can share its line: that one is trailing. Its text loses the spaces and
-// carriage returns it ends with.
+// after a token can share its line: that one is trailing, found by looking back along its
+// line. Its text loses the spaces and carriage returns it ends with.
 void Lexer::ReadComment(Lexeme& token) {
   token.kind = TokenKind::Comment;
-  token.trailing = line_ == lastTokenLine_;
+  token.trailing = false;
+  for (const char* before = lineStart_; before != p_ && !token.trailing; ++before)
+    token.trailing = !(ClassOf(*before) & kSpace);
   const char* start = ++p_;  // past '#'
   while (p_ != end_ && *p_ != '\n') {
     if (static_cast<unsigned char>(*p_) < 0x80)
@@ -288,7 +289,7 @@ void Lexer::ReadString(Lexeme& token) {
   bool escaped = false;
   for (;;) {
     const char* p = p_;
-    while (p != end_ && (ClassOf(*p) & kPlain)) ++p;
+    while (ClassOf(*p) & kPlain) ++p;  // stops at the final '\0'
     p_ = p;
     if (p_ == end_) Fail(token.pos, "unterminated string");
     const char c = *p_;

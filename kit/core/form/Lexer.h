@@ -60,6 +60,14 @@ public:
   Token Next();
   // The same token without copying its text: see Lexeme.
   void Scan(Lexeme& token);
+  // Steps over `c` when it comes next, at once or after one space (an '=' after a property's
+  // name, mostly): true then. Otherwise reads nothing, and Scan reads on as ever.
+  [[nodiscard]] bool SkipIf(char c) noexcept {
+    const char* p = p_ + (*p_ == ' ' ? 1 : 0);
+    if (*p != c) return false;
+    p_ = p + 1;
+    return true;
+  }
   [[nodiscard]] const std::string& Source() const noexcept { return source_; }
   // What the lexemes' texts view: it outlives the lexer when shared.
   [[nodiscard]] const std::shared_ptr<TextStore>& Store() const noexcept { return store_; }
@@ -87,7 +95,6 @@ private:
   const char* lineStart_ = nullptr;  // the first byte of the current line
   std::uint32_t line_ = 1;
   std::uint32_t continuations_ = 0;  // UTF-8 continuation bytes between lineStart_ and p_
-  std::uint32_t lastTokenLine_ = 0;  // where the previous token ended; 0 before the first
   std::string decoded_;              // the string being decoded, when it holds escapes
 };
 

@@ -67,17 +67,14 @@ void Parser::Enter(SourcePos pos) {
   if (++depth_ > kMaxDepth) Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
-namespace {
-std::uint32_t Count(std::size_t members) { return static_cast<std::uint32_t>(members); }
-}  // namespace
-
 Description Parser::ParseDescription() {
   Description description;
   description.root.texts = lexer_.Store();
   place_ = {&description.comments, 0};
   Shift();
   const Lexeme name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
-  ParseObject(description.root, name, {&description.comments, 1});
+  if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(name.text));
+  ParseObject(description.root, name.text, name.pos, {&description.comments, 1});
   if (current_.kind != TokenKind::End) Unexpected("end of text after the root object");
   return description;
 }
@@ -85,27 +82,48 @@ Description Parser::ParseDescription() {
 // Members are built where they stay: emplaced into their vector, then filled in. A body only
 // ever adds to its own vectors, so the member being filled is not moved meanwhile; with the
 // vectors reserved as the last sibling's were, most objects' members never move at all.
-void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
-  Enter(name.pos);
+//
+// The ':' after an object's name, the '{' after its class and the '=' after a property's name
+// are mostly the very next byte or the one after a space: SkipIf steps over them without
+// making tokens of them. ParseObject starts with the ':' read, either so or as `current_`.
+void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after) {
+  Enter(pos);
   const auto level = static_cast<std::size_t>(depth_);
   if (lastCounts_.size() <= level) lastCounts_.resize(level + 1);
   node.properties.reserve(lastCounts_[level].properties);
   node.children.reserve(lastCounts_[level].children);
-  node.name = name.text;
-  node.pos = name.pos;
-  if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(node.name));
+  node.name = name;
+  node.pos = pos;
   Shift();
-  const Lexeme cls = Expect(TokenKind::Identifier, "a class name");
-  node.className = cls.text;
-  node.classPos = cls.pos;
-  if (current_.kind != TokenKind::LeftBrace) Unexpected("'{'");
+  if (current_.kind != TokenKind::Identifier) Unexpected("a class name");
+  node.className = current_.text;
+  node.classPos = current_.pos;
+  if (!lexer_.SkipIf('{')) {
+    Shift();
+    if (current_.kind != TokenKind::LeftBrace) Unexpected("'{'");
+  }
   place_ = {&node.comments, 0};
   Shift();
+  std::uint32_t members = 0;
   while (current_.kind == TokenKind::Identifier) {
-    const Place next{&node.comments, Count(node.properties.size() + node.children.size() + 1)};
+    const Place next{&node.comments, ++members};
+    if (lexer_.SkipIf('=')) {
+      if (!node.children.empty())
+        Fail(current_.pos, "property " + Quote(current_.text) + " after child objects; properties come first");
+      Assignment& assignment = node.properties.emplace_back();
+      assignment.name = current_.text;
+      assignment.pos = current_.pos;
+      Shift();
+      ParseValue(assignment.value, next);
+      continue;
+    }
+    if (lexer_.SkipIf(':')) {
+      ParseObject(node.children.emplace_back(), current_.text, current_.pos, next);
+      continue;
+    }
     const Lexeme item = Expect(TokenKind::Identifier, "a name");
     if (current_.kind == TokenKind::Colon) {
-      ParseObject(node.children.emplace_back(), item, next);
+      ParseObject(node.children.emplace_back(), item.text, item.pos, next);
     } else if (current_.kind == TokenKind::Equals) {
       if (!node.children.empty())
         Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
@@ -142,8 +160,9 @@ void Parser::ParseValue(Value& value, Place after) {
     place_ = {&value.comments, 0};
     Shift();
     Value::List& list = value.data.emplace<Value::List>();
+    std::uint32_t items = 0;
     while (current_.kind != TokenKind::RightBracket) {
-      const Place next{&value.comments, Count(list.size() + 1)};
+      const Place next{&value.comments, ++items};
       ParseValue(list.emplace_back(), next);
       if (current_.kind != TokenKind::Comma) break;
       Shift();
@@ -157,9 +176,10 @@ void Parser::ParseValue(Value& value, Place after) {
     place_ = {&value.comments, 0};
     Shift();
     Value::Record& record = value.data.emplace<Value::Record>();
+    std::uint32_t fields = 0;
     while (current_.kind == TokenKind::Identifier) {
       const Lexeme name = Expect(TokenKind::Identifier, "a name");
-      const Place next{&value.comments, Count(record.size() + 1)};
+      const Place next{&value.comments, ++fields};
       ParseAssignment(record.emplace_back(), name, next);
       if (current_.kind == TokenKind::Comma) Shift();
     }

@@ -40,7 +40,7 @@ private:
   Lexeme Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
 
-  void ParseObject(ObjectNode& node, const Lexeme& name, Place after);
+  void ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after);
   void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
   void ParseValue(Value& value, Place after);
 
