@@ -114,7 +114,12 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
       assignment.name = current_.text;
       assignment.pos = current_.pos;
       Shift();
-      ParseValue(assignment.value, next);
+      if (TakeLeaf(assignment.value)) {
+        place_ = next;
+        Shift();
+      } else {
+        ParseValue(assignment.value, next);
+      }
       continue;
     }
     if (lexer_.SkipIf(':')) {
@@ -146,8 +151,8 @@ void Parser::ParseAssignment(Assignment& assignment, const Lexeme& name, Place a
   ParseValue(assignment.value, after);
 }
 
-void Parser::ParseValue(Value& value, Place after) {
-  value.pos = current_.pos;
+// A value of one token, nearly every value, read by a function small enough to inline.
+bool Parser::TakeLeaf(Value& value) {
   switch (current_.kind) {
   case TokenKind::Integer:
     value.data = current_.integer;
@@ -155,6 +160,18 @@ void Parser::ParseValue(Value& value, Place after) {
     break;
   case TokenKind::String: value.data.emplace<Value::String>(current_.text); break;
   case TokenKind::Identifier: value.data.emplace<Value::Identifier>(current_.text); break;
+  default: return false;
+  }
+  value.pos = current_.pos;
+  return true;
+}
+
+void Parser::ParseValue(Value& value, Place after) {
+  value.pos = current_.pos;
+  switch (current_.kind) {
+  case TokenKind::Integer:
+  case TokenKind::String:
+  case TokenKind::Identifier: (void)TakeLeaf(value); break;
   case TokenKind::LeftBracket: {
     Enter(value.pos);
     place_ = {&value.comments, 0};
@@ -163,7 +180,13 @@ void Parser::ParseValue(Value& value, Place after) {
     std::uint32_t items = 0;
     while (current_.kind != TokenKind::RightBracket) {
       const Place next{&value.comments, ++items};
-      ParseValue(list.emplace_back(), next);
+      Value& item = list.emplace_back();
+      if (TakeLeaf(item)) {
+        place_ = next;
+        Shift();
+      } else {
+        ParseValue(item, next);
+      }
       if (current_.kind != TokenKind::Comma) break;
       Shift();
     }
