@@ -29,6 +29,24 @@ namespace kit::form {
 // opening brace or bracket is consumed and hands it back to its container before its closing
 // one is. Nothing is queued: every comment is in its body the moment it is read.
 
+namespace {
+// A value of one token, nearly every value, read inline: true then, false for a list, a record
+// or a token that starts no value.
+[[gnu::always_inline]] inline bool TakeLeaf(Value& value, const Lexeme& token) {
+  switch (token.kind) {
+  case TokenKind::Integer:
+    value.data = token.integer;
+    value.spelling = token.text;
+    break;
+  case TokenKind::String: value.data.emplace<Value::String>(Value::String{token.text}); break;
+  case TokenKind::Identifier: value.data.emplace<Value::Identifier>(Value::Identifier{token.text}); break;
+  default: return false;
+  }
+  value.pos = token.pos;
+  return true;
+}
+}  // namespace
+
 Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
 
 Parser::Parser(std::string source, std::string&& text) : lexer_(std::move(source), std::move(text)) {}
@@ -114,7 +132,7 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
       assignment.name = current_.text;
       assignment.pos = current_.pos;
       Shift();
-      if (TakeLeaf(assignment.value)) {
+      if (TakeLeaf(assignment.value, current_)) {
         place_ = next;
         Shift();
       } else {
@@ -151,27 +169,12 @@ void Parser::ParseAssignment(Assignment& assignment, const Lexeme& name, Place a
   ParseValue(assignment.value, after);
 }
 
-// A value of one token, nearly every value, read by a function small enough to inline.
-bool Parser::TakeLeaf(Value& value) {
-  switch (current_.kind) {
-  case TokenKind::Integer:
-    value.data = current_.integer;
-    value.spelling = current_.text;
-    break;
-  case TokenKind::String: value.data.emplace<Value::String>(current_.text); break;
-  case TokenKind::Identifier: value.data.emplace<Value::Identifier>(current_.text); break;
-  default: return false;
-  }
-  value.pos = current_.pos;
-  return true;
-}
-
 void Parser::ParseValue(Value& value, Place after) {
   value.pos = current_.pos;
   switch (current_.kind) {
   case TokenKind::Integer:
   case TokenKind::String:
-  case TokenKind::Identifier: (void)TakeLeaf(value); break;
+  case TokenKind::Identifier: (void)TakeLeaf(value, current_); break;
   case TokenKind::LeftBracket: {
     Enter(value.pos);
     place_ = {&value.comments, 0};
@@ -181,7 +184,7 @@ void Parser::ParseValue(Value& value, Place after) {
     while (current_.kind != TokenKind::RightBracket) {
       const Place next{&value.comments, ++items};
       Value& item = list.emplace_back();
-      if (TakeLeaf(item)) {
+      if (TakeLeaf(item, current_)) {
         place_ = next;
         Shift();
       } else {

@@ -43,7 +43,6 @@ private:
   void ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after);
   void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
   void ParseValue(Value& value, Place after);
-  [[nodiscard]] bool TakeLeaf(Value& value);
 
   Lexer lexer_;
   Lexeme current_;
