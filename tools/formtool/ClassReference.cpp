@@ -48,8 +48,7 @@ std::string Cell(const std::string& text) {
 // The values DescribeComponent gives a new `cls` named after its class, every default kept;
 // with `oneItemOf`, after adding an item to that collection of it. The node keeps the texts
 // its values view.
-kit::form::ObjectNode NewValues(const TClass& cls,
-                                             const kit::CollectionProperty* oneItemOf = nullptr) {
+kit::form::ObjectNode NewValues(const TClass& cls, const kit::CollectionProperty* oneItemOf = nullptr) {
   const std::unique_ptr<TComponent> instance(cls.CreateUnloaded(nullptr));
   instance->SetName("New" + cls.Name().substr(1));
   if (oneItemOf != nullptr) oneItemOf->add(*instance);

@@ -127,7 +127,8 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
     const Place next{&node.comments, ++members};
     if (lexer_.SkipIf('=')) {
       if (!node.children.empty())
-        Fail(current_.pos, "property " + Quote(current_.text) + " after child objects; properties come first");
+        Fail(current_.pos,
+             "property " + Quote(current_.text) + " after child objects; properties come first");
       Assignment& assignment = node.properties.emplace_back();
       assignment.name = current_.text;
       assignment.pos = current_.pos;

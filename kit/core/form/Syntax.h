@@ -43,7 +43,7 @@ struct Assignment;
 // vector.
 struct Comment {
   TextView text;  // after the '#', without trailing spaces
-  SourcePos pos;     // of the '#'
+  SourcePos pos;  // of the '#'
   std::uint32_t at = 0;
   bool trailing = false;
 };
@@ -61,7 +61,7 @@ struct Value {
 
   SourcePos pos;
   std::variant<std::int32_t, String, Identifier, List, Record> data;
-  TextView spelling;   // an integer as written (decimal or hexadecimal)
+  TextView spelling;  // an integer as written (decimal or hexadecimal)
   Comments comments;  // inside a list's brackets or a record's braces, placed among its items
 };
 
@@ -79,8 +79,8 @@ struct ObjectNode {
   SourcePos classPos;
   std::vector<Assignment> properties;
   std::vector<ObjectNode> children;
-  Comments comments;            // in the braces, placed among the properties, then the children
-  const TClass* cls = nullptr;  // filled in by validation
+  Comments comments;                 // in the braces, placed among the properties, then the children
+  const TClass* cls = nullptr;       // filled in by validation
   std::shared_ptr<TextStore> texts;  // at the root: what the tree's views view
 };
 

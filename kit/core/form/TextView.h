@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TextView: a name or text of the syntax tree, viewed where its TextStore keeps it; joins onto strings for messages.
+// TextView: a name or text of the syntax tree, viewed where its TextStore keeps it; joins onto strings for
+// messages.
 
 #include <string>
 #include <string_view>
@@ -15,8 +16,10 @@ namespace kit::form {
 class TextView : public std::string_view {
 public:
   constexpr TextView() noexcept = default;
-  constexpr TextView(std::string_view text) noexcept : std::string_view(text) {}  // NOLINT(google-explicit-constructor)
-  constexpr TextView(const char* text) noexcept : std::string_view(text) {}       // NOLINT(google-explicit-constructor)
+  constexpr TextView(std::string_view text) noexcept
+      : std::string_view(text) {}  // NOLINT(google-explicit-constructor)
+  constexpr TextView(const char* text) noexcept
+      : std::string_view(text) {}  // NOLINT(google-explicit-constructor)
   // A view of a temporary string would dangle at once.
   TextView(std::string&&) = delete;
 

@@ -208,9 +208,12 @@ TEST_P(TreeTexts, OutliveTheTextAndMoves) {
 INSTANTIATE_TEST_SUITE_P(
     , TreeTexts,
     ::testing::Values(
-        Keeping{"text copied", [](const std::string& text) { return kit::form::Parser("T", text).ParseDescription(); }},
+        Keeping{"text copied",
+                [](const std::string& text) { return kit::form::Parser("T", text).ParseDescription(); }},
         Keeping{"text moved in",
-                [](const std::string& text) { return kit::form::Parser("T", std::string(text)).ParseDescription(); }},
+                [](const std::string& text) {
+                  return kit::form::Parser("T", std::string(text)).ParseDescription();
+                }},
         Keeping{"root copied out of its description",
                 [](const std::string& text) {
                   kit::form::Description whole = kit::form::Parser("T", text).ParseDescription();
