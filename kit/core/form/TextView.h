@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TextView: a name or text of the syntax tree, viewed where its TextStore keeps it; joins onto strings for
-// messages.
+// TextView: a name or text of a syntax tree, a view into its TextStore that joins onto strings.
 
 #include <string>
 #include <string_view>
