@@ -44,6 +44,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -213,9 +214,9 @@ Timing Time(const std::function<void()>& run, double budget, int maxRuns) {
 }
 
 // Kept out of line so that callgrind can count it alone: the tree is built here and destroyed
-// by the caller.
-[[gnu::noinline]] kit::form::Description ParseOnce(const std::string& text) {
-  return kit::form::Parser("BENCH", text).ParseDescription();
+// by the caller. The tree keeps the text it is read from: moved in, not copied.
+[[gnu::noinline]] kit::form::Description ParseOnce(std::string&& text) {
+  return kit::form::Parser("BENCH", std::move(text)).ParseDescription();
 }
 
 int ParseFile(const char* path) {
@@ -226,9 +227,10 @@ int ParseFile(const char* path) {
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  const std::string text = buffer.str();
-  const kit::form::Description tree = ParseOnce(text);
-  std::printf("bytes=%zu\n", text.size());
+  std::string text = buffer.str();
+  const std::size_t bytes = text.size();
+  const kit::form::Description tree = ParseOnce(std::move(text));
+  std::printf("bytes=%zu\n", bytes);
   return 0;
 }
 

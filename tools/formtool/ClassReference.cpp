@@ -46,13 +46,13 @@ std::string Cell(const std::string& text) {
 }
 
 // The values DescribeComponent gives a new `cls` named after its class, every default kept;
-// with `oneItemOf`, after adding an item to that collection of it.
-std::vector<kit::form::Assignment> NewValues(const TClass& cls,
-                                             const kit::CollectionProperty* oneItemOf = nullptr) {
+// with `oneItemOf`, after adding an item to that collection of it. The node keeps the texts
+// its values view.
+kit::form::ObjectNode NewValues(const TClass& cls, const kit::CollectionProperty* oneItemOf = nullptr) {
   const std::unique_ptr<TComponent> instance(cls.CreateUnloaded(nullptr));
   instance->SetName("New" + cls.Name().substr(1));
   if (oneItemOf != nullptr) oneItemOf->add(*instance);
-  return kit::form::DescribeComponent(*instance, kit::form::Defaults::Kept).properties;
+  return kit::form::DescribeComponent(*instance, kit::form::Defaults::Kept);
 }
 
 // The value named `name` among `values`, or null.
@@ -94,28 +94,31 @@ struct Part {
   const TClass* cls;
   std::string intro;
   std::vector<kit::form::Assignment> values;
+  std::shared_ptr<kit::form::TextStore> texts;  // what `values` view
 };
 
 // The component's section; the classes of its sub-objects and items go to `parts`.
 std::string ComponentSection(const TClass& cls, std::map<std::string, Part>& parts, Enumerations& enums) {
-  const std::vector<kit::form::Assignment> values = NewValues(cls);
+  const kit::form::ObjectNode node = NewValues(cls);
+  const std::vector<kit::form::Assignment>& values = node.properties;
   for (const kit::PropertyInfo* p : cls.Properties()) {
     if (const auto* object = std::get_if<kit::ObjectProperty>(&p->type)) {
       const kit::form::Value* value = Find(values, p->name);
       if (value != nullptr && !parts.contains(object->type().Name()))
         parts.emplace(object->type().Name(),
                       Part{&object->type(), "A sub-object: `" + cls.Name() + "." + p->name + " = { ... }`.",
-                           std::get<kit::form::Value::Record>(value->data)});
+                           std::get<kit::form::Value::Record>(value->data), node.texts});
     } else if (const auto* collection = std::get_if<kit::CollectionProperty>(&p->type)) {
       if (parts.contains(collection->itemType().Name())) continue;
-      const std::vector<kit::form::Assignment> withItem = NewValues(cls, collection);
-      const kit::form::Value* items = Find(withItem, p->name);
+      const kit::form::ObjectNode withItem = NewValues(cls, collection);
+      const kit::form::Value* items = Find(withItem.properties, p->name);
       if (items != nullptr && !std::get<kit::form::Value::List>(items->data).empty())
         parts.emplace(
             collection->itemType().Name(),
             Part{&collection->itemType(),
                  "A collection item: `" + cls.Name() + "." + p->name + " = [{ ... }, ...]`.",
-                 std::get<kit::form::Value::Record>(std::get<kit::form::Value::List>(items->data)[0].data)});
+                 std::get<kit::form::Value::Record>(std::get<kit::form::Value::List>(items->data)[0].data),
+                 withItem.texts});
     }
   }
   const std::string intro = cls.Parent() != nullptr ? "Derives from " + cls.Parent()->Name() + "." : "";

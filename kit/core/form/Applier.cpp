@@ -15,7 +15,7 @@ namespace kit::form {
 
 namespace {
 
-const std::string& IdentOf(const Value& value) { return std::get<Value::Identifier>(value.data).name; }
+TextView IdentOf(const Value& value) { return std::get<Value::Identifier>(value.data).name; }
 }  // namespace
 
 Applier::Applier(std::string source, TComponent& root) : source_(std::move(source)), root_(root) {}

@@ -24,7 +24,6 @@ namespace kit::form {
 namespace {
 
 Value Make(decltype(Value::data) data) { return Value{SourcePos{}, std::move(data), {}, {}}; }
-Value Ident(std::string name) { return Make(Value::Identifier{std::move(name)}); }
 
 // Why the lexer would not read `text` back from its string literal, or nothing when it would.
 // The writer asks the lexer itself, so the two cannot disagree on what a string may hold.
@@ -60,6 +59,7 @@ public:
 
   ObjectNode Run() {
     ObjectNode node = Component(root_);
+    node.texts = store_;
     for (int i = 0; i < root_.ComponentCount(); ++i) {
       const TComponent* c = root_.Components(i);
       if (visited_.count(c) == 0) {
@@ -83,8 +83,8 @@ private:
                       ": it has no name");
     }
     ObjectNode node;
-    node.name = c.Name();
-    node.className = c.ClassType().Name();
+    node.name = store_->Keep(c.Name());
+    node.className = store_->Keep(c.ClassType().Name());
     node.cls = &c.ClassType();
     node.properties = Assignments(c, Fresh(c.ClassType()), c.Name());
     for (TComponent* child : ComponentChildren(root_, c)) node.children.push_back(Component(*child));
@@ -126,7 +126,7 @@ private:
       TObject* base = fresh != nullptr && fresh->ClassType().FindProperty(p->name) == p ? fresh : nullptr;
       if (std::optional<Value> value = PropertyValue(o, base, *p, where + "." + p->name)) {
         Assignment a;
-        a.name = p->name;
+        a.name = store_->Keep(p->name);
         a.value = std::move(*value);
         a.property = p;
         assignments.push_back(std::move(a));
@@ -139,12 +139,14 @@ private:
     throw Exception("cannot write " + where + ": " + why);
   }
 
-  static Value Text(const std::string& text, const std::string& where) {
+  Value Text(const std::string& text, const std::string& where) {
     if (std::optional<std::string> why = Unreadable(text)) Fail(where, *why);
-    return Make(Value::String{text});
+    return Make(Value::String{store_->Keep(text)});
   }
 
-  Value Reference(const TComponent& target, const std::string& where) const {
+  Value Ident(std::string_view name) { return Make(Value::Identifier{store_->Keep(name)}); }
+
+  Value Reference(const TComponent& target, const std::string& where) {
     if (target.Name().empty())
       Fail(where, "it refers to a " + target.ClassType().Name() + " that has no name");
     if (&target != &root_ && target.Owner() != &root_)
@@ -238,6 +240,7 @@ private:
 
   TComponent& root_;
   Defaults defaults_;
+  std::shared_ptr<TextStore> store_ = std::make_shared<TextStore>();  // the tree's texts
   std::set<const TComponent*> visited_;
   std::map<std::pair<TObject*, const PropertyInfo*>, TObject*> freshItems_;
   std::map<const TClass*, std::unique_ptr<TComponent>> fresh_;

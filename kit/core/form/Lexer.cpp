@@ -7,6 +7,7 @@
 #include "object/Identifier.h"
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -81,10 +82,14 @@ std::string_view Describe(TokenKind kind) {
 
 // A UTF-8 byte-order mark some editors write first is skipped: lines and columns count as if
 // it were not there.
-Lexer::Lexer(std::string source, std::string_view text) : source_(std::move(source)) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  begin_ = p_ = lineStart_ = text.data();
-  end_ = text.data() + text.size();
+Lexer::Lexer(std::string source, std::string_view text) : Lexer(std::move(source), std::string(text)) {}
+
+Lexer::Lexer(std::string source, std::string&& text)
+    : source_(std::move(source)), store_(std::make_shared<TextStore>(std::move(text))) {
+  std::string_view kept = store_->Text();
+  if (kept.starts_with("\xEF\xBB\xBF")) kept.remove_prefix(3);
+  begin_ = p_ = lineStart_ = kept.data();
+  end_ = kept.data() + kept.size();
 }
 
 void Lexer::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
@@ -97,21 +102,34 @@ char Lexer::Peek(std::size_t ahead) const noexcept {
   return static_cast<std::size_t>(end_ - p_) > ahead ? p_[ahead] : '\0';
 }
 
-// A line's indentation is stepped over eight spaces at a time.
+// Between tokens stands most often one space, which Scan steps over itself, or a line end
+// and the next line's indentation, which is stepped over eight bytes at a time: the first
+// byte of a word that is not a space ends it. The text ends with a '\0' (the store's string),
+// which no loop here goes past.
 void Lexer::SkipSpace() noexcept {
   constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
   const char* p = p_;
-  const char* const end = end_;
-  while (p != end) {
+  for (;;) {
     const std::uint8_t cls = ClassOf(*p);
-    if (cls & kSpace) {
-      ++p;
-    } else if (cls & kNewline) {
+    if (cls & kNewline) {
       lineStart_ = ++p;
       ++line_;
       continuations_ = 0;
-      std::uint64_t eight = 0;
-      while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == kEightSpaces)) p += 8;
+      while (end_ - p >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, p, 8);
+        const std::uint64_t other = eight ^ kEightSpaces;
+        if (other != 0) {
+          if constexpr (std::endian::native == std::endian::little)
+            p += std::countr_zero(other) / 8;
+          else
+            p += std::countl_zero(other) / 8;
+          break;
+        }
+        p += 8;
+      }
+    } else if (cls & kSpace) {
+      ++p;
     } else {
       break;
     }
@@ -132,16 +150,10 @@ Token Lexer::Next() {
 }
 
 void Lexer::Scan(Lexeme& token) {
-  SkipSpace();
+  if (*p_ == ' ') ++p_;
+  if (ClassOf(*p_) & (kSpace | kNewline)) SkipSpace();
   token.pos = Here();
-  token.integer = 0;
-  token.trailing = false;
   const char* const p = p_;
-  if (p == end_) {
-    token.kind = TokenKind::End;
-    token.text = {};
-    return;
-  }
   const char c = *p;
   if (ClassOf(c) & kNameStart) {
     ReadIdentifier(token);
@@ -149,11 +161,7 @@ void Lexer::Scan(Lexeme& token) {
     ReadInteger(token);
   } else if (c == '"') {
     ReadString(token);
-  } else if (c == '#') {
-    ReadComment(token);
-    return;
   } else {
-    token.text = {};
     switch (c) {
     case ':': token.kind = TokenKind::Colon; break;
     case '=': token.kind = TokenKind::Equals; break;
@@ -162,22 +170,32 @@ void Lexer::Scan(Lexeme& token) {
     case '}': token.kind = TokenKind::RightBrace; break;
     case '[': token.kind = TokenKind::LeftBracket; break;
     case ']': token.kind = TokenKind::RightBracket; break;
+    case '#': ReadComment(token); return;
+    case '\0':
+      if (p == end_) {
+        token.kind = TokenKind::End;
+        token.text = {};
+        return;
+      }
+      [[fallthrough]];
     default: FailUnexpected(token.pos, c);
     }
+    token.text = {};
     p_ = p + 1;
   }
-  lastTokenLine_ = line_;
 }
 
 void Lexer::FailUnexpected(SourcePos pos, char c) const { Fail(pos, "unexpected character " + Printable(c)); }
 
 // Comments are tokens of their own, for tools that write descriptions back out; like strings,
 // they must be valid UTF-8. A comment runs to the end of its line, so only the first comment
-// after a token can share its line: that one is trailing. Its text loses the spaces and
-// carriage returns it ends with.
+// after a token can share its line: that one is trailing, found by looking back along its
+// line. Its text loses the spaces and carriage returns it ends with.
 void Lexer::ReadComment(Lexeme& token) {
   token.kind = TokenKind::Comment;
-  token.trailing = line_ == lastTokenLine_;
+  token.trailing = false;
+  for (const char* before = lineStart_; before != p_ && !token.trailing; ++before)
+    token.trailing = !(ClassOf(*before) & kSpace);
   const char* start = ++p_;  // past '#'
   while (p_ != end_ && *p_ != '\n') {
     if (static_cast<unsigned char>(*p_) < 0x80)
@@ -193,9 +211,8 @@ void Lexer::ReadComment(Lexeme& token) {
 void Lexer::ReadIdentifier(Lexeme& token) noexcept {
   token.kind = TokenKind::Identifier;
   const char* const start = p_;
-  const char* const end = end_;
   const char* p = start + 1;
-  while (p != end && (ClassOf(*p) & kName)) ++p;
+  while (ClassOf(*p) & kName) ++p;  // stops at the final '\0'
   p_ = p;
   token.text = std::string_view(start, static_cast<std::size_t>(p - start));
 }
@@ -204,24 +221,22 @@ void Lexer::ReadIdentifier(Lexeme& token) noexcept {
 // (hexadecimal, longer, or followed by a letter) the general one, which also finds the faults.
 void Lexer::ReadInteger(Lexeme& token) {
   const char* const start = p_;
-  const char* const end = end_;
   const char* p = start;
   const bool negative = *p == '-';
   if (negative) ++p;
-  if (p != end && IsDigit(*p)) {
-    std::int32_t magnitude = 0;
-    const char* const first = p;
-    while (p != end && IsDigit(*p) && p - first < 9) magnitude = magnitude * 10 + (*p++ - '0');
-    if (p == end || !(ClassOf(*p) & kName)) {
-      p_ = p;
-      token.kind = TokenKind::Integer;
-      token.text = std::string_view(start, static_cast<std::size_t>(p - start));
-      token.integer = negative ? -magnitude : magnitude;
-      return;
-    }
-  } else if (p == end || !IsDigit(*p)) {
-    // A '-' that does not start a number.
-    FailUnexpected(token.pos, *start);
+  const char* const first = p;
+  std::uint32_t magnitude = 0;
+  for (std::uint32_t digit = 0; (digit = static_cast<unsigned char>(*p) - 0x30u) < 10; ++p)
+    magnitude = magnitude * 10 + digit;  // stops at the final '\0'; wraps harmlessly past nine
+  const auto digits = p - first;
+  if (digits == 0) FailUnexpected(token.pos, *start);  // a '-' that does not start a number
+  if (digits <= 9 && !(ClassOf(*p) & kName)) {
+    p_ = p;
+    token.kind = TokenKind::Integer;
+    token.text = std::string_view(start, static_cast<std::size_t>(p - start));
+    const auto value = static_cast<std::int32_t>(magnitude);
+    token.integer = negative ? -value : value;
+    return;
   }
   ReadAnyInteger(token);
 }
@@ -266,7 +281,7 @@ void Lexer::ReadAnyInteger(Lexeme& token) {
 }
 
 // A string without escapes is viewed where it stands; one with escapes is decoded into
-// `decoded_`, from its first escape on.
+// `decoded_`, from its first escape on, and kept in the store.
 void Lexer::ReadString(Lexeme& token) {
   token.kind = TokenKind::String;
   const char* start = ++p_;  // past the opening quote
@@ -274,14 +289,14 @@ void Lexer::ReadString(Lexeme& token) {
   bool escaped = false;
   for (;;) {
     const char* p = p_;
-    while (p != end_ && (ClassOf(*p) & kPlain)) ++p;
+    while (ClassOf(*p) & kPlain) ++p;  // stops at the final '\0'
     p_ = p;
     if (p_ == end_) Fail(token.pos, "unterminated string");
     const char c = *p_;
     if (c == '"') {
       if (escaped) {
         decoded_.append(run, p_);
-        token.text = decoded_;
+        token.text = store_->Keep(decoded_);
       } else {
         token.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
       }

@@ -5,8 +5,10 @@
 // Lexer: splits a form description into tokens, each with its line and column.
 
 #include "form/SourcePos.h"
+#include "form/TextStore.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,8 +37,8 @@ struct Token {
   bool trailing = false;  // a comment with other text before it on its line
 };
 
-// A token as the parser takes it: its text a view, into the description or (a string with
-// escapes, decoded) into the lexer, valid until the lexer's next token.
+// A token as the parser takes it: its text a view into the lexer's store (Store()): into its
+// copy of the description or, for a string with escapes, the decoded text kept there.
 struct Lexeme {
   TokenKind kind = TokenKind::End;
   SourcePos pos;
@@ -49,14 +51,26 @@ struct Lexeme {
 
 class Lexer {
 public:
-  // `source` names the description in error messages; `text` must outlive the lexer.
+  // `source` names the description in error messages. The lexer keeps the text in its store:
+  // a copy of `text`, or the string moved in.
   Lexer(std::string source, std::string_view text);
+  Lexer(std::string source, std::string&& text);
 
   // The next token; End for ever once the text is used up. Raises EReadError on bad input.
   Token Next();
   // The same token without copying its text: see Lexeme.
   void Scan(Lexeme& token);
+  // Steps over `c` when it comes next, at once or after one space (an '=' after a property's
+  // name, mostly): true then. Otherwise reads nothing, and Scan reads on as ever.
+  [[nodiscard]] bool SkipIf(char c) noexcept {
+    const char* p = p_ + (*p_ == ' ' ? 1 : 0);
+    if (*p != c) return false;
+    p_ = p + 1;
+    return true;
+  }
   [[nodiscard]] const std::string& Source() const noexcept { return source_; }
+  // What the lexemes' texts view: it outlives the lexer when shared.
+  [[nodiscard]] const std::shared_ptr<TextStore>& Store() const noexcept { return store_; }
   // Bytes read so far: just past the last token returned.
   [[nodiscard]] std::size_t Offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
 
@@ -74,14 +88,14 @@ private:
   void SkipUtf8Sequence(const char* where);
 
   std::string source_;
+  std::shared_ptr<TextStore> store_;
   const char* begin_ = nullptr;
   const char* p_ = nullptr;  // the next byte to read
   const char* end_ = nullptr;
   const char* lineStart_ = nullptr;  // the first byte of the current line
   std::uint32_t line_ = 1;
   std::uint32_t continuations_ = 0;  // UTF-8 continuation bytes between lineStart_ and p_
-  std::uint32_t lastTokenLine_ = 0;  // where the previous token ended; 0 before the first
-  std::string decoded_;              // the last string read that held escapes
+  std::string decoded_;              // the string being decoded, when it holds escapes
 };
 
 }  // namespace kit::form

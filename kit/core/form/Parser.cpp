@@ -29,7 +29,27 @@ namespace kit::form {
 // opening brace or bracket is consumed and hands it back to its container before its closing
 // one is. Nothing is queued: every comment is in its body the moment it is read.
 
+namespace {
+// A value of one token, nearly every value, read inline: true then, false for a list, a record
+// or a token that starts no value.
+[[gnu::always_inline]] inline bool TakeLeaf(Value& value, const Lexeme& token) {
+  switch (token.kind) {
+  case TokenKind::Integer:
+    value.data = token.integer;
+    value.spelling = token.text;
+    break;
+  case TokenKind::String: value.data.emplace<Value::String>(Value::String{token.text}); break;
+  case TokenKind::Identifier: value.data.emplace<Value::Identifier>(Value::Identifier{token.text}); break;
+  default: return false;
+  }
+  value.pos = token.pos;
+  return true;
+}
+}  // namespace
+
 Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
+
+Parser::Parser(std::string source, std::string&& text) : lexer_(std::move(source), std::move(text)) {}
 
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
@@ -48,14 +68,12 @@ void Parser::Shift() {
 
 void Parser::TakeComments() {
   while (current_.kind == TokenKind::Comment) {
-    place_.comments->push_back(
-        Comment{std::string(current_.text), current_.pos, place_.at, current_.trailing});
+    place_.comments->push_back(Comment{current_.text, current_.pos, place_.at, current_.trailing});
     lexer_.Scan(current_);
   }
 }
 
-// Only identifiers are expected: their text is a view into the description, which outlives
-// the next token.
+// A lexeme's text is a view into the lexer's store, which outlives the next token.
 Lexeme Parser::Expect(TokenKind kind, std::string_view expected) {
   if (current_.kind != kind) Unexpected(expected);
   const Lexeme token = current_;
@@ -67,16 +85,14 @@ void Parser::Enter(SourcePos pos) {
   if (++depth_ > kMaxDepth) Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
-namespace {
-std::uint32_t Count(std::size_t members) { return static_cast<std::uint32_t>(members); }
-}  // namespace
-
 Description Parser::ParseDescription() {
   Description description;
+  description.root.texts = lexer_.Store();
   place_ = {&description.comments, 0};
   Shift();
   const Lexeme name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
-  ParseObject(description.root, name, {&description.comments, 1});
+  if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(name.text));
+  ParseObject(description.root, name.text, name.pos, {&description.comments, 1});
   if (current_.kind != TokenKind::End) Unexpected("end of text after the root object");
   return description;
 }
@@ -84,27 +100,54 @@ Description Parser::ParseDescription() {
 // Members are built where they stay: emplaced into their vector, then filled in. A body only
 // ever adds to its own vectors, so the member being filled is not moved meanwhile; with the
 // vectors reserved as the last sibling's were, most objects' members never move at all.
-void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
-  Enter(name.pos);
+//
+// The ':' after an object's name, the '{' after its class and the '=' after a property's name
+// are mostly the very next byte or the one after a space: SkipIf steps over them without
+// making tokens of them. ParseObject starts with the ':' read, either so or as `current_`.
+void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after) {
+  Enter(pos);
   const auto level = static_cast<std::size_t>(depth_);
   if (lastCounts_.size() <= level) lastCounts_.resize(level + 1);
   node.properties.reserve(lastCounts_[level].properties);
   node.children.reserve(lastCounts_[level].children);
-  node.name.assign(name.text);
-  node.pos = name.pos;
-  if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(node.name));
+  node.name = name;
+  node.pos = pos;
   Shift();
-  const Lexeme cls = Expect(TokenKind::Identifier, "a class name");
-  node.className.assign(cls.text);
-  node.classPos = cls.pos;
-  if (current_.kind != TokenKind::LeftBrace) Unexpected("'{'");
+  if (current_.kind != TokenKind::Identifier) Unexpected("a class name");
+  node.className = current_.text;
+  node.classPos = current_.pos;
+  if (!lexer_.SkipIf('{')) {
+    Shift();
+    if (current_.kind != TokenKind::LeftBrace) Unexpected("'{'");
+  }
   place_ = {&node.comments, 0};
   Shift();
+  std::uint32_t members = 0;
   while (current_.kind == TokenKind::Identifier) {
-    const Place next{&node.comments, Count(node.properties.size() + node.children.size() + 1)};
+    const Place next{&node.comments, ++members};
+    if (lexer_.SkipIf('=')) {
+      if (!node.children.empty())
+        Fail(current_.pos,
+             "property " + Quote(current_.text) + " after child objects; properties come first");
+      Assignment& assignment = node.properties.emplace_back();
+      assignment.name = current_.text;
+      assignment.pos = current_.pos;
+      Shift();
+      if (TakeLeaf(assignment.value, current_)) {
+        place_ = next;
+        Shift();
+      } else {
+        ParseValue(assignment.value, next);
+      }
+      continue;
+    }
+    if (lexer_.SkipIf(':')) {
+      ParseObject(node.children.emplace_back(), current_.text, current_.pos, next);
+      continue;
+    }
     const Lexeme item = Expect(TokenKind::Identifier, "a name");
     if (current_.kind == TokenKind::Colon) {
-      ParseObject(node.children.emplace_back(), item, next);
+      ParseObject(node.children.emplace_back(), item.text, item.pos, next);
     } else if (current_.kind == TokenKind::Equals) {
       if (!node.children.empty())
         Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
@@ -122,7 +165,7 @@ void Parser::ParseObject(ObjectNode& node, const Lexeme& name, Place after) {
 
 void Parser::ParseAssignment(Assignment& assignment, const Lexeme& name, Place after) {
   Expect(TokenKind::Equals, "'='");
-  assignment.name.assign(name.text);
+  assignment.name = name.text;
   assignment.pos = name.pos;
   ParseValue(assignment.value, after);
 }
@@ -131,19 +174,23 @@ void Parser::ParseValue(Value& value, Place after) {
   value.pos = current_.pos;
   switch (current_.kind) {
   case TokenKind::Integer:
-    value.data = current_.integer;
-    value.spelling.assign(current_.text);
-    break;
-  case TokenKind::String: value.data.emplace<Value::String>().text.assign(current_.text); break;
-  case TokenKind::Identifier: value.data.emplace<Value::Identifier>().name.assign(current_.text); break;
+  case TokenKind::String:
+  case TokenKind::Identifier: (void)TakeLeaf(value, current_); break;
   case TokenKind::LeftBracket: {
     Enter(value.pos);
     place_ = {&value.comments, 0};
     Shift();
     Value::List& list = value.data.emplace<Value::List>();
+    std::uint32_t items = 0;
     while (current_.kind != TokenKind::RightBracket) {
-      const Place next{&value.comments, Count(list.size() + 1)};
-      ParseValue(list.emplace_back(), next);
+      const Place next{&value.comments, ++items};
+      Value& item = list.emplace_back();
+      if (TakeLeaf(item, current_)) {
+        place_ = next;
+        Shift();
+      } else {
+        ParseValue(item, next);
+      }
       if (current_.kind != TokenKind::Comma) break;
       Shift();
     }
@@ -156,9 +203,10 @@ void Parser::ParseValue(Value& value, Place after) {
     place_ = {&value.comments, 0};
     Shift();
     Value::Record& record = value.data.emplace<Value::Record>();
+    std::uint32_t fields = 0;
     while (current_.kind == TokenKind::Identifier) {
       const Lexeme name = Expect(TokenKind::Identifier, "a name");
-      const Place next{&value.comments, Count(record.size() + 1)};
+      const Place next{&value.comments, ++fields};
       ParseAssignment(record.emplace_back(), name, next);
       if (current_.kind == TokenKind::Comma) Shift();
     }

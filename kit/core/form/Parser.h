@@ -19,7 +19,9 @@ public:
   // Objects and values may nest this deep, counted from the root object as level 1.
   static constexpr int kMaxDepth = 64;
 
+  // The tree keeps the text in its store (see Syntax.h): a copy of `text`, or the string moved in.
   Parser(std::string source, std::string_view text);
+  Parser(std::string source, std::string&& text);
 
   // Parses the whole text: exactly one root object. Raises EReadError.
   Description ParseDescription();
@@ -38,7 +40,7 @@ private:
   Lexeme Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
 
-  void ParseObject(ObjectNode& node, const Lexeme& name, Place after);
+  void ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after);
   void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
   void ParseValue(Value& value, Place after);
 

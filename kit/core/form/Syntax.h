@@ -5,9 +5,11 @@
 // Syntax: the tree a form description parses into; every node keeps its line and column.
 
 #include "form/SourcePos.h"
+#include "form/TextStore.h"
+#include "form/TextView.h"
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -19,6 +21,12 @@ struct PropertyInfo;
 
 namespace kit::form {
 
+// The tree's names and texts are TextViews into a TextStore, which the root object owns in
+// `texts`, shared by its copies: a parsed tree's store holds a copy of the description, and
+// the strings with escapes decoded. The views stay valid as long as the root (or a copy of
+// it, or the Description holding it) lives, wherever it is moved; a node taken out of its
+// tree keeps its texts only while its root lives. A tree built by hand puts its strings into
+// a store with TextStore::Keep and hands that store to its root's `texts`.
 struct Assignment;
 
 // Comments are nodes of the tree, kept in the body they were written in, beside the members
@@ -34,8 +42,8 @@ struct Assignment;
 // keeps comments merges the two sequences by `at`; a body with no comments costs an empty
 // vector.
 struct Comment {
-  std::string text;  // after the '#', without trailing spaces
-  SourcePos pos;     // of the '#'
+  TextView text;  // after the '#', without trailing spaces
+  SourcePos pos;  // of the '#'
   std::uint32_t at = 0;
   bool trailing = false;
 };
@@ -43,42 +51,43 @@ using Comments = std::vector<Comment>;
 
 struct Value {
   struct Identifier {
-    std::string name;
+    TextView name;
   };
   struct String {
-    std::string text;
+    TextView text;
   };
   using List = std::vector<Value>;
   using Record = std::vector<Assignment>;  // `{ Name = value ... }`
 
   SourcePos pos;
   std::variant<std::int32_t, String, Identifier, List, Record> data;
-  std::string spelling;  // an integer as written (decimal or hexadecimal)
-  Comments comments;     // inside a list's brackets or a record's braces, placed among its items
+  TextView spelling;  // an integer as written (decimal or hexadecimal)
+  Comments comments;  // inside a list's brackets or a record's braces, placed among its items
 };
 
 struct Assignment {
-  std::string name;
+  TextView name;
   SourcePos pos;
   Value value;
   const PropertyInfo* property = nullptr;  // filled in by validation
 };
 
 struct ObjectNode {
-  std::string name;
+  TextView name;
   SourcePos pos;  // of the name
-  std::string className;
+  TextView className;
   SourcePos classPos;
   std::vector<Assignment> properties;
   std::vector<ObjectNode> children;
-  Comments comments;            // in the braces, placed among the properties, then the children
-  const TClass* cls = nullptr;  // filled in by validation
+  Comments comments;                 // in the braces, placed among the properties, then the children
+  const TClass* cls = nullptr;       // filled in by validation
+  std::shared_ptr<TextStore> texts;  // at the root: what the tree's views view
 };
 
 // The name an object takes: the string its `Name` property gives (the component's own name,
 // published by TComponent), or else the name in its header. Validation checks it like a
 // header's name; the applier names the object with it.
-inline const std::string& ObjectName(const ObjectNode& node) {
+inline TextView ObjectName(const ObjectNode& node) {
   for (const Assignment& a : node.properties)
     if (a.name == "Name")
       if (const auto* text = std::get_if<Value::String>(&a.value.data)) return text->text;
@@ -86,7 +95,7 @@ inline const std::string& ObjectName(const ObjectNode& node) {
 }
 
 // A whole description: its one root object, and the comments before it (at 0) and after it
-// (at 1).
+// (at 1), whose texts the root's store keeps too.
 struct Description {
   ObjectNode root;
   Comments comments;

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -166,6 +169,66 @@ TEST(Parser, KeepsEveryDecodedString) {
   const auto& record = std::get<kit::form::Value::Record>(root.properties[2].value.data);
   EXPECT_EQ(std::get<kit::form::Value::String>(record[0].value.data).text, "\"q");
 }
+
+// The tree's texts are views into a store its root owns: they read right however the tree is
+// passed on, after the text it was read from is gone (ASan catches a view left dangling).
+struct Keeping {
+  std::string what;
+  std::function<kit::form::Description(const std::string& text)> take;
+};
+
+std::string KeptText() {
+  // Long enough to live on the heap, so that a view into the caller's string would dangle.
+  return "# before\nRoot: TRoot { X = \"a\\nb\" N = 0x1F S = [\"plain\", id] }  # after\n";
+}
+
+class TreeTexts : public ::testing::TestWithParam<Keeping> {};
+
+TEST_P(TreeTexts, OutliveTheTextAndMoves) {
+  std::optional<std::string> text = KeptText();
+  kit::form::Description parsed = GetParam().take(*text);
+  text.reset();
+  const kit::form::Description tree = std::move(parsed);
+  const kit::form::ObjectNode& root = tree.root;
+  EXPECT_EQ(root.name, "Root");
+  EXPECT_EQ(root.className, "TRoot");
+  ASSERT_EQ(root.properties.size(), 3u);
+  EXPECT_EQ(root.properties[0].name, "X");
+  EXPECT_EQ(std::get<kit::form::Value::String>(root.properties[0].value.data).text, "a\nb");
+  EXPECT_EQ(root.properties[1].value.spelling, "0x1F");
+  const auto& list = std::get<kit::form::Value::List>(root.properties[2].value.data);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(std::get<kit::form::Value::String>(list[0].data).text, "plain");
+  EXPECT_EQ(std::get<kit::form::Value::Identifier>(list[1].data).name, "id");
+  ASSERT_EQ(tree.comments.size(), 2u);
+  EXPECT_EQ(tree.comments[0].text, " before");
+  EXPECT_EQ(tree.comments[1].text, " after");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TreeTexts,
+    ::testing::Values(
+        Keeping{"text copied",
+                [](const std::string& text) { return kit::form::Parser("T", text).ParseDescription(); }},
+        Keeping{"text moved in",
+                [](const std::string& text) {
+                  return kit::form::Parser("T", std::string(text)).ParseDescription();
+                }},
+        Keeping{"root copied out of its description",
+                [](const std::string& text) {
+                  kit::form::Description whole = kit::form::Parser("T", text).ParseDescription();
+                  kit::form::Description copy{whole.root, whole.comments};
+                  whole = kit::form::Parser("T", std::string("Other: TOther {}")).ParseDescription();
+                  return copy;
+                }},
+        Keeping{"parser gone before the tree moves",
+                [](const std::string& text) {
+                  auto parser = std::make_unique<kit::form::Parser>("T", std::string_view(text));
+                  kit::form::Description tree = parser->ParseDescription();
+                  parser.reset();
+                  return tree;
+                }}),
+    CaseName());
 
 // A faulty text and its message, the place computed from the text: where `marker` first
 // occurs, or the end of the text.
