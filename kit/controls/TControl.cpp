@@ -10,13 +10,14 @@
 #include "object/TClassBuilder.h"
 
 #include <QWidget>
+#include <algorithm>
 
 const TClass& TControl::StaticClass() {
   static const TClass cls = TClassBuilder<TControl>("TControl", &TComponent::StaticClass())
-                                .Integer("Left", &TControl::Left, &TControl::SetLeft, -32768, 32767)
-                                .Integer("Top", &TControl::Top, &TControl::SetTop, -32768, 32767)
-                                .Integer("Width", &TControl::Width, &TControl::SetWidth, 0, 32767)
-                                .Integer("Height", &TControl::Height, &TControl::SetHeight, 0, 32767)
+                                .Integer("Left", &TControl::Left, &TControl::SetLeft, kMinPlace, kMaxPlace)
+                                .Integer("Top", &TControl::Top, &TControl::SetTop, kMinPlace, kMaxPlace)
+                                .Integer("Width", &TControl::Width, &TControl::SetWidth, 0, kMaxSize)
+                                .Integer("Height", &TControl::Height, &TControl::SetHeight, 0, kMaxSize)
                                 .Enum("Align", AlignType(), &TControl::Align,
                                       [](TControl& c, int a) { c.SetAlign(static_cast<TAlign>(a)); })
                                 .Boolean("Visible", &TControl::Visible, &TControl::SetVisible)
@@ -151,7 +152,17 @@ void TControl::SetVisible(bool visible) {
 
 bool TControl::Showing() const { return widget_ != nullptr && widget_->isVisible(); }
 
+// A scaled place or size stays within what its property takes (a large form drawn in a much
+// taller font would grow past it), so that the form can still be written back and read again.
+int TControl::ScaledPlace(int place, int multiplier, int divisor) {
+  return std::clamp(kit::qt::MulDiv(place, multiplier, divisor), kMinPlace, kMaxPlace);
+}
+
+int TControl::ScaledSize(int size, int multiplier, int divisor) {
+  return std::clamp(kit::qt::MulDiv(size, multiplier, divisor), 0, kMaxSize);
+}
+
 void TControl::ScaleBy(int multiplier, int divisor) {
-  PlaceAt(kit::qt::MulDiv(left_, multiplier, divisor), kit::qt::MulDiv(top_, multiplier, divisor),
-          kit::qt::MulDiv(width_, multiplier, divisor), kit::qt::MulDiv(height_, multiplier, divisor));
+  PlaceAt(ScaledPlace(left_, multiplier, divisor), ScaledPlace(top_, multiplier, divisor),
+          ScaledSize(width_, multiplier, divisor), ScaledSize(height_, multiplier, divisor));
 }

@@ -25,6 +25,10 @@ public:
   [[nodiscard]] int Top() const noexcept { return top_; }
   [[nodiscard]] int Width() const noexcept { return width_; }
   [[nodiscard]] int Height() const noexcept { return height_; }
+  // The range of a place (Left, Top) and of a size (Width, Height) its properties take.
+  static constexpr int kMinPlace = -32768;
+  static constexpr int kMaxPlace = 32767;
+  static constexpr int kMaxSize = 32767;
   void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
   void SetTop(int top) { SetBounds(left_, top, width_, height_); }
   void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
@@ -54,8 +58,11 @@ public:
   // Visible, and so is every parent up to a shown form.
   [[nodiscard]] bool Showing() const;
 
-  // Multiplies place and size by multiplier/divisor (see TForm's text-height scaling).
+  // Multiplies place and size by multiplier/divisor (see TForm's text-height scaling), each
+  // kept within its property's range.
   virtual void ScaleBy(int multiplier, int divisor);
+  [[nodiscard]] static int ScaledPlace(int place, int multiplier, int divisor);
+  [[nodiscard]] static int ScaledSize(int size, int multiplier, int divisor);
 
   // The widget that draws this control, or null while it has none. Looking never makes one.
   [[nodiscard]] QWidget* Widget() const noexcept { return widget_.get(); }

@@ -20,6 +20,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -45,9 +46,9 @@ const TClass& TForm::StaticClass() {
           .Integer("Color", &TForm::Color, &TForm::SetColor, std::numeric_limits<std::int32_t>::min(),
                    std::numeric_limits<std::int32_t>::max(), &ColorConstants())
           .Object<TFont>("Font", [](TForm& f) -> TFont& { return *f.Font(); })
-          .Integer("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, 0, 32767)
+          .Integer("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, 0, kMaxSize - kFrameWidth)
           .NotStored()  // Width says the same
-          .Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, 0, 32767)
+          .Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, 0, kMaxSize - kFrameHeight)
           .NotStored()  // Height says the same
           .Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, 1, 10000)
           .Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, 0, 1000)
@@ -233,8 +234,8 @@ void TForm::ScaleBy(int multiplier, int divisor) {
   const int clientHeight = ClientHeight();
   TWinControl::ScaleBy(multiplier, divisor);
   // The window keeps its place on the screen; its client area scales.
-  StoreBounds(left, top, kit::qt::MulDiv(clientWidth, multiplier, divisor) + kFrameWidth,
-              kit::qt::MulDiv(clientHeight, multiplier, divisor) + kFrameHeight);
+  StoreBounds(left, top, std::min(ScaledSize(clientWidth, multiplier, divisor) + kFrameWidth, kMaxSize),
+              std::min(ScaledSize(clientHeight, multiplier, divisor) + kFrameHeight, kMaxSize));
   ApplyBounds();
   AlignControls();
 }
