@@ -51,7 +51,7 @@ const TClass& TForm::StaticClass() {
           .Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, 0, kMaxSize - kFrameHeight)
           .NotStored()  // Height says the same
           .Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, 1, 10000)
-          .Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, 0, 1000)
+          .Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, 0, kMaxTextHeight)
           .Boolean("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder)
           .Build();
   return cls;
@@ -180,13 +180,15 @@ void TForm::ApplyColors() {
 // still fits its control. Qt's own device-pixel scaling leaves the logical density at 96
 // and the measured height unchanged, so the two never both act. Once scaled, the form records
 // the height it was scaled to, so a form written back out (WriteComponent) is not scaled again.
+// A font drawn taller than TextHeight can record (a tiny PixelsPerInch) leaves the form
+// unscaled: the height it would record could not be written, and read back it would scale again.
 //
 // The window is made once the description has been read and scaled: every control then
 // makes its widget once, with its final place, size and contents.
 void TForm::Loaded() {
   TWinControl::Loaded();
   const int measured = QFontMetrics(ScreenFont(*this)).height();
-  if (textHeight_ > 0 && measured != textHeight_) {
+  if (textHeight_ > 0 && measured != textHeight_ && measured <= kMaxTextHeight) {
     ScaleBy(measured, textHeight_);
     textHeight_ = measured;
   }

@@ -52,6 +52,8 @@ public:
   // The screen density and the font's text height the description was laid out with.
   [[nodiscard]] int PixelsPerInch() const noexcept { return pixelsPerInch_; }
   void SetPixelsPerInch(int ppi);
+  // The tallest text height a description records.
+  static constexpr int kMaxTextHeight = 1000;
   [[nodiscard]] int TextHeight() const noexcept { return textHeight_; }
   void SetTextHeight(int height);
   // Kept for the description's sake only (written back out as read): it orders a form's create
