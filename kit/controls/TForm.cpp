@@ -180,15 +180,16 @@ void TForm::ApplyColors() {
 // still fits its control. Qt's own device-pixel scaling leaves the logical density at 96
 // and the measured height unchanged, so the two never both act. Once scaled, the form records
 // the height it was scaled to, so a form written back out (WriteComponent) is not scaled again.
-// A font drawn taller than TextHeight can record (a tiny PixelsPerInch) leaves the form
-// unscaled: the height it would record could not be written, and read back it would scale again.
+// A font drawn taller than TextHeight can record (a tiny PixelsPerInch; the toolkit's measure of
+// a font thousands of pixels tall even comes out negative) leaves the form unscaled: the height
+// it would record could not be written, and read back it would scale again.
 //
 // The window is made once the description has been read and scaled: every control then
 // makes its widget once, with its final place, size and contents.
 void TForm::Loaded() {
   TWinControl::Loaded();
   const int measured = QFontMetrics(ScreenFont(*this)).height();
-  if (textHeight_ > 0 && measured != textHeight_ && measured <= kMaxTextHeight) {
+  if (textHeight_ > 0 && measured != textHeight_ && measured > 0 && measured <= kMaxTextHeight) {
     ScaleBy(measured, textHeight_);
     textHeight_ = measured;
   }
