@@ -97,6 +97,13 @@ Description Parser::ParseDescription() {
   return description;
 }
 
+// A value of one token, nearly every value, is read inline; a list or a record by ParseCompound.
+[[gnu::always_inline]] inline void Parser::ParseValue(Value& value, Place after) {
+  if (!TakeLeaf(value, current_)) ParseCompound(value);
+  place_ = after;
+  Shift();  // the value's last token
+}
+
 // Members are built where they stay: emplaced into their vector, then filled in. A body only
 // ever adds to its own vectors, so the member being filled is not moved meanwhile; with the
 // vectors reserved as the last sibling's were, most objects' members never move at all.
@@ -125,36 +132,26 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
   std::uint32_t members = 0;
   while (current_.kind == TokenKind::Identifier) {
     const Place next{&node.comments, ++members};
-    if (lexer_.SkipIf('=')) {
-      if (!node.children.empty())
-        Fail(current_.pos,
-             "property " + Quote(current_.text) + " after child objects; properties come first");
-      Assignment& assignment = node.properties.emplace_back();
-      assignment.name = current_.text;
-      assignment.pos = current_.pos;
-      Shift();
-      if (TakeLeaf(assignment.value, current_)) {
-        place_ = next;
-        Shift();
-      } else {
-        ParseValue(assignment.value, next);
-      }
-      continue;
-    }
+    const Lexeme item = current_;
     if (lexer_.SkipIf(':')) {
-      ParseObject(node.children.emplace_back(), current_.text, current_.pos, next);
+      ParseObject(node.children.emplace_back(), item.text, item.pos, next);
       continue;
     }
-    const Lexeme item = Expect(TokenKind::Identifier, "a name");
-    if (current_.kind == TokenKind::Colon) {
-      ParseObject(node.children.emplace_back(), item.text, item.pos, next);
-    } else if (current_.kind == TokenKind::Equals) {
-      if (!node.children.empty())
-        Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
-      ParseAssignment(node.properties.emplace_back(), item, next);
-    } else {
-      Unexpected("'=' or ':' after " + Quote(item.text));
+    if (!lexer_.SkipIf('=')) {
+      Shift();
+      if (current_.kind == TokenKind::Colon) {
+        ParseObject(node.children.emplace_back(), item.text, item.pos, next);
+        continue;
+      }
+      if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(item.text));
     }
+    if (!node.children.empty())
+      Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
+    Assignment& assignment = node.properties.emplace_back();
+    assignment.name = item.text;
+    assignment.pos = item.pos;
+    Shift();
+    ParseValue(assignment.value, next);
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
   lastCounts_[level] = {node.properties.size(), node.children.size()};
@@ -170,12 +167,9 @@ void Parser::ParseAssignment(Assignment& assignment, const Lexeme& name, Place a
   ParseValue(assignment.value, after);
 }
 
-void Parser::ParseValue(Value& value, Place after) {
+void Parser::ParseCompound(Value& value) {
   value.pos = current_.pos;
   switch (current_.kind) {
-  case TokenKind::Integer:
-  case TokenKind::String:
-  case TokenKind::Identifier: (void)TakeLeaf(value, current_); break;
   case TokenKind::LeftBracket: {
     Enter(value.pos);
     place_ = {&value.comments, 0};
@@ -183,14 +177,7 @@ void Parser::ParseValue(Value& value, Place after) {
     Value::List& list = value.data.emplace<Value::List>();
     std::uint32_t items = 0;
     while (current_.kind != TokenKind::RightBracket) {
-      const Place next{&value.comments, ++items};
-      Value& item = list.emplace_back();
-      if (TakeLeaf(item, current_)) {
-        place_ = next;
-        Shift();
-      } else {
-        ParseValue(item, next);
-      }
+      ParseValue(list.emplace_back(), {&value.comments, ++items});
       if (current_.kind != TokenKind::Comma) break;
       Shift();
     }
@@ -216,8 +203,6 @@ void Parser::ParseValue(Value& value, Place after) {
   }
   default: Unexpected("a value");
   }
-  place_ = after;
-  Shift();  // the value's last token
 }
 
 }  // namespace kit::form

@@ -43,6 +43,7 @@ private:
   void ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after);
   void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
   void ParseValue(Value& value, Place after);
+  void ParseCompound(Value& value);  // a list or a record, its closing token not consumed
 
   Lexer lexer_;
   Lexeme current_;
