@@ -40,12 +40,12 @@ void TEdit::InitWidget() {
     View().setText(kit::qt::ToQString(text));
     showing_ = false;
   });
-  fontHook_ = std::make_unique<kit::qt::EventHook>(QEvent::FontChange, [this](QEvent&) {
+  widgetHook_ = std::make_unique<kit::qt::EventHook>(QEvent::FontChange, [this](QEvent&) {
     AdjustHeight();
     return false;
   });
-  Widget()->installEventFilter(fontHook_.get());
-  QObject::connect(&edit, &QLineEdit::textChanged, fontHook_.get(), [this](const QString& text) {
+  Widget()->installEventFilter(widgetHook_.get());
+  QObject::connect(&edit, &QLineEdit::textChanged, widgetHook_.get(), [this](const QString& text) {
     if (!showing_) kit::Dispatch([this, &text] { text_.TakeFromWidget(kit::qt::FromQString(text)); });
   });
   AdjustHeight();

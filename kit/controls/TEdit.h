@@ -48,5 +48,5 @@ private:
   bool autoSize_ = true;
   bool showing_ = false;  // the text is being put on the widget, not typed
   // Sees the widget's font changes, and receives its signals: one object for both.
-  std::unique_ptr<kit::qt::EventHook> fontHook_;
+  std::unique_ptr<kit::qt::EventHook> widgetHook_;
 };
