@@ -92,7 +92,7 @@ std::size_t TClass::SearchMemberPlace(std::string_view name) const noexcept {
   const std::uint32_t hash = kit::NameIndex::Hash(name);
   for (const TClass* c = this; c != nullptr; c = c->parent_) {
     if (c->memberIndex_.Empty()) continue;
-    const std::size_t at = c->memberIndex_.Find(name, hash);
+    const std::size_t at = c->memberIndex_.Find(name, hash, c->MemberName());
     if (at == kit::NameIndex::npos) continue;
     if (c == this) nextMember_.place.store(at + 1, std::memory_order_relaxed);
     return c->firstOwnMember_ + at;
@@ -103,7 +103,7 @@ std::size_t TClass::SearchMemberPlace(std::string_view name) const noexcept {
 const kit::MemberInfo* TClass::FindMember(std::string_view name, std::uint32_t hash) const {
   for (const TClass* c = this; c != nullptr; c = c->parent_) {
     if (c->memberIndex_.Empty()) continue;
-    const std::size_t at = c->memberIndex_.Find(name, hash);
+    const std::size_t at = c->memberIndex_.Find(name, hash, c->MemberName());
     if (at != kit::NameIndex::npos) return &c->members_[at];
   }
   return nullptr;

@@ -5,6 +5,7 @@
 // TClass: run-time description of a class: name, ancestor, how to create one, and its tables.
 
 #include "object/NameIndex.h"
+#include "object/NameSlots.h"
 #include "object/TypeInfo.h"
 
 #include <atomic>
@@ -71,6 +72,10 @@ private:
   template <class T>
   friend class TClassBuilder;
   TClass() = default;
+  // What memberIndex_ compares names with: the name of the member at a place in members_.
+  [[nodiscard]] auto MemberName() const noexcept {
+    return [this](std::size_t place) -> std::string_view { return members_[place].name; };
+  }
   // MemberPlace, by hash.
   [[nodiscard]] std::size_t SearchMemberPlace(std::string_view name) const noexcept;
   // FindMember, for a name whose NameIndex::Hash is known.
@@ -99,7 +104,7 @@ private:
   kit::NameIndex propertyIndex_;
   std::size_t firstOwn_ = 0;
   std::vector<kit::MemberInfo> members_;
-  kit::NameIndex memberIndex_;      // name -> place in members_
+  kit::NameSlots memberIndex_;      // name -> place in members_, whose names it compares
   std::size_t firstOwnMember_ = 0;  // the ancestors' members, listed before members_
   NextMember nextMember_;           // the place after the member last found
   std::vector<kit::HandlerInfo> handlers_;

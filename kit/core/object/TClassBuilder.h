@@ -219,7 +219,7 @@ public:
     CheckName("member", name);
     const std::uint32_t hash = kit::NameIndex::Hash(name);
     if ((cls_.firstOwnMember_ != 0 && cls_.parent_->FindMember(name, hash) != nullptr) ||
-        cls_.memberIndex_.Add(name, hash) != cls_.members_.size())
+        cls_.memberIndex_.Add(name, hash, cls_.MemberName()) != cls_.members_.size())
       Refuse("member " + name + " is declared twice");
     cls_.members_.push_back(kit::MemberInfo{
         std::move(name), &V::StaticClass,
