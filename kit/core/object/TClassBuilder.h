@@ -221,9 +221,10 @@ public:
     if ((cls_.firstOwnMember_ != 0 && cls_.parent_->FindMember(name, hash) != nullptr) ||
         cls_.memberIndex_.Add(name, hash, cls_.MemberName()) != cls_.members_.size())
       Refuse("member " + name + " is declared twice");
-    cls_.members_.push_back(kit::MemberInfo{
-        std::move(name), &V::StaticClass,
-        [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); }});
+    kit::MemberInfo& member = cls_.members_.emplace_back();  // made in place: a form may have thousands
+    member.name = std::move(name);
+    member.type = &V::StaticClass;
+    member.set = [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); };
     return *this;
   }
   template <class... Args>
