@@ -3,6 +3,12 @@
 
 #include "ScaleForms.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
 // The window is the program's own grown: the frame, caption, font and tree of the real form,
 // a page control filling the client area, and in front of it the tree. Control k of the whole
 // window (counting page by page) is a memo when k is even and an edit when it is odd, numbered
@@ -31,6 +37,13 @@ Place PlaceOf(int index, int k) {
   return IsMemo(index) ? Place{left, top, 113, 89} : Place{left, top, 121, 21};
 }
 std::string Num(int v) { return std::to_string(v); }
+// `prefix` and the number, made at once: a form class names thousands of components.
+std::string Numbered(std::string_view prefix, int number) {
+  std::array<char, 32> text{};
+  std::copy(prefix.begin(), prefix.end(), text.begin());
+  const auto end = std::to_chars(text.data() + prefix.size(), text.data() + text.size(), number).ptr;
+  return {text.data(), static_cast<std::size_t>(end - text.data())};
+}
 }  // namespace
 
 std::vector<ScaleForms::Component> ScaleForms::Components() const {
@@ -38,10 +51,13 @@ std::vector<ScaleForms::Component> ScaleForms::Components() const {
   all.reserve(static_cast<std::size_t>(pages) * static_cast<std::size_t>(controls + 1) + 2);
   all.push_back({"PageControl1", Component::Kind::PageControl});
   for (int p = 0; p < pages; ++p) {
-    all.push_back({"TabSheet" + Num(p + 1), Component::Kind::Page});
+    all.push_back({Numbered("TabSheet", p + 1), Component::Kind::Page});
     for (int k = 0; k < controls; ++k) {
       const int index = p * controls + k;
-      all.push_back({ControlName(index), IsMemo(index) ? Component::Kind::Memo : Component::Kind::Edit});
+      if (IsMemo(index))
+        all.push_back({Numbered("Memo", NumberOf(index)), Component::Kind::Memo});
+      else
+        all.push_back({Numbered("Edit", NumberOf(index)), Component::Kind::Edit});
     }
   }
   all.push_back({"TreeView1", Component::Kind::Tree});

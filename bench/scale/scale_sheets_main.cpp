@@ -39,6 +39,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,16 +75,16 @@ public:
 
 std::unique_ptr<TClass> BuildScaleClass(const ScaleForms& size) {
   TClassBuilder<TScaleForm> builder("TForm1", &TForm::StaticClass());
-  const std::vector<ScaleForms::Component> components = size.Components();
+  std::vector<ScaleForms::Component> components = size.Components();
   builder.Creatable().ReserveMembers(components.size());
   using Kind = ScaleForms::Component::Kind;
-  for (const ScaleForms::Component& c : components) {
+  for (ScaleForms::Component& c : components) {
     switch (c.kind) {
-    case Kind::PageControl: builder.Member(c.name, &TScaleForm::PageControl1); break;
-    case Kind::Page: builder.Member(c.name, &TScaleForm::page); break;
-    case Kind::Memo: builder.Member(c.name, &TScaleForm::memo); break;
-    case Kind::Edit: builder.Member(c.name, &TScaleForm::edit); break;
-    case Kind::Tree: builder.Member(c.name, &TScaleForm::TreeView1); break;
+    case Kind::PageControl: builder.Member(std::move(c.name), &TScaleForm::PageControl1); break;
+    case Kind::Page: builder.Member(std::move(c.name), &TScaleForm::page); break;
+    case Kind::Memo: builder.Member(std::move(c.name), &TScaleForm::memo); break;
+    case Kind::Edit: builder.Member(std::move(c.name), &TScaleForm::edit); break;
+    case Kind::Tree: builder.Member(std::move(c.name), &TScaleForm::TreeView1); break;
     }
   }
   builder.Handler("TreeView1Change", &TScaleForm::TreeView1Change);

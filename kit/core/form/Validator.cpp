@@ -85,6 +85,13 @@ bool FitsAtOnce(const PropertyType& type, const Value& value) {
   return false;
 }
 
+// The generic form binds no event: its checked events are taken out.
+void EraseEvents(std::vector<Assignment>& assignments) {
+  std::erase_if(assignments, [](const Assignment& a) {
+    return a.property != nullptr && std::holds_alternative<EventProperty>(a.property->type);
+  });
+}
+
 std::size_t CountObjects(const ObjectNode& node) {
   std::size_t count = 1;
   for (const ObjectNode& child : node.children) count += CountObjects(child);
@@ -98,8 +105,10 @@ Validator::Validator(std::string source, const TClass& formClass, std::vector<ER
     : source_(std::move(source)), formClass_(formClass), collect_(collect), notes_(notes) {}
 
 const ObjectNode* Validator::FindObject(std::string_view name) const {
+  const std::size_t place = memberCount_ != 0 ? formClass_.MemberPlace(name) : NameIndex::npos;
+  if (place != NameIndex::npos) return memberObjects_[place];
   const std::size_t at = objectIndex_.Find(name);
-  return at == NameIndex::npos ? nullptr : objects_[at];
+  return at == NameIndex::npos ? nullptr : others_[at];
 }
 
 // In the order a sorted map of the names would list them, which decides between two names as
@@ -134,16 +143,18 @@ void Validator::Validate(ObjectNode& root) {
            "the root object is a " + Quote(root.className) + ", expected " + formClass_.Name());
   });
   const std::size_t count = CountObjects(root);
-  objectIndex_.Reserve(count);
+  memberCount_ = formClass_.MemberCount();
+  memberObjects_.assign(memberCount_, nullptr);
   objects_.reserve(count);
+  names_.reserve(count);
+  memberPlaces_.reserve(count);
   CollectNames(root);
   CheckObject(root, nullptr);
   if (notes_ != nullptr) return;
   // Every object found its own member when each member was found once: the names the objects
   // found them by are unique when every name went into the index.
-  const std::vector<const MemberInfo*> members = formClass_.Members();
-  if (namesUnique_ && membersFound_ == members.size()) return;
-  for (const MemberInfo* member : members)
+  if (namesUnique_ && membersFound_ == memberCount_) return;
+  for (const MemberInfo* member : formClass_.Members())
     Recover([&] {
       const ObjectNode* object = FindObject(member->name);
       if (object == nullptr || object == &root)
@@ -159,13 +170,30 @@ ValidatedTree Validator::Check(ObjectNode root) {
   return ValidatedTree(std::move(root), formClass_);
 }
 
+// The form class's members are declared in the order of their objects, so each name is most
+// often the member after the last one found (see TClass::MemberPlace): an object found as a
+// member is kept at the member's place, and only the others (the root, and any an error
+// leaves without a member) go into the index.
 void Validator::CollectNames(const ObjectNode& node) {
+  const TextView name = ObjectName(node);
+  const std::size_t place = memberCount_ != 0 ? formClass_.MemberPlace(name) : NameIndex::npos;
+  names_.push_back(name);
+  memberPlaces_.push_back(place);
   const bool collected = Recover([&] {
-    const std::string& name = ObjectName(node);
     if (!IsIdentifier(name)) Fail(NamePos(node), "Name must be an identifier, found " + Quote(name));
-    const std::size_t at = objectIndex_.Add(name);
-    if (at < objects_.size())
-      Fail(NamePos(node), "duplicate name " + Quote(name) + " (first at " + At(NamePos(*objects_[at])) + ")");
+    const ObjectNode* first = nullptr;
+    if (place != NameIndex::npos) {
+      first = memberObjects_[place];
+      if (first == nullptr) memberObjects_[place] = &node;
+    } else {
+      const std::size_t at = objectIndex_.Add(name);
+      if (at < others_.size())
+        first = others_[at];
+      else
+        others_.push_back(&node);
+    }
+    if (first != nullptr)
+      Fail(NamePos(node), "duplicate name " + Quote(name) + " (first at " + At(NamePos(*first)) + ")");
     objects_.push_back(&node);
   });
   if (!collected) namesUnique_ = false;
@@ -175,30 +203,57 @@ void Validator::CollectNames(const ObjectNode& node) {
 // An object whose class is unusable is left out with everything in it; a misplaced object
 // or one without its member is still checked inside.
 void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
+  const std::size_t visit = visited_++;
+  std::size_t recent = 0;
   if (parent == nullptr) {
     node.cls = &formClass_;
+    recent = RecentOf(formClass_);
   } else {
-    const bool usable = Recover([&] {
-      const TClass* cls = FindClass(node.className);
-      if (cls == nullptr)
-        Fail(node.classPos,
-             "unknown class " + Quote(node.className) + DidYouMean(node.className, ComponentClassNames()));
-      if (!cls->IsComponent()) Fail(node.classPos, "class " + Quote(node.className) + " is not a component");
-      if (!cls->IsCreatable()) Fail(node.classPos, "class " + Quote(node.className) + " cannot be created");
-      node.cls = cls;
-    });
-    if (!usable) return;
-    if (parent->cls != nullptr) Recover([&] { CheckChildClass(node, *parent); });
+    KnownClass* known = UsableClass(node);
+    if (known == nullptr) {
+      visited_ += CountObjects(node) - 1;  // the objects inside, left out with it
+      return;
+    }
+    recent = known->recent;
+    if (parent->cls != nullptr && parent->cls != known->parentClass) {
+      if (Recover([&] { CheckChildClass(node, *parent); })) known->parentClass = parent->cls;
+    }
+    const TextView name = names_[visit];
     if (notes_ != nullptr)
       notes_->emplace_back(source_, NamePos(node),
-                           "note: " + Quote(ObjectName(node)) + " would be a published member (" +
-                               node.cls->Name() + "* " + ObjectName(node) + ") of " + rootClass_);
+                           "note: " + Quote(name) + " would be a published member (" + node.cls->Name() +
+                               "* " + name + ") of " + rootClass_);
     else
-      Recover([&] { CheckMember(node); });
+      Recover([&] { CheckMember(node, name, memberPlaces_[visit], *known); });
   }
   current_ = &node;
-  CheckAssignments(node.properties, *node.cls);
+  CheckAssignments(node.properties, recent);
   for (ObjectNode& child : node.children) CheckObject(child, &node);
+}
+
+// Most objects name one of a few classes: each class found usable is kept in a slot chosen by
+// its name's length and last character, and an object naming it again takes it from there
+// after one comparison of names. Any other name is looked up and checked in full.
+Validator::KnownClass* Validator::UsableClass(ObjectNode& node) {
+  const std::string_view name = node.className;
+  KnownClass& slot = known_[(name.size() * 7 + (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) %
+                            kKnownClasses];
+  if (slot.cls != nullptr && NameIndex::Same(slot.name, name)) {
+    node.cls = slot.cls;
+    return &slot;
+  }
+  const bool usable = Recover([&] {
+    const TClass* cls = FindClass(name);
+    if (cls == nullptr)
+      Fail(node.classPos,
+           "unknown class " + Quote(node.className) + DidYouMean(node.className, ComponentClassNames()));
+    if (!cls->IsComponent()) Fail(node.classPos, "class " + Quote(node.className) + " is not a component");
+    if (!cls->IsCreatable()) Fail(node.classPos, "class " + Quote(node.className) + " cannot be created");
+    node.cls = cls;
+  });
+  if (!usable) return nullptr;
+  slot = KnownClass{node.className, node.cls, nullptr, RecentOf(*node.cls)};
+  return &slot;
 }
 
 void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const {
@@ -212,9 +267,8 @@ void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent
 
 // A component the class lacks is most often one just added to the description: the message
 // says how to declare it, after the nearest published name in case it is a misspelling.
-void Validator::CheckMember(const ObjectNode& node) {
-  const std::string& name = ObjectName(node);
-  const MemberInfo* member = formClass_.FindMember(name);
+void Validator::CheckMember(const ObjectNode& node, TextView name, std::size_t place, KnownClass& known) {
+  const MemberInfo* member = place != NameIndex::npos ? &formClass_.MemberAt(place) : nullptr;
   if (member != nullptr) ++membersFound_;
   if (member == nullptr) {
     const std::string hint = DidYouMean(name, MemberNames(formClass_));
@@ -224,9 +278,11 @@ void Validator::CheckMember(const ObjectNode& node) {
                             "\", &" + formClass_.Name() + "::" + name +
                             ")' in its class table (formtool class writes both)");
   }
+  if (member->type == known.memberType) return;
   if (!node.cls->InheritsFrom(member->type()))
     Fail(node.classPos, "published member " + Quote(name) + " of " + formClass_.Name() + " is a " +
                             member->type().Name() + ", not a " + node.cls->Name());
+  known.memberType = member->type;
 }
 
 // Bodies of one class mostly assign the same properties in the same order (a form's many
@@ -236,7 +292,7 @@ std::size_t Validator::RecentOf(const TClass& cls) {
   const auto it =
       std::find_if(recent_.begin(), recent_.end(), [&cls](const Recent& r) { return r.cls == &cls; });
   if (it != recent_.end()) return static_cast<std::size_t>(it - recent_.begin());
-  recent_.push_back(Recent{&cls, {}});
+  recent_.push_back(Recent{&cls, {}, 0});
   return recent_.size() - 1;
 }
 
@@ -249,21 +305,59 @@ const PropertyInfo* Validator::FindProperty(std::size_t recent, std::size_t plac
   if (property != nullptr) {
     if (place >= properties.size()) properties.resize(place + 1);
     properties[place] = property;
+    if (place <= recent_[recent].distinct) {  // the distinct places end before it, or may go on past it
+      std::size_t& distinct = recent_[recent].distinct;
+      distinct = std::min(distinct, place);
+      for (; distinct < properties.size() && properties[distinct] != nullptr; ++distinct)
+        if (std::find(properties.begin(), properties.begin() + static_cast<std::ptrdiff_t>(distinct),
+                      properties[distinct]) != properties.begin() + static_cast<std::ptrdiff_t>(distinct))
+          break;
+    }
   }
   return property;
 }
 
 // A name finds one property of a class, so a property assigned twice is one whose info was
 // seen before in the same body; a body assigns each property once, so the search is short.
-void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls) {
+//
+// A body that begins as the last body of its class began, with properties that are each
+// another one, can assign none of those twice: while its names are those of the first
+// distinct places and its values fit at once, nothing is looked up or searched. From the
+// first assignment that is not so, the body is checked in full, with those before it seen.
+void Validator::CheckAssignments(std::vector<Assignment>& assignments, std::size_t recent) {
+  const std::size_t count = std::min(assignments.size(), recent_[recent].distinct);
+  const std::vector<const PropertyInfo*>& known = recent_[recent].properties;
+  std::size_t place = 0;
+  for (; place < count; ++place) {
+    Assignment& a = assignments[place];
+    const PropertyInfo* property = known[place];
+    if (!NameIndex::Same(property->name, a.name)) break;
+    // An integer in range, the commonest value, is seen here; any other value by FitsAtOnce.
+    const auto* range = std::get_if<IntegerProperty>(&property->type);
+    const auto* n = std::get_if<std::int32_t>(&a.value.data);
+    if (range != nullptr ? n == nullptr || *n < range->min || *n > range->max
+                         : !FitsAtOnce(property->type, a.value))
+      break;
+    a.property = property;
+  }
+  if (place < assignments.size())
+    CheckAssignmentsFrom(assignments, recent, place);
+  else if (notes_ != nullptr)
+    EraseEvents(assignments);
+}
+
+void Validator::CheckAssignmentsFrom(std::vector<Assignment>& assignments, std::size_t recent,
+                                     std::size_t place) {
+  const TClass& cls = *recent_[recent].cls;
   struct Frame {  // this body's share of assigned_, given back on every way out
     std::vector<Assigned>& assigned;
     std::size_t start;
     ~Frame() { assigned.resize(start); }
   } const frame{assigned_, assigned_.size()};
-  const std::size_t recent = RecentOf(cls);
-  std::size_t place = 0;
-  for (Assignment& a : assignments) {
+  for (std::size_t i = 0; i < place; ++i)
+    assigned_.push_back(Assigned{assignments[i].property, assignments[i].pos});
+  for (auto it = assignments.begin() + static_cast<std::ptrdiff_t>(place); it != assignments.end(); ++it) {
+    Assignment& a = *it;
     Recover([&] {
       const PropertyInfo* property = FindProperty(recent, place++, a.name);
       if (property == nullptr)
@@ -279,10 +373,7 @@ void Validator::CheckAssignments(std::vector<Assignment>& assignments, const TCl
       CheckValue(a, a.value);
     });
   }
-  if (notes_ != nullptr)  // the generic form binds no event
-    std::erase_if(assignments, [](const Assignment& a) {
-      return a.property != nullptr && std::holds_alternative<EventProperty>(a.property->type);
-    });
+  if (notes_ != nullptr) EraseEvents(assignments);
 }
 
 void Validator::CheckValue(const Assignment& a, Value& value) {
@@ -369,7 +460,7 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
           [&](const ObjectProperty& p) {
             auto* record = std::get_if<Value::Record>(&value.data);
             if (record == nullptr) wrongKind("a record '{ ... }' of " + p.type().Name() + " properties");
-            CheckAssignments(*record, p.type());
+            CheckAssignments(*record, RecentOf(p.type()));
           },
           [&](const CollectionProperty& p) {
             auto* list = std::get_if<Value::List>(&value.data);
@@ -379,7 +470,7 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
               if (record == nullptr)
                 Fail(item.pos,
                      a.name + " holds only " + p.itemType().Name() + " records, found " + KindOf(item));
-              CheckAssignments(*record, p.itemType());
+              CheckAssignments(*record, RecentOf(p.itemType()));
             }
           },
           [&](const EventProperty& p) {

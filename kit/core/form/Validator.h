@@ -7,7 +7,9 @@
 #include "form/Syntax.h"
 #include "form/ValidatedTree.h"
 #include "object/NameIndex.h"
+#include "object/TypeInfo.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -37,15 +39,30 @@ public:
   [[nodiscard]] ValidatedTree Check(ObjectNode root);
 
 private:
+  // A class an object names, found usable (registered, a component, creatable), as the
+  // objects of its name take it.
+  struct KnownClass {
+    TextView name;
+    const TClass* cls = nullptr;
+    const TClass* parentClass = nullptr;  // a class it was found fit to be a child of
+    std::size_t recent = 0;               // its place in recent_
+    TClassRef memberType = nullptr;       // a member type it was found to fit
+  };
+
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   // Runs one check; in collecting mode a fault it raises is kept and the caller goes on.
   template <class F>
   bool Recover(F&& check);
   void CollectNames(const ObjectNode& node);
   void CheckObject(ObjectNode& node, const ObjectNode* parent);
+  // The class `node` names, checked usable, or null after a fault.
+  [[nodiscard]] KnownClass* UsableClass(ObjectNode& node);
   void CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const;
-  void CheckMember(const ObjectNode& node);
-  void CheckAssignments(std::vector<Assignment>& assignments, const TClass& cls);
+  void CheckMember(const ObjectNode& node, TextView name, std::size_t place, KnownClass& known);
+  void CheckAssignments(std::vector<Assignment>& assignments, std::size_t recent);
+  // The rest of a body in full, from `place` on, those before it found fit.
+  [[gnu::noinline]] void CheckAssignmentsFrom(std::vector<Assignment>& assignments, std::size_t recent,
+                                              std::size_t place);
   void CheckValue(const Assignment& assignment, Value& value);
   // The property `name` of the class of recent_[recent], assigned at `place` in its body.
   [[nodiscard]] const PropertyInfo* FindProperty(std::size_t recent, std::size_t place,
@@ -61,11 +78,23 @@ private:
   std::vector<EReadError>* collect_;
   std::vector<EReadError>* notes_;
   std::string rootClass_;  // as the description names it
-  // Every object by name: the first of each name, at its place in the index.
+  // Every object by name, the first of each name: an object named as a member of the form
+  // class at that member's place, any other in the index, at its place in others_.
+  std::size_t memberCount_ = 0;  // of the form class
+  std::vector<const ObjectNode*> memberObjects_;
   NameIndex objectIndex_;
-  std::vector<const ObjectNode*> objects_;
+  std::vector<const ObjectNode*> others_;
+  std::vector<const ObjectNode*> objects_;  // every object in the index, in order
+  // Each object's name, and the place of the form class's member of that name (or npos), in
+  // the order of the description.
+  std::vector<TextView> names_;
+  std::vector<std::size_t> memberPlaces_;
+  std::size_t visited_ = 0;       // objects CheckObject reached or skipped, in that order
   bool namesUnique_ = true;       // no name was refused on its way into the index
   std::size_t membersFound_ = 0;  // objects whose published member was found
+  // Classes found usable, by a few characters of their names (see UsableClass).
+  static constexpr std::size_t kKnownClasses = 16;
+  std::array<KnownClass, kKnownClasses> known_{};
   // The properties assigned so far in each body being checked (a record's above its object's),
   // with where each was first assigned.
   struct Assigned {
@@ -78,6 +107,8 @@ private:
   struct Recent {
     const TClass* cls;
     std::vector<const PropertyInfo*> properties;
+    // How many of the first places hold a property, each another one.
+    std::size_t distinct = 0;
   };
   std::vector<Recent> recent_;
   const ObjectNode* current_ = nullptr;  // the object whose properties are being checked

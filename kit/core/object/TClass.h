@@ -5,8 +5,10 @@
 // TClass: run-time description of a class: name, ancestor, how to create one, and its tables.
 
 #include "object/NameIndex.h"
+#include "object/NameSlots.h"
 #include "object/TypeInfo.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,6 +51,19 @@ public:
   [[nodiscard]] std::vector<const kit::PropertyInfo*> Properties() const;
   // Every published member, ancestors' first.
   [[nodiscard]] std::vector<const kit::MemberInfo*> Members() const;
+  // How many Members() lists, and the one at a place in that list.
+  [[nodiscard]] std::size_t MemberCount() const noexcept { return firstOwnMember_ + members_.size(); }
+  [[nodiscard]] const kit::MemberInfo& MemberAt(std::size_t place) const noexcept;
+  // The place in Members() of the member of that name, or kit::NameIndex::npos. A name
+  // that is the member after the one found last is found at once (see TClass.cpp).
+  [[nodiscard]] std::size_t MemberPlace(std::string_view name) const noexcept {
+    const std::size_t next = nextMember_.place.load(std::memory_order_relaxed);
+    if (next < members_.size() && kit::NameIndex::Same(members_[next].name, name)) {
+      nextMember_.place.store(next + 1, std::memory_order_relaxed);
+      return firstOwnMember_ + next;
+    }
+    return SearchMemberPlace(name);
+  }
   // The names of every property and every handler, ancestors' first (for hints).
   [[nodiscard]] std::vector<std::string> PropertyNames() const;
   [[nodiscard]] std::vector<std::string> HandlerNames() const;
@@ -57,8 +72,25 @@ private:
   template <class T>
   friend class TClassBuilder;
   TClass() = default;
+  // What memberIndex_ compares names with: the name of the member at a place in members_.
+  [[nodiscard]] auto MemberName() const noexcept {
+    return [this](std::size_t place) -> std::string_view { return members_[place].name; };
+  }
+  // MemberPlace, by hash.
+  [[nodiscard]] std::size_t SearchMemberPlace(std::string_view name) const noexcept;
   // FindMember, for a name whose NameIndex::Hash is known.
   [[nodiscard]] const kit::MemberInfo* FindMember(std::string_view name, std::uint32_t hash) const;
+  // A place among members_ that a look-up tries first, copied with the class.
+  struct NextMember {
+    mutable std::atomic<std::size_t> place{0};
+    NextMember() = default;
+    NextMember(const NextMember& other) noexcept : place(other.place.load(std::memory_order_relaxed)) {}
+    NextMember& operator=(const NextMember& other) noexcept {
+      place.store(other.place.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      return *this;
+    }
+    ~NextMember() = default;
+  };
 
   std::string name_;
   const TClass* parent_ = nullptr;
@@ -72,6 +104,8 @@ private:
   kit::NameIndex propertyIndex_;
   std::size_t firstOwn_ = 0;
   std::vector<kit::MemberInfo> members_;
-  kit::NameIndex memberIndex_;  // name -> place in members_
+  kit::NameSlots memberIndex_;      // name -> place in members_, whose names it compares
+  std::size_t firstOwnMember_ = 0;  // the ancestors' members, listed before members_
+  NextMember nextMember_;           // the place after the member last found
   std::vector<kit::HandlerInfo> handlers_;
 };

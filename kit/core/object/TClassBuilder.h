@@ -85,6 +85,7 @@ public:
     if (parent != nullptr) {
       cls_.propertyIndex_ = parent->propertyIndex_;
       cls_.firstOwn_ = parent->propertyIndex_.Size();
+      cls_.firstOwnMember_ = parent->MemberCount();
     }
     if (!kit::IsIdentifier(cls_.name_)) Refuse("the class name is not an identifier");
   }
@@ -217,12 +218,13 @@ public:
   TClassBuilder& Member(std::string name, V* T::*field) {
     CheckName("member", name);
     const std::uint32_t hash = kit::NameIndex::Hash(name);
-    if ((cls_.parent_ != nullptr && cls_.parent_->FindMember(name, hash) != nullptr) ||
-        cls_.memberIndex_.Add(name, hash) != cls_.members_.size())
+    if ((cls_.firstOwnMember_ != 0 && cls_.parent_->FindMember(name, hash) != nullptr) ||
+        cls_.memberIndex_.Add(name, hash, cls_.MemberName()) != cls_.members_.size())
       Refuse("member " + name + " is declared twice");
-    cls_.members_.push_back(kit::MemberInfo{
-        std::move(name), &V::StaticClass,
-        [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); }});
+    kit::MemberInfo& member = cls_.members_.emplace_back();  // made in place: a form may have thousands
+    member.name = std::move(name);
+    member.type = &V::StaticClass;
+    member.set = [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); };
     return *this;
   }
   template <class... Args>

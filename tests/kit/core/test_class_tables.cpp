@@ -172,6 +172,40 @@ TEST(ClassTable, TakesEveryWellFormedDeclaration) {
       (void)Flags(Other(Size(b, "Size").NotStored(), "Other"), full).Handler("Poke", &TPlain::Poke).Build());
 }
 
+// A member look-up tries the member after the one it found last before it hashes: whatever
+// order the names come in (declared, backwards, skipping, absent, an ancestor's), each finds
+// the member of its name, at that member's place in Members(), as a search of the list would.
+TEST(ClassTable, FindsEveryMemberInAnyOrder) {
+  auto lead = Plain();
+  for (int i = 0; i < 3; ++i) Other(lead, "Lead" + std::to_string(i));
+  const TClass ancestor = lead.Build();
+  TClassBuilder<TPlain> builder("TPlainer", &ancestor);
+  for (int i = 0; i < 40; ++i) Other(builder, "Other" + std::to_string(i));
+  const TClass cls = builder.Build();
+  const std::vector<const kit::MemberInfo*> members = cls.Members();
+  ASSERT_EQ(cls.MemberCount(), members.size());
+  const auto expect = [&](const std::string& name) {
+    std::size_t place = kit::NameIndex::npos;
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (members[i]->name == name) place = i;
+    EXPECT_EQ(cls.MemberPlace(name), place) << name;
+    EXPECT_EQ(cls.FindMember(name), place == kit::NameIndex::npos ? nullptr : members[place]) << name;
+    if (place != kit::NameIndex::npos) {
+      EXPECT_EQ(&cls.MemberAt(place), members[place]) << name;
+    }
+  };
+  std::vector<std::string> order;
+  for (int i = 0; i < 40; ++i) order.push_back("Other" + std::to_string(i));
+  for (int i = 39; i >= 0; --i) order.push_back("Other" + std::to_string(i));
+  for (int i = 0; i < 40; i += 3) order.push_back("Other" + std::to_string(i));
+  for (const char* name :
+       {"Lead1", "Other5", "Other6", "Lead0", "Other", "Other40", "Lead2", "Other0", "Other1"})
+    order.emplace_back(name);
+  for (const std::string& name : order) expect(name);
+  const TClass copy = cls;  // a copy starts from where the original left off
+  for (const std::string& name : order) EXPECT_EQ(copy.MemberPlace(name), cls.MemberPlace(name)) << name;
+}
+
 // The index behind the tables' look-ups: every name keeps the place it was first given, through
 // the table's growth, and a name never added is not found, however near its spelling.
 TEST(NameIndex, KeepsEveryPlaceThroughGrowth) {

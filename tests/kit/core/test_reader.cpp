@@ -381,6 +381,32 @@ TEST_F(ReaderTest, EveryBodyOfAClassIsCheckedOnItsOwn) {
                 "T:" + PositionOf(text, "1]") + ": Notes holds only strings, found an integer"}));
 }
 
+// A body that begins as the body before it of its class began and then repeats one of those
+// properties gets the faults pointing at its own first assignment.
+TEST_F(ReaderTest, ARepeatAfterTheSameBeginningPointsAtThisBody) {
+  const std::string text = R"(Root1: TRoot {
+  Thing1: TThing {
+    Size = 1
+    Label = "a"
+    Enabled = true
+  }
+  Thing2: TThing {
+    Size = 2
+    Label = "b"
+    Size = 3
+    Label = "c"
+  }
+  Leaf1: TLeaf {}
+}
+)";
+  EXPECT_EQ(MessagesOf(kit::form::CheckDescription(text, "T")),
+            (std::vector<std::string>{
+                "T:" + PositionOf(text, "Size = 3") + ": property 'Size' assigned twice (first at " +
+                    PositionOf(text, "Size = 2") + ")",
+                "T:" + PositionOf(text, "Label = \"c\"") + ": property 'Label' assigned twice (first at " +
+                    PositionOf(text, "Label = \"b\"") + ")"}));
+}
+
 // Did you mean: every unknown name is answered with the nearest name valid at its place, a
 // difference of letter case first, then at most two edits; a name far from all gets no hint.
 struct MisspeltCase {
