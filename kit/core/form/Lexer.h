@@ -79,12 +79,13 @@ private:
   [[noreturn, gnu::noinline]] void FailUnexpected(SourcePos pos, char c) const;
   [[nodiscard]] SourcePos Here() const noexcept;
   [[nodiscard]] char Peek(std::size_t ahead) const noexcept;
-  void SkipSpace() noexcept;
+  [[nodiscard]] const char* SkipSpace(const char* p) noexcept;
+  [[nodiscard]] const char* SkipPlain(const char* p) const noexcept;
   [[gnu::noinline]] void ReadComment(Lexeme& token);
-  void ReadIdentifier(Lexeme& token) noexcept;
-  void ReadInteger(Lexeme& token);
+  [[gnu::noinline]] void ReadInteger(Lexeme& token, const char* p);
   [[gnu::noinline]] void ReadAnyInteger(Lexeme& token);
-  [[gnu::noinline]] void ReadString(Lexeme& token);
+  [[gnu::noinline]] void ReadString(Lexeme& token, const char* p);
+  [[gnu::noinline]] void ReadAnyString(Lexeme& token);
   void SkipUtf8Sequence(const char* where);
 
   std::string source_;
@@ -92,10 +93,12 @@ private:
   const char* begin_ = nullptr;
   const char* p_ = nullptr;  // the next byte to read
   const char* end_ = nullptr;
-  const char* lineStart_ = nullptr;  // the first byte of the current line
+  const char* wordsEnd_ = nullptr;  // eight bytes can be read from below here, within the text
+  // The current line's first byte, moved on past every UTF-8 continuation byte met on the line
+  // so far: a byte's column is its distance from here, plus one.
+  const char* columnBase_ = nullptr;
   std::uint32_t line_ = 1;
-  std::uint32_t continuations_ = 0;  // UTF-8 continuation bytes between lineStart_ and p_
-  std::string decoded_;              // the string being decoded, when it holds escapes
+  std::string decoded_;  // the string being decoded, when it holds escapes
 };
 
 }  // namespace kit::form

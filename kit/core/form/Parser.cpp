@@ -81,8 +81,8 @@ Lexeme Parser::Expect(TokenKind kind, std::string_view expected) {
   return token;
 }
 
-void Parser::Enter(SourcePos pos) {
-  if (++depth_ > kMaxDepth) Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+void Parser::FailDepth(SourcePos pos) const {
+  Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
 Description Parser::ParseDescription() {
@@ -113,10 +113,9 @@ Description Parser::ParseDescription() {
 // making tokens of them. ParseObject starts with the ':' read, either so or as `current_`.
 void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after) {
   Enter(pos);
-  const auto level = static_cast<std::size_t>(depth_);
-  if (lastCounts_.size() <= level) lastCounts_.resize(level + 1);
-  node.properties.reserve(lastCounts_[level].properties);
-  node.children.reserve(lastCounts_[level].children);
+  Counts& last = lastCounts_[static_cast<std::size_t>(depth_)];
+  if (last.properties != 0) node.properties.reserve(last.properties);
+  if (last.children != 0) node.children.reserve(last.children);
   node.name = name;
   node.pos = pos;
   Shift();
@@ -132,29 +131,30 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
   std::uint32_t members = 0;
   while (current_.kind == TokenKind::Identifier) {
     const Place next{&node.comments, ++members};
-    const Lexeme item = current_;
+    const TextView itemText = current_.text;
+    const SourcePos itemPos = current_.pos;
     if (lexer_.SkipIf(':')) {
-      ParseObject(node.children.emplace_back(), item.text, item.pos, next);
+      ParseObject(node.children.emplace_back(), itemText, itemPos, next);
       continue;
     }
     if (!lexer_.SkipIf('=')) {
       Shift();
       if (current_.kind == TokenKind::Colon) {
-        ParseObject(node.children.emplace_back(), item.text, item.pos, next);
+        ParseObject(node.children.emplace_back(), itemText, itemPos, next);
         continue;
       }
-      if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(item.text));
+      if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(itemText));
     }
     if (!node.children.empty())
-      Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
+      Fail(itemPos, "property " + Quote(itemText) + " after child objects; properties come first");
     Assignment& assignment = node.properties.emplace_back();
-    assignment.name = item.text;
-    assignment.pos = item.pos;
+    assignment.name = itemText;
+    assignment.pos = itemPos;
     Shift();
     ParseValue(assignment.value, next);
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
-  lastCounts_[level] = {node.properties.size(), node.children.size()};
+  last = {node.properties.size(), node.children.size()};
   place_ = after;
   Shift();
   --depth_;
@@ -175,6 +175,7 @@ void Parser::ParseCompound(Value& value) {
     place_ = {&value.comments, 0};
     Shift();
     Value::List& list = value.data.emplace<Value::List>();
+    if (lastListItems_ != 0) list.reserve(lastListItems_);
     std::uint32_t items = 0;
     while (current_.kind != TokenKind::RightBracket) {
       ParseValue(list.emplace_back(), {&value.comments, ++items});
@@ -182,6 +183,7 @@ void Parser::ParseCompound(Value& value) {
       Shift();
     }
     if (current_.kind != TokenKind::RightBracket) Unexpected("',' or ']'");
+    lastListItems_ = list.size();
     --depth_;
     break;
   }
