@@ -159,7 +159,8 @@ const char* Lexer::SkipPlain(const char* p) const noexcept {
     std::uint64_t eight = 0;
     std::memcpy(&eight, p, 8);
     const std::uint64_t below = (eight - 0x20 * kEveryByte) & ~eight & kHighBits;
-    const std::uint64_t stops = below | (eight & kHighBits) | ZeroBytes(eight ^ kQuotes) | ZeroBytes(eight ^ kBackslashes);
+    const std::uint64_t stops =
+        below | (eight & kHighBits) | ZeroBytes(eight ^ kQuotes) | ZeroBytes(eight ^ kBackslashes);
     if (stops != 0) return p + BytesBefore(stops);
     p += 8;
   }
@@ -168,8 +169,10 @@ const char* Lexer::SkipPlain(const char* p) const noexcept {
 }
 
 Token Lexer::Next() {
+  const CommentSink sink = std::exchange(sink_, nullptr);
   Lexeme lexeme;
   Scan(lexeme);
+  sink_ = sink;
   Token token;
   token.kind = lexeme.kind;
   token.pos = lexeme.pos;
@@ -219,7 +222,7 @@ void Lexer::Scan(Lexeme& token) {
   case ']': token.kind = TokenKind::RightBracket; break;
   case '#':
     p_ = p;
-    ReadComment(token);
+    ScanComment(token);
     return;
   case '\0':
     if (p == end_) {
@@ -233,6 +236,23 @@ void Lexer::Scan(Lexeme& token) {
   }
   token.text = {};
   p_ = p + 1;
+}
+
+// A comment goes to the sink, if one is set, and so does each one right after it; then the
+// token after them is scanned in their place, by a Scan that meets no comment first (so that
+// a run of any number of comments takes no deeper calls than one).
+void Lexer::ScanComment(Lexeme& token) {
+  for (;;) {
+    ReadComment(token);
+    if (sink_ == nullptr) return;
+    sink_(sinkContext_, token);
+    const char* p = p_;
+    if (ClassOf(*p) & (kSpace | kNewline)) p = SkipSpace(p);
+    p_ = p;
+    if (*p != '#') break;
+    token.pos = Here();
+  }
+  Scan(token);
 }
 
 void Lexer::FailUnexpected(SourcePos pos, char c) const { Fail(pos, "unexpected character " + Printable(c)); }

@@ -49,6 +49,9 @@ struct Lexeme {
 
 [[nodiscard]] std::string_view Describe(TokenKind kind);
 
+// What takes the comments Scan passes over, given the context it was set with.
+using CommentSink = void (*)(void* context, const Lexeme& comment);
+
 class Lexer {
 public:
   // `source` names the description in error messages. The lexer keeps the text in its store:
@@ -58,8 +61,14 @@ public:
 
   // The next token; End for ever once the text is used up. Raises EReadError on bad input.
   Token Next();
-  // The same token without copying its text: see Lexeme.
+  // The same token without copying its text: see Lexeme. With a comment sink set, a comment is
+  // handed to it the moment it is read, and Scan reads on to the next token that is not one.
   void Scan(Lexeme& token);
+  // Sets the sink Scan hands comments to (Next returns them as ever).
+  void SetCommentSink(CommentSink sink, void* context) noexcept {
+    sink_ = sink;
+    sinkContext_ = context;
+  }
   // Steps over `c` when it comes next, at once or after one space (an '=' after a property's
   // name, mostly): true then. Otherwise reads nothing, and Scan reads on as ever.
   [[nodiscard]] bool SkipIf(char c) noexcept {
@@ -81,7 +90,8 @@ private:
   [[nodiscard]] char Peek(std::size_t ahead) const noexcept;
   [[nodiscard]] const char* SkipSpace(const char* p) noexcept;
   [[nodiscard]] const char* SkipPlain(const char* p) const noexcept;
-  [[gnu::noinline]] void ReadComment(Lexeme& token);
+  [[gnu::noinline]] void ScanComment(Lexeme& token);
+  void ReadComment(Lexeme& token);
   [[gnu::noinline]] void ReadInteger(Lexeme& token, const char* p);
   [[gnu::noinline]] void ReadAnyInteger(Lexeme& token);
   [[gnu::noinline]] void ReadString(Lexeme& token, const char* p);
@@ -98,6 +108,8 @@ private:
   // so far: a byte's column is its distance from here, plus one.
   const char* columnBase_ = nullptr;
   std::uint32_t line_ = 1;
+  CommentSink sink_ = nullptr;
+  void* sinkContext_ = nullptr;
   std::string decoded_;  // the string being decoded, when it holds escapes
 };
 

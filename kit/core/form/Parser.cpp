@@ -21,13 +21,14 @@ namespace kit::form {
 // Inside an object a name followed by ':' starts a child, a name followed by '=' a property;
 // the parser reads one name ahead to tell them apart.
 
-// Comments are tokens the grammar does not mention: Shift() places each one it passes in the
-// body being read, at `place_`. Each body's reader keeps `place_` on the member it is reading
-// (so a comment inside a member's own tokens stands before the member), and moves it past the
-// member just before the member's last token is consumed, so that what follows that token,
-// on its line or below, comes after the member. A body moves `place_` into itself before its
-// opening brace or bracket is consumed and hands it back to its container before its closing
-// one is. Nothing is queued: every comment is in its body the moment it is read.
+// Comments are tokens the grammar does not mention: the lexer hands each one it passes to
+// TakeComment, which places it in the body being read, at `place_`. Each body's reader keeps
+// `place_` on the member it is reading (so a comment inside a member's own tokens stands before
+// the member), and moves it past the member just before the member's last token is consumed,
+// so that what follows that token, on its line or below, comes after the member. A body moves
+// `place_` into itself before its opening brace or bracket is consumed and hands it back to its
+// container before its closing one is. Nothing is queued: every comment is in its body the
+// moment it is read.
 
 namespace {
 // A value of one token, nearly every value, read inline: true then, false for a list, a record
@@ -61,16 +62,9 @@ void Parser::Unexpected(std::string_view expected) const {
   Fail(current_.pos, "expected " + std::string(expected) + ", found " + found);
 }
 
-void Parser::Shift() {
-  lexer_.Scan(current_);
-  if (current_.kind == TokenKind::Comment) TakeComments();
-}
-
-void Parser::TakeComments() {
-  while (current_.kind == TokenKind::Comment) {
-    place_.comments->push_back(Comment{current_.text, current_.pos, place_.at, current_.trailing});
-    lexer_.Scan(current_);
-  }
+void Parser::TakeComment(void* parser, const Lexeme& comment) {
+  const Place& place = static_cast<Parser*>(parser)->place_;
+  place.comments->push_back(Comment{comment.text, comment.pos, place.at, comment.trailing});
 }
 
 // A lexeme's text is a view into the lexer's store, which outlives the next token.
@@ -88,6 +82,7 @@ void Parser::FailDepth(SourcePos pos) const {
 Description Parser::ParseDescription() {
   Description description;
   description.root.texts = lexer_.Store();
+  lexer_.SetCommentSink(&Parser::TakeComment, this);
   place_ = {&description.comments, 0};
   Shift();
   const Lexeme name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");

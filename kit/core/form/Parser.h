@@ -35,8 +35,8 @@ private:
 
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   [[noreturn]] void Unexpected(std::string_view expected) const;
-  void Shift();
-  [[gnu::noinline]] void TakeComments();
+  void Shift() { lexer_.Scan(current_); }
+  static void TakeComment(void* parser, const Lexeme& comment);
   Lexeme Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos) {
     if (++depth_ > kMaxDepth) FailDepth(pos);
