@@ -122,13 +122,13 @@ char Lexer::Peek(std::size_t ahead) const noexcept {
 
 // Between tokens stands most often one space, which Scan steps over itself, or a line end
 // and the next line's indentation, which is stepped over eight bytes at a time: the first
-// byte of a word that is not a space ends it. The text ends with a '\0' (the store's string),
+// byte of a word that is not a space ends it. SkipSpace starts at a space or a line end and
+// returns the first byte that is neither. The text ends with a '\0' (the store's string),
 // which no loop here goes past.
 const char* Lexer::SkipSpace(const char* p) noexcept {
   constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
   for (;;) {
-    const std::uint8_t cls = ClassOf(*p);
-    if (cls & kNewline) {
+    if (ClassOf(*p) & kNewline) {
       columnBase_ = ++p;
       ++line_;
       while (p < wordsEnd_) {
@@ -141,11 +141,10 @@ const char* Lexer::SkipSpace(const char* p) noexcept {
         }
         p += 8;
       }
-    } else if (cls & kSpace) {
-      ++p;
     } else {
-      return p;
+      ++p;
     }
+    if (!(ClassOf(*p) & (kSpace | kNewline))) return p;
   }
 }
 
