@@ -21,11 +21,13 @@ namespace kit::form {
 //
 // It reads with a pointer over the text and keeps no position per byte: a token's column is
 // its distance from the start of its line, less the UTF-8 continuation bytes met on that line
-// (only strings and comments hold any). Bytes are sorted by one table, so that the loops over
-// spaces, names and the plain run of a string test one entry per byte.
+// (only strings and comments hold any), which is its distance from `columnBase_`: the line's
+// start, moved on by each continuation byte met. Bytes are sorted by one table, so that the
+// loops over spaces and names test one entry per byte, and the token's first byte is told by
+// one entry too. The plain run of a string is read eight bytes at a time.
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 enum ByteClass : std::uint8_t {
   kSpace = 1,       // ' ', '\t', '\r': skipped between tokens
@@ -33,6 +35,7 @@ enum ByteClass : std::uint8_t {
   kName = 4,        // may continue an identifier
   kPlain = 8,       // stands for itself in a string
   kNameStart = 16,  // may start an identifier
+  kNumber = 32,     // may start an integer: a digit or '-'
 };
 
 constexpr std::array<std::uint8_t, 256> MakeClasses() {
@@ -45,6 +48,7 @@ constexpr std::array<std::uint8_t, 256> MakeClasses() {
     if (IsIdentifierChar(c)) bits |= kName;
     if (IsIdentifierStart(c)) bits |= kNameStart;
     if (i >= 0x20 && i < 0x80 && c != '"' && c != '\\') bits |= kPlain;
+    if (IsDigit(c) || c == '-') bits |= kNumber;
     table[static_cast<std::size_t>(i)] = bits;
   }
   return table;
@@ -52,6 +56,21 @@ constexpr std::array<std::uint8_t, 256> MakeClasses() {
 constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
 
 std::uint8_t ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// The high bit of the first byte of `eight` that is zero is set (bits above it may be too).
+constexpr std::uint64_t ZeroBytes(std::uint64_t eight) { return (eight - kEveryByte) & ~eight & kHighBits; }
+
+// How many bytes of a word read from memory come before the first in which `marks` (not zero)
+// has a bit set.
+int BytesBefore(std::uint64_t marks) {
+  if constexpr (std::endian::native == std::endian::little)
+    return std::countr_zero(marks) / 8;
+  else
+    return std::countl_zero(marks) / 8;
+}
 
 std::string Printable(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -88,15 +107,14 @@ Lexer::Lexer(std::string source, std::string&& text)
     : source_(std::move(source)), store_(std::make_shared<TextStore>(std::move(text))) {
   std::string_view kept = store_->Text();
   if (kept.starts_with("\xEF\xBB\xBF")) kept.remove_prefix(3);
-  begin_ = p_ = lineStart_ = kept.data();
+  begin_ = p_ = columnBase_ = kept.data();
   end_ = kept.data() + kept.size();
+  wordsEnd_ = kept.size() >= 8 ? end_ - 7 : begin_;
 }
 
 void Lexer::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 
-SourcePos Lexer::Here() const noexcept {
-  return {line_, static_cast<std::uint32_t>(p_ - lineStart_) - continuations_ + 1};
-}
+SourcePos Lexer::Here() const noexcept { return {line_, static_cast<std::uint32_t>(p_ - columnBase_) + 1}; }
 
 char Lexer::Peek(std::size_t ahead) const noexcept {
   return static_cast<std::size_t>(end_ - p_) > ahead ? p_[ahead] : '\0';
@@ -104,42 +122,56 @@ char Lexer::Peek(std::size_t ahead) const noexcept {
 
 // Between tokens stands most often one space, which Scan steps over itself, or a line end
 // and the next line's indentation, which is stepped over eight bytes at a time: the first
-// byte of a word that is not a space ends it. The text ends with a '\0' (the store's string),
+// byte of a word that is not a space ends it. SkipSpace starts at a space or a line end and
+// returns the first byte that is neither. The text ends with a '\0' (the store's string),
 // which no loop here goes past.
-void Lexer::SkipSpace() noexcept {
+const char* Lexer::SkipSpace(const char* p) noexcept {
   constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
-  const char* p = p_;
   for (;;) {
-    const std::uint8_t cls = ClassOf(*p);
-    if (cls & kNewline) {
-      lineStart_ = ++p;
+    if (ClassOf(*p) & kNewline) {
+      columnBase_ = ++p;
       ++line_;
-      continuations_ = 0;
-      while (end_ - p >= 8) {
+      while (p < wordsEnd_) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, p, 8);
         const std::uint64_t other = eight ^ kEightSpaces;
         if (other != 0) {
-          if constexpr (std::endian::native == std::endian::little)
-            p += std::countr_zero(other) / 8;
-          else
-            p += std::countl_zero(other) / 8;
+          p += BytesBefore(other);
           break;
         }
         p += 8;
       }
-    } else if (cls & kSpace) {
-      ++p;
     } else {
-      break;
+      ++p;
     }
+    if (!(ClassOf(*p) & (kSpace | kNewline))) return p;
   }
-  p_ = p;
+}
+
+// The first byte from `p` on that does not stand for itself in a string: eight bytes at a time
+// while eight are left before the final '\0', which stops the rest. A byte stops the run if it
+// is below 0x20, at or above 0x80, a quote or a backslash.
+const char* Lexer::SkipPlain(const char* p) const noexcept {
+  constexpr std::uint64_t kQuotes = 0x2222222222222222u;
+  constexpr std::uint64_t kBackslashes = 0x5C5C5C5C5C5C5C5Cu;
+  while (p < wordsEnd_) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, p, 8);
+    const std::uint64_t below = (eight - 0x20 * kEveryByte) & ~eight & kHighBits;
+    const std::uint64_t stops =
+        below | (eight & kHighBits) | ZeroBytes(eight ^ kQuotes) | ZeroBytes(eight ^ kBackslashes);
+    if (stops != 0) return p + BytesBefore(stops);
+    p += 8;
+  }
+  while (ClassOf(*p) & kPlain) ++p;
+  return p;
 }
 
 Token Lexer::Next() {
+  const CommentSink sink = std::exchange(sink_, nullptr);
   Lexeme lexeme;
   Scan(lexeme);
+  sink_ = sink;
   Token token;
   token.kind = lexeme.kind;
   token.pos = lexeme.pos;
@@ -149,40 +181,77 @@ Token Lexer::Next() {
   return token;
 }
 
+// The tokens met most, names, short decimal numbers and strings without escapes or UTF-8, are
+// read here; the rest of the integers and strings by ReadAnyInteger and ReadString, which
+// start again from the token's first byte and also find the faults.
 void Lexer::Scan(Lexeme& token) {
-  if (*p_ == ' ') ++p_;
-  if (ClassOf(*p_) & (kSpace | kNewline)) SkipSpace();
-  token.pos = Here();
-  const char* const p = p_;
-  const char c = *p;
-  if (ClassOf(c) & kNameStart) {
-    ReadIdentifier(token);
-  } else if (IsDigit(c) || c == '-') {
-    ReadInteger(token);
-  } else if (c == '"') {
-    ReadString(token);
-  } else {
-    switch (c) {
-    case ':': token.kind = TokenKind::Colon; break;
-    case '=': token.kind = TokenKind::Equals; break;
-    case ',': token.kind = TokenKind::Comma; break;
-    case '{': token.kind = TokenKind::LeftBrace; break;
-    case '}': token.kind = TokenKind::RightBrace; break;
-    case '[': token.kind = TokenKind::LeftBracket; break;
-    case ']': token.kind = TokenKind::RightBracket; break;
-    case '#': ReadComment(token); return;
-    case '\0':
-      if (p == end_) {
-        token.kind = TokenKind::End;
-        token.text = {};
-        return;
-      }
-      [[fallthrough]];
-    default: FailUnexpected(token.pos, c);
-    }
-    token.text = {};
-    p_ = p + 1;
+  const char* p = p_;
+  if (*p == ' ') ++p;
+  char c = *p;
+  std::uint8_t cls = ClassOf(c);
+  if (cls & (kSpace | kNewline)) {
+    p = SkipSpace(p);
+    c = *p;
+    cls = ClassOf(c);
   }
+  token.pos = {line_, static_cast<std::uint32_t>(p - columnBase_) + 1};
+  if (cls & kNameStart) {
+    const char* q = p + 1;
+    while (ClassOf(*q) & kName) ++q;  // stops at the final '\0'
+    token.kind = TokenKind::Identifier;
+    token.text = std::string_view(p, static_cast<std::size_t>(q - p));
+    p_ = q;
+    return;
+  }
+  if (cls & kNumber) {
+    ReadInteger(token, p);
+    return;
+  }
+  if (c == '"') {
+    ReadString(token, p);
+    return;
+  }
+  switch (c) {
+  case ':': token.kind = TokenKind::Colon; break;
+  case '=': token.kind = TokenKind::Equals; break;
+  case ',': token.kind = TokenKind::Comma; break;
+  case '{': token.kind = TokenKind::LeftBrace; break;
+  case '}': token.kind = TokenKind::RightBrace; break;
+  case '[': token.kind = TokenKind::LeftBracket; break;
+  case ']': token.kind = TokenKind::RightBracket; break;
+  case '#':
+    p_ = p;
+    ScanComment(token);
+    return;
+  case '\0':
+    if (p == end_) {
+      p_ = p;
+      token.kind = TokenKind::End;
+      token.text = {};
+      return;
+    }
+    [[fallthrough]];
+  default: FailUnexpected(token.pos, c);
+  }
+  token.text = {};
+  p_ = p + 1;
+}
+
+// A comment goes to the sink, if one is set, and so does each one right after it; then the
+// token after them is scanned in their place, by a Scan that meets no comment first (so that
+// a run of any number of comments takes no deeper calls than one).
+void Lexer::ScanComment(Lexeme& token) {
+  for (;;) {
+    ReadComment(token);
+    if (sink_ == nullptr) return;
+    sink_(sinkContext_, token);
+    const char* p = p_;
+    if (ClassOf(*p) & (kSpace | kNewline)) p = SkipSpace(p);
+    p_ = p;
+    if (*p != '#') break;
+    token.pos = Here();
+  }
+  Scan(token);
 }
 
 void Lexer::FailUnexpected(SourcePos pos, char c) const { Fail(pos, "unexpected character " + Printable(c)); }
@@ -194,8 +263,8 @@ void Lexer::FailUnexpected(SourcePos pos, char c) const { Fail(pos, "unexpected 
 void Lexer::ReadComment(Lexeme& token) {
   token.kind = TokenKind::Comment;
   token.trailing = false;
-  for (const char* before = lineStart_; before != p_ && !token.trailing; ++before)
-    token.trailing = !(ClassOf(*before) & kSpace);
+  for (const char* before = p_; before != begin_ && before[-1] != '\n' && !token.trailing; --before)
+    token.trailing = !(ClassOf(before[-1]) & kSpace);
   const char* start = ++p_;  // past '#'
   while (p_ != end_ && *p_ != '\n') {
     if (static_cast<unsigned char>(*p_) < 0x80)
@@ -208,36 +277,27 @@ void Lexer::ReadComment(Lexeme& token) {
   token.text = std::string_view(start, static_cast<std::size_t>(last - start));
 }
 
-void Lexer::ReadIdentifier(Lexeme& token) noexcept {
-  token.kind = TokenKind::Identifier;
-  const char* const start = p_;
-  const char* p = start + 1;
-  while (ClassOf(*p) & kName) ++p;  // stops at the final '\0'
-  p_ = p;
-  token.text = std::string_view(start, static_cast<std::size_t>(p - start));
-}
-
 // Decimal numbers of up to nine digits, nearly all of them, take the short way; the rest
 // (hexadecimal, longer, or followed by a letter) the general one, which also finds the faults.
-void Lexer::ReadInteger(Lexeme& token) {
-  const char* const start = p_;
-  const char* p = start;
-  const bool negative = *p == '-';
-  if (negative) ++p;
-  const char* const first = p;
+void Lexer::ReadInteger(Lexeme& token, const char* p) {
+  const char c = *p;
+  const bool negative = c == '-';
+  const char* const first = p + (negative ? 1 : 0);
+  const char* q = first;
   std::uint32_t magnitude = 0;
-  for (std::uint32_t digit = 0; (digit = static_cast<unsigned char>(*p) - 0x30u) < 10; ++p)
+  for (std::uint32_t digit = 0; (digit = static_cast<unsigned char>(*q) - 0x30u) < 10; ++q)
     magnitude = magnitude * 10 + digit;  // stops at the final '\0'; wraps harmlessly past nine
-  const auto digits = p - first;
-  if (digits == 0) FailUnexpected(token.pos, *start);  // a '-' that does not start a number
-  if (digits <= 9 && !(ClassOf(*p) & kName)) {
-    p_ = p;
+  const auto digits = static_cast<std::size_t>(q - first);
+  if (digits - 1 < 9 && !(ClassOf(*q) & kName)) {
     token.kind = TokenKind::Integer;
-    token.text = std::string_view(start, static_cast<std::size_t>(p - start));
+    token.text = std::string_view(p, static_cast<std::size_t>(q - p));
     const auto value = static_cast<std::int32_t>(magnitude);
     token.integer = negative ? -value : value;
+    p_ = q;
     return;
   }
+  if (digits == 0) FailUnexpected(token.pos, c);  // a '-' that does not start a number
+  p_ = p;
   ReadAnyInteger(token);
 }
 
@@ -280,9 +340,23 @@ void Lexer::ReadAnyInteger(Lexeme& token) {
   token.integer = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+// A string of plain ASCII without escapes, nearly every string, is viewed where it stands,
+// read by SkipPlain; any other is read again from its quote by ReadAnyString.
+void Lexer::ReadString(Lexeme& token, const char* p) {
+  const char* q = SkipPlain(p + 1);
+  if (*q == '"') {
+    token.kind = TokenKind::String;
+    token.text = std::string_view(p + 1, static_cast<std::size_t>(q - p - 1));
+    p_ = q + 1;
+    return;
+  }
+  p_ = p;
+  ReadAnyString(token);
+}
+
 // A string without escapes is viewed where it stands; one with escapes is decoded into
 // `decoded_`, from its first escape on, and kept in the store.
-void Lexer::ReadString(Lexeme& token) {
+void Lexer::ReadAnyString(Lexeme& token) {
   token.kind = TokenKind::String;
   const char* start = ++p_;  // past the opening quote
   const char* run = start;   // the first byte not yet copied into decoded_
@@ -354,7 +428,7 @@ void Lexer::SkipUtf8Sequence(const char* where) {
   const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
   if (overlong || surrogate || code > 0x10FFFF) Fail(Here(), std::string("invalid UTF-8 in ") + where);
   p_ += length;
-  continuations_ += static_cast<std::uint32_t>(length - 1);
+  columnBase_ += length - 1;
 }
 
 }  // namespace kit::form

@@ -49,6 +49,9 @@ struct Lexeme {
 
 [[nodiscard]] std::string_view Describe(TokenKind kind);
 
+// What takes the comments Scan passes over, given the context it was set with.
+using CommentSink = void (*)(void* context, const Lexeme& comment);
+
 class Lexer {
 public:
   // `source` names the description in error messages. The lexer keeps the text in its store:
@@ -58,8 +61,14 @@ public:
 
   // The next token; End for ever once the text is used up. Raises EReadError on bad input.
   Token Next();
-  // The same token without copying its text: see Lexeme.
+  // The same token without copying its text: see Lexeme. With a comment sink set, a comment is
+  // handed to it the moment it is read, and Scan reads on to the next token that is not one.
   void Scan(Lexeme& token);
+  // Sets the sink Scan hands comments to (Next returns them as ever).
+  void SetCommentSink(CommentSink sink, void* context) noexcept {
+    sink_ = sink;
+    sinkContext_ = context;
+  }
   // Steps over `c` when it comes next, at once or after one space (an '=' after a property's
   // name, mostly): true then. Otherwise reads nothing, and Scan reads on as ever.
   [[nodiscard]] bool SkipIf(char c) noexcept {
@@ -79,12 +88,14 @@ private:
   [[noreturn, gnu::noinline]] void FailUnexpected(SourcePos pos, char c) const;
   [[nodiscard]] SourcePos Here() const noexcept;
   [[nodiscard]] char Peek(std::size_t ahead) const noexcept;
-  void SkipSpace() noexcept;
-  [[gnu::noinline]] void ReadComment(Lexeme& token);
-  void ReadIdentifier(Lexeme& token) noexcept;
-  void ReadInteger(Lexeme& token);
+  [[nodiscard]] const char* SkipSpace(const char* p) noexcept;
+  [[nodiscard]] const char* SkipPlain(const char* p) const noexcept;
+  [[gnu::noinline]] void ScanComment(Lexeme& token);
+  void ReadComment(Lexeme& token);
+  [[gnu::noinline]] void ReadInteger(Lexeme& token, const char* p);
   [[gnu::noinline]] void ReadAnyInteger(Lexeme& token);
-  [[gnu::noinline]] void ReadString(Lexeme& token);
+  [[gnu::noinline]] void ReadString(Lexeme& token, const char* p);
+  [[gnu::noinline]] void ReadAnyString(Lexeme& token);
   void SkipUtf8Sequence(const char* where);
 
   std::string source_;
@@ -92,10 +103,14 @@ private:
   const char* begin_ = nullptr;
   const char* p_ = nullptr;  // the next byte to read
   const char* end_ = nullptr;
-  const char* lineStart_ = nullptr;  // the first byte of the current line
+  const char* wordsEnd_ = nullptr;  // eight bytes can be read from below here, within the text
+  // The current line's first byte, moved on past every UTF-8 continuation byte met on the line
+  // so far: a byte's column is its distance from here, plus one.
+  const char* columnBase_ = nullptr;
   std::uint32_t line_ = 1;
-  std::uint32_t continuations_ = 0;  // UTF-8 continuation bytes between lineStart_ and p_
-  std::string decoded_;              // the string being decoded, when it holds escapes
+  CommentSink sink_ = nullptr;
+  void* sinkContext_ = nullptr;
+  std::string decoded_;  // the string being decoded, when it holds escapes
 };
 
 }  // namespace kit::form

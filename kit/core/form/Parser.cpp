@@ -21,13 +21,14 @@ namespace kit::form {
 // Inside an object a name followed by ':' starts a child, a name followed by '=' a property;
 // the parser reads one name ahead to tell them apart.
 
-// Comments are tokens the grammar does not mention: Shift() places each one it passes in the
-// body being read, at `place_`. Each body's reader keeps `place_` on the member it is reading
-// (so a comment inside a member's own tokens stands before the member), and moves it past the
-// member just before the member's last token is consumed, so that what follows that token,
-// on its line or below, comes after the member. A body moves `place_` into itself before its
-// opening brace or bracket is consumed and hands it back to its container before its closing
-// one is. Nothing is queued: every comment is in its body the moment it is read.
+// Comments are tokens the grammar does not mention: the lexer hands each one it passes to
+// TakeComment, which places it in the body being read, at `place_`. Each body's reader keeps
+// `place_` on the member it is reading (so a comment inside a member's own tokens stands before
+// the member), and moves it past the member just before the member's last token is consumed,
+// so that what follows that token, on its line or below, comes after the member. A body moves
+// `place_` into itself before its opening brace or bracket is consumed and hands it back to its
+// container before its closing one is. Nothing is queued: every comment is in its body the
+// moment it is read.
 
 namespace {
 // A value of one token, nearly every value, read inline: true then, false for a list, a record
@@ -61,16 +62,9 @@ void Parser::Unexpected(std::string_view expected) const {
   Fail(current_.pos, "expected " + std::string(expected) + ", found " + found);
 }
 
-void Parser::Shift() {
-  lexer_.Scan(current_);
-  if (current_.kind == TokenKind::Comment) TakeComments();
-}
-
-void Parser::TakeComments() {
-  while (current_.kind == TokenKind::Comment) {
-    place_.comments->push_back(Comment{current_.text, current_.pos, place_.at, current_.trailing});
-    lexer_.Scan(current_);
-  }
+void Parser::TakeComment(void* parser, const Lexeme& comment) {
+  const Place& place = static_cast<Parser*>(parser)->place_;
+  place.comments->push_back(Comment{comment.text, comment.pos, place.at, comment.trailing});
 }
 
 // A lexeme's text is a view into the lexer's store, which outlives the next token.
@@ -81,13 +75,14 @@ Lexeme Parser::Expect(TokenKind kind, std::string_view expected) {
   return token;
 }
 
-void Parser::Enter(SourcePos pos) {
-  if (++depth_ > kMaxDepth) Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+void Parser::FailDepth(SourcePos pos) const {
+  Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
 Description Parser::ParseDescription() {
   Description description;
   description.root.texts = lexer_.Store();
+  lexer_.SetCommentSink(&Parser::TakeComment, this);
   place_ = {&description.comments, 0};
   Shift();
   const Lexeme name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
@@ -113,10 +108,9 @@ Description Parser::ParseDescription() {
 // making tokens of them. ParseObject starts with the ':' read, either so or as `current_`.
 void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after) {
   Enter(pos);
-  const auto level = static_cast<std::size_t>(depth_);
-  if (lastCounts_.size() <= level) lastCounts_.resize(level + 1);
-  node.properties.reserve(lastCounts_[level].properties);
-  node.children.reserve(lastCounts_[level].children);
+  Counts& last = lastCounts_[static_cast<std::size_t>(depth_)];
+  if (last.properties != 0) node.properties.reserve(last.properties);
+  if (last.children != 0) node.children.reserve(last.children);
   node.name = name;
   node.pos = pos;
   Shift();
@@ -132,29 +126,30 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
   std::uint32_t members = 0;
   while (current_.kind == TokenKind::Identifier) {
     const Place next{&node.comments, ++members};
-    const Lexeme item = current_;
+    const TextView itemText = current_.text;
+    const SourcePos itemPos = current_.pos;
     if (lexer_.SkipIf(':')) {
-      ParseObject(node.children.emplace_back(), item.text, item.pos, next);
+      ParseObject(node.children.emplace_back(), itemText, itemPos, next);
       continue;
     }
     if (!lexer_.SkipIf('=')) {
       Shift();
       if (current_.kind == TokenKind::Colon) {
-        ParseObject(node.children.emplace_back(), item.text, item.pos, next);
+        ParseObject(node.children.emplace_back(), itemText, itemPos, next);
         continue;
       }
-      if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(item.text));
+      if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(itemText));
     }
     if (!node.children.empty())
-      Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
+      Fail(itemPos, "property " + Quote(itemText) + " after child objects; properties come first");
     Assignment& assignment = node.properties.emplace_back();
-    assignment.name = item.text;
-    assignment.pos = item.pos;
+    assignment.name = itemText;
+    assignment.pos = itemPos;
     Shift();
     ParseValue(assignment.value, next);
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
-  lastCounts_[level] = {node.properties.size(), node.children.size()};
+  last = {node.properties.size(), node.children.size()};
   place_ = after;
   Shift();
   --depth_;
@@ -175,6 +170,7 @@ void Parser::ParseCompound(Value& value) {
     place_ = {&value.comments, 0};
     Shift();
     Value::List& list = value.data.emplace<Value::List>();
+    if (lastListItems_ != 0) list.reserve(lastListItems_);
     std::uint32_t items = 0;
     while (current_.kind != TokenKind::RightBracket) {
       ParseValue(list.emplace_back(), {&value.comments, ++items});
@@ -182,6 +178,7 @@ void Parser::ParseCompound(Value& value) {
       Shift();
     }
     if (current_.kind != TokenKind::RightBracket) Unexpected("',' or ']'");
+    lastListItems_ = list.size();
     --depth_;
     break;
   }

@@ -7,10 +7,10 @@
 #include "form/Lexer.h"
 #include "form/Syntax.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kit::form {
 
@@ -35,10 +35,13 @@ private:
 
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   [[noreturn]] void Unexpected(std::string_view expected) const;
-  void Shift();
-  [[gnu::noinline]] void TakeComments();
+  void Shift() { lexer_.Scan(current_); }
+  static void TakeComment(void* parser, const Lexeme& comment);
   Lexeme Expect(TokenKind kind, std::string_view expected);
-  void Enter(SourcePos pos);
+  void Enter(SourcePos pos) {
+    if (++depth_ > kMaxDepth) FailDepth(pos);
+  }
+  [[noreturn, gnu::noinline]] void FailDepth(SourcePos pos) const;
 
   void ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after);
   void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
@@ -48,12 +51,14 @@ private:
   Lexer lexer_;
   Lexeme current_;
   // Per nesting level, how many properties and children the last object read there had: the
-  // next one at that level, likely its sibling and alike, reserves as many.
+  // next one at that level, likely its sibling and alike, reserves as many. A list reserves as
+  // many items as the last list had.
   struct Counts {
     std::size_t properties = 0;
     std::size_t children = 0;
   };
-  std::vector<Counts> lastCounts_;
+  std::array<Counts, kMaxDepth + 1> lastCounts_{};
+  std::size_t lastListItems_ = 0;
   int depth_ = 0;
   Place place_{nullptr, 0};
 };

@@ -65,7 +65,12 @@ struct Value {
   Comments comments;  // inside a list's brackets or a record's braces, placed among its items
 };
 
+// Assignment and ObjectNode declare their default constructors and default them below, out of
+// line: so a vector's emplace_back() builds a node member by member, without zeroing all of it
+// first as value-initialization does when the constructor is left implicit.
 struct Assignment {
+  Assignment() noexcept;
+
   TextView name;
   SourcePos pos;
   Value value;
@@ -73,6 +78,8 @@ struct Assignment {
 };
 
 struct ObjectNode {
+  ObjectNode() noexcept;
+
   TextView name;
   SourcePos pos;  // of the name
   TextView className;
@@ -83,6 +90,9 @@ struct ObjectNode {
   const TClass* cls = nullptr;       // filled in by validation
   std::shared_ptr<TextStore> texts;  // at the root: what the tree's views view
 };
+
+inline Assignment::Assignment() noexcept = default;
+inline ObjectNode::ObjectNode() noexcept = default;
 
 // The name an object takes: the string its `Name` property gives (the component's own name,
 // published by TComponent), or else the name in its header. Validation checks it like a

@@ -188,6 +188,24 @@ TEST(CommentTokens, CarryTheirTextPlaceAndWhetherTheyTrail) {
   EXPECT_EQ(PlaceText(tokens[3].pos), PositionOf(text, "B"));
 }
 
+// The lexer hands a run of comments to the parser one after another, however long the run:
+// each in its place, in order.
+TEST(CommentTokens, ARunOfAnyLengthIsPlacedInOrder) {
+  constexpr int kRun = 200000;
+  std::string text = "A: B {\n";
+  for (int i = 0; i < kRun; ++i) text += "  # " + std::to_string(i) + "\n";
+  text += "  X = 1\n}\n";
+  const Description parsed = Parse(text);
+  ASSERT_EQ(parsed.root.comments.size(), static_cast<std::size_t>(kRun));
+  for (int i = 0; i < kRun; ++i) {
+    const kit::form::Comment& c = parsed.root.comments[static_cast<std::size_t>(i)];
+    ASSERT_EQ(c.text, " " + std::to_string(i));
+    ASSERT_EQ(c.at, 0u);
+    ASSERT_EQ(c.pos.line, static_cast<std::uint32_t>(i) + 2);
+  }
+  ASSERT_EQ(parsed.root.properties.size(), 1u);
+}
+
 std::string ErrorOf(const std::string& text) {
   try {
     (void)Parse(text);
