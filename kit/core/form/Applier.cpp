@@ -89,7 +89,11 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
                    else
                      p.set(target, *p.constants->Find(IdentOf(value)));
                  },
-                 [&](const StringProperty& p) { p.set(target, std::get<Value::String>(value.data).text); },
+                 [&](const StringProperty& p) {
+                   const TextView text = std::get<Value::String>(value.data).text;
+                   text_.assign(text.data(), text.size());
+                   p.set(target, text_);
+                 },
                  [&](const BooleanProperty& p) { p.set(target, IdentOf(value) == "true"); },
                  [&](const EnumProperty& p) { p.set(target, *p.type->Ordinal(IdentOf(value))); },
                  [&](const SetProperty& p) {
@@ -99,10 +103,13 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
                    p.set(target, bits);
                  },
                  [&](const StringsProperty& p) {
-                   std::vector<std::string> lines;
-                   for (const Value& line : std::get<Value::List>(value.data))
-                     lines.push_back(std::get<Value::String>(line.data).text);
-                   p.set(target, lines);
+                   const Value::List& list = std::get<Value::List>(value.data);
+                   lines_.resize(list.size());
+                   for (std::size_t i = 0; i < list.size(); ++i) {
+                     const TextView line = std::get<Value::String>(list[i].data).text;
+                     lines_[i].assign(line.data(), line.size());
+                   }
+                   p.set(target, lines_);
                  },
                  [&](const ReferenceProperty& p) {
                    fixups_.push_back(Fixup{&target, &p, IdentOf(value), value.pos});
