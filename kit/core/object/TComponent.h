@@ -7,6 +7,7 @@
 #include "object/ComponentNames.h"
 #include "object/TObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -70,6 +71,7 @@ private:
 
   TComponent* owner_ = nullptr;
   bool loading_ = false;
+  std::uint32_t nameHash_ = 0;  // of name_, as the owner's names index it
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
   kit::ComponentNames names_;  // the named ones among them
