@@ -40,28 +40,24 @@ std::vector<std::string> Split(const std::string& text) {
 }
 }  // namespace
 
-// The memo's lines: a view of the list the memo keeps, which its widget shows.
-class MemoLines : public TStrings {
-public:
-  explicit MemoLines(TMemo& memo) : memo_(memo) {}
+// The memo's lines: a view of the list the memo keeps, which its widget shows. The memo holds
+// it in place, so a memo costs no allocation of its own for it.
+int MemoLines::Count() const { return static_cast<int>(Lines().size()); }
 
-  [[nodiscard]] int Count() const override { return static_cast<int>(Lines().size()); }
-  [[nodiscard]] std::string Strings(int index) const override {
-    if (index < 0 || index >= Count())
-      throw Exception("line index " + std::to_string(index) + " out of range");
-    return Lines()[static_cast<std::size_t>(index)];
-  }
-  void Add(const std::string& line) override {
-    memo_.text_.Update([&line](std::vector<std::string>& lines) { lines.push_back(line); });
-  }
-  void Clear() override { memo_.text_.Set({}); }
-  void Assign(const std::vector<std::string>& lines) override { memo_.text_.Set(lines); }
+std::string MemoLines::Strings(int index) const {
+  if (index < 0 || index >= Count()) throw Exception("line index " + std::to_string(index) + " out of range");
+  return Lines()[static_cast<std::size_t>(index)];
+}
 
-private:
-  [[nodiscard]] const std::vector<std::string>& Lines() const { return memo_.text_.Get(); }
+void MemoLines::Add(const std::string& line) {
+  memo_.text_.Update([&line](std::vector<std::string>& lines) { lines.push_back(line); });
+}
 
-  TMemo& memo_;
-};
+void MemoLines::Clear() { memo_.text_.Set({}); }
+
+void MemoLines::Assign(const std::vector<std::string>& lines) { memo_.text_.Set(lines); }
+
+const std::vector<std::string>& MemoLines::Lines() const { return memo_.text_.Get(); }
 
 const TClass& TMemo::StaticClass() {
   static const TClass cls =
@@ -81,7 +77,7 @@ const TClass& TMemo::StaticClass() {
   return cls;
 }
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner), lines_(std::make_unique<MemoLines>(*this)) {}
+TMemo::TMemo(TComponent* owner) : TWinControl(owner) {}
 
 TMemo::~TMemo() = default;
 

@@ -4,6 +4,7 @@
 #pragma once
 // TMemo: a multi-line text box; its text is a list of lines.
 
+#include "MemoLines.h"
 #include "TWinControl.h"
 #include "WidgetValue.h"
 
@@ -14,7 +15,6 @@
 class QObject;
 class QPlainTextEdit;
 class QWidget;
-class TStrings;
 
 class TMemo : public TWinControl {
 public:
@@ -26,7 +26,7 @@ public:
 
   // The text, line by line, kept by the memo with or without its widget; what the user types
   // comes back here.
-  [[nodiscard]] TStrings* Lines() const noexcept { return lines_.get(); }
+  [[nodiscard]] TStrings* Lines() const noexcept { return &lines_; }
   [[nodiscard]] bool WordWrap() const noexcept { return wordWrap_.Get(); }
   void SetWordWrap(bool wrap) { wordWrap_.Set(wrap); }
 
@@ -41,7 +41,7 @@ private:
 
   kit::WidgetValue<bool> wordWrap_{true};
   kit::WidgetValue<std::vector<std::string>> text_{std::vector<std::string>()};
-  bool showing_ = false;  // the lines are being put on the widget, not typed
-  std::unique_ptr<TStrings> lines_;
+  bool showing_ = false;              // the lines are being put on the widget, not typed
+  mutable MemoLines lines_{*this};    // Lines() hands out the memo's own lines from a const memo too
   std::unique_ptr<QObject> adapter_;  // receives the widget's signals
 };
