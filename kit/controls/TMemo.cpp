@@ -77,18 +77,36 @@ const TClass& TMemo::StaticClass() {
   return cls;
 }
 
+// The memo's widget tells the memo of what the user types, itself, for as long as the memo
+// lives: ~TMemo lets go of it first, as in a window that is going the widget outlives its
+// control (see TControl). So a memo needs no object of its own beside the widget to receive
+// its signals, neither to make nor to destroy, and a form holds thousands.
+class MemoWidget : public QPlainTextEdit {
+public:
+  explicit MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {}
+
+  TMemo* control = nullptr;  // null once the memo is gone
+
+  // Typing: the widget's textChanged signal -> Dispatch -> the lines kept by the memo.
+  void Typed() {
+    TMemo* memo = control;
+    if (memo != nullptr && !memo->showing_)
+      kit::Dispatch(
+          [memo] { memo->text_.TakeFromWidget(Split(kit::qt::FromQString(memo->View().toPlainText()))); });
+  }
+};
+
 TMemo::TMemo(TComponent* owner) : TWinControl(owner) {}
 
-TMemo::~TMemo() = default;
-
-std::unique_ptr<QWidget> TMemo::CreateWidget(QWidget* parent) {
-  return std::make_unique<QPlainTextEdit>(parent);
+TMemo::~TMemo() {
+  if (HasWidget()) static_cast<MemoWidget&>(View()).control = nullptr;
 }
 
-// Typing: the widget's textChanged signal -> Dispatch -> the lines kept here.
+std::unique_ptr<QWidget> TMemo::CreateWidget(QWidget* parent) { return std::make_unique<MemoWidget>(parent); }
+
 void TMemo::InitWidget() {
   TWinControl::InitWidget();
-  QPlainTextEdit& edit = View();
+  auto& edit = static_cast<MemoWidget&>(View());
   edit.setTabChangesFocus(true);
   edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -98,11 +116,8 @@ void TMemo::InitWidget() {
     View().setPlainText(kit::qt::ToQString(Joined(lines)));
     showing_ = false;
   });
-  adapter_ = std::make_unique<QObject>();
-  QObject::connect(&edit, &QPlainTextEdit::textChanged, adapter_.get(), [this] {
-    if (!showing_)
-      kit::Dispatch([this] { text_.TakeFromWidget(Split(kit::qt::FromQString(View().toPlainText()))); });
-  });
+  edit.control = this;
+  QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] { edit.Typed(); });
 }
 
 QPlainTextEdit& TMemo::View() const { return static_cast<QPlainTextEdit&>(*Widget()); }

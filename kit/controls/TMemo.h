@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class QObject;
 class QPlainTextEdit;
 class QWidget;
 
@@ -35,13 +34,13 @@ protected:
   void InitWidget() override;
 
 private:
-  friend class MemoLines;  // the lines' store
+  friend class MemoLines;   // the lines' store
+  friend class MemoWidget;  // the widget, which tells the memo of typing
 
   QPlainTextEdit& View() const;
 
   kit::WidgetValue<bool> wordWrap_{true};
   kit::WidgetValue<std::vector<std::string>> text_{std::vector<std::string>()};
-  bool showing_ = false;              // the lines are being put on the widget, not typed
-  mutable MemoLines lines_{*this};    // Lines() hands out the memo's own lines from a const memo too
-  std::unique_ptr<QObject> adapter_;  // receives the widget's signals
+  bool showing_ = false;            // the lines are being put on the widget, not typed
+  mutable MemoLines lines_{*this};  // Lines() hands out the memo's own lines from a const memo too
 };
