@@ -16,6 +16,13 @@ namespace kit::form {
 namespace {
 
 TextView IdentOf(const Value& value) { return std::get<Value::Identifier>(value.data).name; }
+
+// The objects below `node`, at every depth.
+std::size_t CountDescendants(const ObjectNode& node) {
+  std::size_t count = node.children.size();
+  for (const ObjectNode& child : node.children) count += CountDescendants(child);
+  return count;
+}
 }  // namespace
 
 Applier::Applier(std::string source, TComponent& root) : source_(std::move(source)), root_(root) {}
@@ -40,6 +47,9 @@ void Applier::Build(const ObjectNode& tree) {
   root_.SetLoading(true);
   root_.SetName(ObjectName(tree));
   Assign(root_, tree.properties);
+  const std::size_t count = CountDescendants(tree);  // all of them the root's
+  root_.ReserveComponents(count);
+  created_.reserve(count);
   CreateChildren(tree, root_);
   for (TComponent* c : created_)  // the generic form publishes none
     if (const MemberInfo* member = root_.ClassType().FindMember(c->Name())) member->set(root_, c);

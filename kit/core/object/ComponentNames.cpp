@@ -61,6 +61,13 @@ void ComponentNames::Remove(const TComponent* component, std::uint32_t hash) noe
   --size_;
 }
 
+void ComponentNames::Reserve(std::size_t count) {
+  if (count == 0) return;
+  std::size_t slots = slots_.empty() ? kFirstSlots : slots_.size();
+  while ((size_ + count) * 2 > slots) slots *= 2;
+  if (slots != slots_.size()) Rehash(slots);
+}
+
 void ComponentNames::Rehash(std::size_t slots) {
   std::vector<Slot> old = std::move(slots_);
   slots_.assign(slots, Slot{});

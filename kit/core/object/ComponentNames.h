@@ -25,6 +25,8 @@ public:
   // Takes `component` out, found under its Name() as it was added; nothing when it is not here.
   void Remove(const TComponent* component, std::uint32_t hash) noexcept;
   [[nodiscard]] std::size_t Size() const noexcept { return size_; }
+  // Room for `count` more names, so that adding them grows the table once.
+  void Reserve(std::size_t count);
 
 private:
   struct Slot {

@@ -84,6 +84,11 @@ TComponent* TComponent::Components(int index) const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const { return names_.Find(name); }
 
+void TComponent::ReserveComponents(std::size_t count) {
+  components_.reserve(components_.size() + count);
+  names_.Reserve(count);
+}
+
 bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(name); }
 
 void TComponent::SetName(std::string name) {

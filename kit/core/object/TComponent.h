@@ -35,6 +35,9 @@ public:
   [[nodiscard]] int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
   [[nodiscard]] TComponent* Components(int index) const;
   [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
+  // Room for `count` more components, named or not, so that a reader about to make many
+  // grows this one's tables once.
+  void ReserveComponents(std::size_t count);
   // Destroys every owned component, newest first.
   void DestroyComponents();
   // Destroys one component this one owns, now. Raises Exception for any other.
