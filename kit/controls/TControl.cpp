@@ -139,10 +139,12 @@ void TControl::SetParent(TWinControl* parent) {
 
 TComponent* TControl::GetParentComponent() const { return parent_; }
 
+// The class table says what the parent is, as it does for every member a form fills: a
+// look-up up its ancestors, where a C++ cast would search the whole type hierarchy.
 void TControl::SetParentComponent(TComponent* parent) {
-  auto* control = dynamic_cast<TWinControl*>(parent);
-  if (control == nullptr) throw Exception("the parent of a control must be a control");
-  SetParent(control);
+  if (parent == nullptr || !parent->InheritsFrom(TWinControl::StaticClass()))
+    throw Exception("the parent of a control must be a control");
+  SetParent(static_cast<TWinControl*>(parent));
 }
 
 void TControl::SetVisible(bool visible) {

@@ -25,29 +25,52 @@ const TClass& TEdit::StaticClass() {
 // each side, top and bottom (a 13-pixel text makes a 21-pixel box).
 constexpr int kBorderHeight = 8;
 
+// The edit's widget tells the edit of its font changes and of what the user types, itself,
+// for as long as the edit lives: ~TEdit lets go of it first, as in a window that is going the
+// widget outlives its control (see TControl). So an edit needs no object of its own beside
+// the widget to receive its signals or to watch its events, neither to make nor to destroy,
+// and a form holds thousands.
+class EditWidget : public QLineEdit {
+public:
+  explicit EditWidget(QWidget* parent) : QLineEdit(parent) {}
+
+  TEdit* control = nullptr;  // null once the edit is gone
+
+  // Typing: the widget's textChanged signal -> Dispatch -> the text kept by the edit.
+  void Typed(const QString& text) {
+    TEdit* edit = control;
+    if (edit != nullptr && !edit->showing_)
+      kit::Dispatch([edit, &text] { edit->text_.TakeFromWidget(kit::qt::FromQString(text)); });
+  }
+
+protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange && control != nullptr) {
+      TEdit* edit = control;
+      kit::Dispatch([edit] { edit->AdjustHeight(); });
+    }
+    QLineEdit::changeEvent(event);
+  }
+};
+
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {}
 
-TEdit::~TEdit() = default;
+TEdit::~TEdit() {
+  if (HasWidget()) static_cast<EditWidget&>(View()).control = nullptr;
+}
 
-std::unique_ptr<QWidget> TEdit::CreateWidget(QWidget* parent) { return std::make_unique<QLineEdit>(parent); }
+std::unique_ptr<QWidget> TEdit::CreateWidget(QWidget* parent) { return std::make_unique<EditWidget>(parent); }
 
-// Typing: the widget's textChanged signal -> Dispatch -> the text kept here.
 void TEdit::InitWidget() {
   TWinControl::InitWidget();
-  QLineEdit& edit = View();
+  auto& edit = static_cast<EditWidget&>(View());
   text_.ShowWith([this](const std::string& text) {
     showing_ = true;
     View().setText(kit::qt::ToQString(text));
     showing_ = false;
   });
-  widgetHook_ = std::make_unique<kit::qt::EventHook>(QEvent::FontChange, [this](QEvent&) {
-    AdjustHeight();
-    return false;
-  });
-  Widget()->installEventFilter(widgetHook_.get());
-  QObject::connect(&edit, &QLineEdit::textChanged, widgetHook_.get(), [this](const QString& text) {
-    if (!showing_) kit::Dispatch([this, &text] { text_.TakeFromWidget(kit::qt::FromQString(text)); });
-  });
+  edit.control = this;
+  QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit](const QString& text) { edit.Typed(text); });
   AdjustHeight();
 }
 

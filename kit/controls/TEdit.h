@@ -10,12 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace kit::qt {
-class EventHook;
-}  // namespace kit::qt
-
 class QLineEdit;
-class QObject;
 class QWidget;
 
 class TEdit : public TWinControl {
@@ -44,9 +39,9 @@ private:
   QLineEdit& View() const;
   void AdjustHeight();
 
+  friend class EditWidget;  // the widget, which tells the edit of its font changes and typing
+
   kit::WidgetValue<std::string> text_{std::string()};
   bool autoSize_ = true;
   bool showing_ = false;  // the text is being put on the widget, not typed
-  // Sees the widget's font changes, and receives its signals: one object for both.
-  std::unique_ptr<kit::qt::EventHook> widgetHook_;
 };

@@ -40,28 +40,24 @@ std::vector<std::string> Split(const std::string& text) {
 }
 }  // namespace
 
-// The memo's lines: a view of the list the memo keeps, which its widget shows.
-class MemoLines : public TStrings {
-public:
-  explicit MemoLines(TMemo& memo) : memo_(memo) {}
+// The memo's lines: a view of the list the memo keeps, which its widget shows. The memo holds
+// it in place, so a memo costs no allocation of its own for it.
+int MemoLines::Count() const { return static_cast<int>(Lines().size()); }
 
-  [[nodiscard]] int Count() const override { return static_cast<int>(Lines().size()); }
-  [[nodiscard]] std::string Strings(int index) const override {
-    if (index < 0 || index >= Count())
-      throw Exception("line index " + std::to_string(index) + " out of range");
-    return Lines()[static_cast<std::size_t>(index)];
-  }
-  void Add(const std::string& line) override {
-    memo_.text_.Update([&line](std::vector<std::string>& lines) { lines.push_back(line); });
-  }
-  void Clear() override { memo_.text_.Set({}); }
-  void Assign(const std::vector<std::string>& lines) override { memo_.text_.Set(lines); }
+std::string MemoLines::Strings(int index) const {
+  if (index < 0 || index >= Count()) throw Exception("line index " + std::to_string(index) + " out of range");
+  return Lines()[static_cast<std::size_t>(index)];
+}
 
-private:
-  [[nodiscard]] const std::vector<std::string>& Lines() const { return memo_.text_.Get(); }
+void MemoLines::Add(const std::string& line) {
+  memo_.text_.Update([&line](std::vector<std::string>& lines) { lines.push_back(line); });
+}
 
-  TMemo& memo_;
-};
+void MemoLines::Clear() { memo_.text_.Set({}); }
+
+void MemoLines::Assign(const std::vector<std::string>& lines) { memo_.text_.Set(lines); }
+
+const std::vector<std::string>& MemoLines::Lines() const { return memo_.text_.Get(); }
 
 const TClass& TMemo::StaticClass() {
   static const TClass cls =
@@ -81,18 +77,36 @@ const TClass& TMemo::StaticClass() {
   return cls;
 }
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner), lines_(std::make_unique<MemoLines>(*this)) {}
+// The memo's widget tells the memo of what the user types, itself, for as long as the memo
+// lives: ~TMemo lets go of it first, as in a window that is going the widget outlives its
+// control (see TControl). So a memo needs no object of its own beside the widget to receive
+// its signals, neither to make nor to destroy, and a form holds thousands.
+class MemoWidget : public QPlainTextEdit {
+public:
+  explicit MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {}
 
-TMemo::~TMemo() = default;
+  TMemo* control = nullptr;  // null once the memo is gone
 
-std::unique_ptr<QWidget> TMemo::CreateWidget(QWidget* parent) {
-  return std::make_unique<QPlainTextEdit>(parent);
+  // Typing: the widget's textChanged signal -> Dispatch -> the lines kept by the memo.
+  void Typed() {
+    TMemo* memo = control;
+    if (memo != nullptr && !memo->showing_)
+      kit::Dispatch(
+          [memo] { memo->text_.TakeFromWidget(Split(kit::qt::FromQString(memo->View().toPlainText()))); });
+  }
+};
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner) {}
+
+TMemo::~TMemo() {
+  if (HasWidget()) static_cast<MemoWidget&>(View()).control = nullptr;
 }
 
-// Typing: the widget's textChanged signal -> Dispatch -> the lines kept here.
+std::unique_ptr<QWidget> TMemo::CreateWidget(QWidget* parent) { return std::make_unique<MemoWidget>(parent); }
+
 void TMemo::InitWidget() {
   TWinControl::InitWidget();
-  QPlainTextEdit& edit = View();
+  auto& edit = static_cast<MemoWidget&>(View());
   edit.setTabChangesFocus(true);
   edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,11 +116,8 @@ void TMemo::InitWidget() {
     View().setPlainText(kit::qt::ToQString(Joined(lines)));
     showing_ = false;
   });
-  adapter_ = std::make_unique<QObject>();
-  QObject::connect(&edit, &QPlainTextEdit::textChanged, adapter_.get(), [this] {
-    if (!showing_)
-      kit::Dispatch([this] { text_.TakeFromWidget(Split(kit::qt::FromQString(View().toPlainText()))); });
-  });
+  edit.control = this;
+  QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] { edit.Typed(); });
 }
 
 QPlainTextEdit& TMemo::View() const { return static_cast<QPlainTextEdit&>(*Widget()); }

@@ -4,6 +4,7 @@
 #pragma once
 // TMemo: a multi-line text box; its text is a list of lines.
 
+#include "MemoLines.h"
 #include "TWinControl.h"
 #include "WidgetValue.h"
 
@@ -11,10 +12,8 @@
 #include <string>
 #include <vector>
 
-class QObject;
 class QPlainTextEdit;
 class QWidget;
-class TStrings;
 
 class TMemo : public TWinControl {
 public:
@@ -26,7 +25,7 @@ public:
 
   // The text, line by line, kept by the memo with or without its widget; what the user types
   // comes back here.
-  [[nodiscard]] TStrings* Lines() const noexcept { return lines_.get(); }
+  [[nodiscard]] TStrings* Lines() const noexcept { return &lines_; }
   [[nodiscard]] bool WordWrap() const noexcept { return wordWrap_.Get(); }
   void SetWordWrap(bool wrap) { wordWrap_.Set(wrap); }
 
@@ -35,13 +34,13 @@ protected:
   void InitWidget() override;
 
 private:
-  friend class MemoLines;  // the lines' store
+  friend class MemoLines;   // the lines' store
+  friend class MemoWidget;  // the widget, which tells the memo of typing
 
   QPlainTextEdit& View() const;
 
   kit::WidgetValue<bool> wordWrap_{true};
   kit::WidgetValue<std::vector<std::string>> text_{std::vector<std::string>()};
-  bool showing_ = false;  // the lines are being put on the widget, not typed
-  std::unique_ptr<TStrings> lines_;
-  std::unique_ptr<QObject> adapter_;  // receives the widget's signals
+  bool showing_ = false;            // the lines are being put on the widget, not typed
+  mutable MemoLines lines_{*this};  // Lines() hands out the memo's own lines from a const memo too
 };

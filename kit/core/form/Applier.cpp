@@ -16,6 +16,13 @@ namespace kit::form {
 namespace {
 
 TextView IdentOf(const Value& value) { return std::get<Value::Identifier>(value.data).name; }
+
+// The objects below `node`, at every depth.
+std::size_t CountDescendants(const ObjectNode& node) {
+  std::size_t count = node.children.size();
+  for (const ObjectNode& child : node.children) count += CountDescendants(child);
+  return count;
+}
 }  // namespace
 
 Applier::Applier(std::string source, TComponent& root) : source_(std::move(source)), root_(root) {}
@@ -40,6 +47,9 @@ void Applier::Build(const ObjectNode& tree) {
   root_.SetLoading(true);
   root_.SetName(ObjectName(tree));
   Assign(root_, tree.properties);
+  const std::size_t count = CountDescendants(tree);  // all of them the root's
+  root_.ReserveComponents(count);
+  created_.reserve(count);
   CreateChildren(tree, root_);
   for (TComponent* c : created_)  // the generic form publishes none
     if (const MemberInfo* member = root_.ClassType().FindMember(c->Name())) member->set(root_, c);
@@ -89,7 +99,11 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
                    else
                      p.set(target, *p.constants->Find(IdentOf(value)));
                  },
-                 [&](const StringProperty& p) { p.set(target, std::get<Value::String>(value.data).text); },
+                 [&](const StringProperty& p) {
+                   const TextView text = std::get<Value::String>(value.data).text;
+                   text_.assign(text.data(), text.size());
+                   p.set(target, text_);
+                 },
                  [&](const BooleanProperty& p) { p.set(target, IdentOf(value) == "true"); },
                  [&](const EnumProperty& p) { p.set(target, *p.type->Ordinal(IdentOf(value))); },
                  [&](const SetProperty& p) {
@@ -99,10 +113,13 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
                    p.set(target, bits);
                  },
                  [&](const StringsProperty& p) {
-                   std::vector<std::string> lines;
-                   for (const Value& line : std::get<Value::List>(value.data))
-                     lines.push_back(std::get<Value::String>(line.data).text);
-                   p.set(target, lines);
+                   const Value::List& list = std::get<Value::List>(value.data);
+                   lines_.resize(list.size());
+                   for (std::size_t i = 0; i < list.size(); ++i) {
+                     const TextView line = std::get<Value::String>(list[i].data).text;
+                     lines_[i].assign(line.data(), line.size());
+                   }
+                   p.set(target, lines_);
                  },
                  [&](const ReferenceProperty& p) {
                    fixups_.push_back(Fixup{&target, &p, IdentOf(value), value.pos});

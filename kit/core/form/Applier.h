@@ -55,6 +55,10 @@ class Applier {
   TComponent& root_;
   std::vector<TComponent*> created_;  // in order of creation
   std::vector<Fixup> fixups_;
+  // What a string or a list of lines is handed to its setter in, kept from one value to the
+  // next so that their buffers are reused (a setter copies what it keeps).
+  std::string text_;
+  std::vector<std::string> lines_;
 };
 
 }  // namespace kit::form

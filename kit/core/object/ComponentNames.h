@@ -15,13 +15,18 @@ namespace kit {
 
 class ComponentNames {
 public:
+  // The hash a name is indexed by (NameIndex::Hash); each call below takes the name's.
+  [[nodiscard]] static std::uint32_t Hash(std::string_view name) noexcept;
   // The component named `name`, or null.
-  [[nodiscard]] TComponent* Find(std::string_view name) const noexcept;
+  [[nodiscard]] TComponent* Find(std::string_view name) const noexcept { return Find(name, Hash(name)); }
+  [[nodiscard]] TComponent* Find(std::string_view name, std::uint32_t hash) const noexcept;
   // Indexes `component` under its Name(), which is not empty and names no other component here.
-  void Add(TComponent* component);
+  void Add(TComponent* component, std::uint32_t hash);
   // Takes `component` out, found under its Name() as it was added; nothing when it is not here.
-  void Remove(const TComponent* component) noexcept;
+  void Remove(const TComponent* component, std::uint32_t hash) noexcept;
   [[nodiscard]] std::size_t Size() const noexcept { return size_; }
+  // Room for `count` more names, so that adding them grows the table once.
+  void Reserve(std::size_t count);
 
 private:
   struct Slot {

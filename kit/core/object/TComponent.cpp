@@ -59,7 +59,7 @@ std::unique_ptr<TComponent> TComponent::Unlink(TComponent* component) noexcept {
   ComponentRemoved(component);
   std::unique_ptr<TComponent> unlinked = std::move(*it);
   components_.erase(std::next(it).base());
-  if (!component->name_.empty()) names_.Remove(component);
+  if (!component->name_.empty()) names_.Remove(component, component->nameHash_);
   component->owner_ = nullptr;
   return unlinked;
 }
@@ -84,18 +84,25 @@ TComponent* TComponent::Components(int index) const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const { return names_.Find(name); }
 
+void TComponent::ReserveComponents(std::size_t count) {
+  components_.reserve(components_.size() + count);
+  names_.Reserve(count);
+}
+
 bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(name); }
 
 void TComponent::SetName(std::string name) {
   if (name == name_) return;
   if (!name.empty() && !IsValidName(name)) throw Exception("'" + name + "' is not a valid component name");
+  const std::uint32_t hash = name.empty() ? 0 : kit::ComponentNames::Hash(name);
   if (owner_ != nullptr) {
-    if (!name.empty() && owner_->names_.Find(name) != nullptr)
+    if (!name.empty() && owner_->names_.Find(name, hash) != nullptr)
       throw Exception("a component named '" + name + "' already exists");
-    if (!name_.empty()) owner_->names_.Remove(this);
+    if (!name_.empty()) owner_->names_.Remove(this, nameHash_);
   }
   name_ = std::move(name);
-  if (owner_ != nullptr && !name_.empty()) owner_->names_.Add(this);
+  nameHash_ = hash;
+  if (owner_ != nullptr && !name_.empty()) owner_->names_.Add(this, hash);
 }
 
 void TComponent::SetParentComponent(TComponent* /*parent*/) {}

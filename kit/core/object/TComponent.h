@@ -7,6 +7,7 @@
 #include "object/ComponentNames.h"
 #include "object/TObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -34,6 +35,9 @@ public:
   [[nodiscard]] int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
   [[nodiscard]] TComponent* Components(int index) const;
   [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
+  // Room for `count` more components, named or not, so that a reader about to make many
+  // grows this one's tables once.
+  void ReserveComponents(std::size_t count);
   // Destroys every owned component, newest first.
   void DestroyComponents();
   // Destroys one component this one owns, now. Raises Exception for any other.
@@ -70,6 +74,7 @@ private:
 
   TComponent* owner_ = nullptr;
   bool loading_ = false;
+  std::uint32_t nameHash_ = 0;  // of name_, as the owner's names index it
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
   kit::ComponentNames names_;  // the named ones among them

@@ -125,6 +125,34 @@ TEST_F(OwnershipTest, FindsEveryComponentByItsNameThroughRenamesAndDepartures) {
   EXPECT_EQ(root.FindComponent("Edit1"), nullptr);
 }
 
+// Room reserved for more components, while some are there already, keeps each of them
+// found by its name, and those added after it, and lists them all in order of creation.
+TEST_F(OwnershipTest, ReservingRoomKeepsEveryComponentFoundByItsName) {
+  TComponent root(nullptr);
+  std::vector<TComponent*> made;
+  const auto make = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      made.push_back(new TComponent(&root));
+      made.back()->SetName("Edit" + std::to_string(made.size()));
+    }
+  };
+  root.ReserveComponents(0);
+  make(20);
+  root.ReserveComponents(3000);
+  make(3000);
+  root.ReserveComponents(1);
+  make(5);
+  ASSERT_EQ(root.ComponentCount(), static_cast<int>(made.size()));
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(root.Components(static_cast<int>(i)), made[i]);
+    EXPECT_EQ(root.FindComponent("Edit" + std::to_string(i + 1)), made[i]);
+  }
+  EXPECT_EQ(root.FindComponent("Edit0"), nullptr);
+  root.DestroyComponent(made[7]);
+  EXPECT_EQ(root.FindComponent("Edit8"), nullptr);
+  EXPECT_EQ(root.FindComponent("Edit9"), made[8]);
+}
+
 // An owner that notes every component it is told is leaving it, and how that component was
 // then: still whole (a Tracked, not a half-destroyed TComponent) and still listed.
 class Watcher : public TComponent {
