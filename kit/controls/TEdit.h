@@ -32,7 +32,8 @@ public:
   void ScaleBy(int multiplier, int divisor) override;
 
 protected:
-  std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
+  // Final: the edit's widget is its own kind of Qt widget, which the rest of the edit relies on.
+  std::unique_ptr<QWidget> CreateWidget(QWidget* parent) final;
   void InitWidget() override;
 
 private:

@@ -30,7 +30,8 @@ public:
   void SetWordWrap(bool wrap) { wordWrap_.Set(wrap); }
 
 protected:
-  std::unique_ptr<QWidget> CreateWidget(QWidget* parent) override;
+  // Final: the memo's widget is its own kind of Qt widget, which the rest of the memo relies on.
+  std::unique_ptr<QWidget> CreateWidget(QWidget* parent) final;
   void InitWidget() override;
 
 private:
