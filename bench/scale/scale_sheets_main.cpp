@@ -35,9 +35,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <cstddef>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,12 +91,16 @@ std::unique_ptr<TClass> BuildScaleClass(const ScaleForms& size) {
   return std::make_unique<TClass>(builder.Build());
 }
 
+// Read in one go into a string of the file's size, as the peers read theirs: a stream copy
+// through a string stream would add a few instructions per byte to the program's figure that
+// are not the library's (4.1 M at (100,100)).
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw Exception("cannot read " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) throw Exception("cannot read " + path);
+  return text;
 }
 }  // namespace
 
