@@ -33,9 +33,9 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -99,7 +99,8 @@ std::string ReadFile(const std::string& path) {
   if (!in) throw Exception("cannot read " + path);
   std::string text(static_cast<std::size_t>(in.tellg()), '\0');
   in.seekg(0);
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) throw Exception("cannot read " + path);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+    throw Exception("cannot read " + path);
   return text;
 }
 }  // namespace
