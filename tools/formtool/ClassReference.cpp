@@ -56,7 +56,7 @@ kit::form::ObjectNode NewValues(const TClass& cls, const kit::CollectionProperty
 }
 
 // The value named `name` among `values`, or null.
-const kit::form::Value* Find(const std::vector<kit::form::Assignment>& values, const std::string& name) {
+const kit::form::Value* Find(const kit::form::Assignments& values, const std::string& name) {
   const auto found = std::ranges::find(values, name, &kit::form::Assignment::name);
   return found != values.end() ? &found->value : nullptr;
 }
@@ -66,8 +66,8 @@ using Enumerations = std::map<std::string, const kit::TEnumType*>;
 
 // A class's section: `intro`, its properties with the defaults `values` holds, its events;
 // the types of its enumeration and set properties go to `enums`.
-std::string Section(const TClass& cls, const std::string& intro,
-                    const std::vector<kit::form::Assignment>& values, Enumerations& enums) {
+std::string Section(const TClass& cls, const std::string& intro, const kit::form::Assignments& values,
+                    Enumerations& enums) {
   std::ostringstream properties;
   std::ostringstream events;
   for (const kit::PropertyInfo* p : cls.Properties()) {
@@ -93,14 +93,14 @@ std::string Section(const TClass& cls, const std::string& intro,
 struct Part {
   const TClass* cls;
   std::string intro;
-  std::vector<kit::form::Assignment> values;
+  kit::form::Assignments values;
   std::shared_ptr<kit::form::TextStore> texts;  // what `values` view
 };
 
 // The component's section; the classes of its sub-objects and items go to `parts`.
 std::string ComponentSection(const TClass& cls, std::map<std::string, Part>& parts, Enumerations& enums) {
   const kit::form::ObjectNode node = NewValues(cls);
-  const std::vector<kit::form::Assignment>& values = node.properties;
+  const kit::form::Assignments& values = node.properties;
   for (const kit::PropertyInfo* p : cls.Properties()) {
     if (const auto* object = std::get_if<kit::ObjectProperty>(&p->type)) {
       const kit::form::Value* value = Find(values, p->name);

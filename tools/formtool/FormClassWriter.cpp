@@ -63,8 +63,7 @@ void FormClassWriter::Collect(const kit::form::ObjectNode& node, bool isRoot) {
   for (const kit::form::ObjectNode& child : node.children) Collect(child, false);
 }
 
-void FormClassWriter::CollectEvents(const std::vector<kit::form::Assignment>& assignments,
-                                    const std::string& className) {
+void FormClassWriter::CollectEvents(const kit::form::Assignments& assignments, const std::string& className) {
   const TClass* cls = kit::FindClass(className);
   if (cls == nullptr) return;
   for (const kit::form::Assignment& a : assignments) {

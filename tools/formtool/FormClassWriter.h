@@ -33,7 +33,7 @@ private:
   };
 
   void Collect(const kit::form::ObjectNode& node, bool isRoot);
-  void CollectEvents(const std::vector<kit::form::Assignment>& assignments, const std::string& className);
+  void CollectEvents(const kit::form::Assignments& assignments, const std::string& className);
   [[nodiscard]] std::string Parameters(const Handler& handler, bool named) const;
 
   std::string unit_;

@@ -78,7 +78,7 @@ void Applier::CreateChildren(const ObjectNode& node, TComponent& parent) {
   }
 }
 
-void Applier::Assign(TObject& target, const std::vector<Assignment>& assignments) {
+void Applier::Assign(TObject& target, const Assignments& assignments) {
   for (const Assignment& a : assignments) {
     try {
       AssignOne(target, a);

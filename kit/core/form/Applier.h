@@ -46,7 +46,7 @@ class Applier {
 
   void Build(const ObjectNode& tree);
   void CreateChildren(const ObjectNode& node, TComponent& parent);
-  void Assign(TObject& target, const std::vector<Assignment>& assignments);
+  void Assign(TObject& target, const Assignments& assignments);
   void AssignOne(TObject& target, const Assignment& assignment);
   void ResolveFixups();
   void Rollback() noexcept;

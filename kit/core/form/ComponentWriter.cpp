@@ -118,8 +118,8 @@ private:
   }
 
   // The stored properties of `o`, an object at `where` ("Thing1", "Thing1.Items[0]").
-  std::vector<Assignment> Assignments(TObject& o, TObject* fresh, const std::string& where) {
-    std::vector<Assignment> assignments;
+  Value::Record Assignments(TObject& o, TObject* fresh, const std::string& where) {
+    Value::Record assignments;
     for (const PropertyInfo* p : o.ClassType().Properties()) {
       if (!p->stored) continue;
       // The new instance counts only where it has this very property.

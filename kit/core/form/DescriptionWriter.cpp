@@ -188,7 +188,7 @@ private:
     for (const ObjectNode& child : node.children) Object(child, depth + 1);
   }
 
-  void Properties(const std::vector<Assignment>& properties, int depth) {
+  void Properties(const Assignments& properties, int depth) {
     for (const Assignment& a : properties) Property(a, depth);
   }
 

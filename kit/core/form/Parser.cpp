@@ -6,6 +6,7 @@
 #include "form/EReadError.h"
 #include "form/Quote.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kit::form {
@@ -48,9 +49,11 @@ namespace {
 }
 }  // namespace
 
-Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
+Parser::Parser(std::string source, std::string_view text)
+    : lexer_(std::move(source), text), memory_(lexer_.Store()->Memory()) {}
 
-Parser::Parser(std::string source, std::string&& text) : lexer_(std::move(source), std::move(text)) {}
+Parser::Parser(std::string source, std::string&& text)
+    : lexer_(std::move(source), std::move(text)), memory_(lexer_.Store()->Memory()) {}
 
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
@@ -80,7 +83,7 @@ void Parser::FailDepth(SourcePos pos) const {
 }
 
 Description Parser::ParseDescription() {
-  Description description;
+  Description description{ObjectNode(memory_), {}};
   description.root.texts = lexer_.Store();
   lexer_.SetCommentSink(&Parser::TakeComment, this);
   place_ = {&description.comments, 0};
@@ -129,13 +132,13 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
     const TextView itemText = current_.text;
     const SourcePos itemPos = current_.pos;
     if (lexer_.SkipIf(':')) {
-      ParseObject(node.children.emplace_back(), itemText, itemPos, next);
+      ParseObject(node.children.emplace_back(memory_), itemText, itemPos, next);
       continue;
     }
     if (!lexer_.SkipIf('=')) {
       Shift();
       if (current_.kind == TokenKind::Colon) {
-        ParseObject(node.children.emplace_back(), itemText, itemPos, next);
+        ParseObject(node.children.emplace_back(memory_), itemText, itemPos, next);
         continue;
       }
       if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(itemText));
@@ -149,7 +152,8 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
     ParseValue(assignment.value, next);
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
-  last = {node.properties.size(), node.children.size()};
+  last = {std::max(node.properties.size(), last.lastProperties), node.children.size(),
+          node.properties.size()};
   place_ = after;
   Shift();
   --depth_;
@@ -169,7 +173,7 @@ void Parser::ParseCompound(Value& value) {
     Enter(value.pos);
     place_ = {&value.comments, 0};
     Shift();
-    Value::List& list = value.data.emplace<Value::List>();
+    Value::List& list = value.data.emplace<Value::List>(memory_);
     if (lastListItems_ != 0) list.reserve(lastListItems_);
     std::uint32_t items = 0;
     while (current_.kind != TokenKind::RightBracket) {
@@ -186,7 +190,8 @@ void Parser::ParseCompound(Value& value) {
     Enter(value.pos);
     place_ = {&value.comments, 0};
     Shift();
-    Value::Record& record = value.data.emplace<Value::Record>();
+    Value::Record& record = value.data.emplace<Value::Record>(memory_);
+    if (lastRecordFields_ != 0) record.reserve(lastRecordFields_);
     std::uint32_t fields = 0;
     while (current_.kind == TokenKind::Identifier) {
       const Lexeme name = Expect(TokenKind::Identifier, "a name");
@@ -195,6 +200,7 @@ void Parser::ParseCompound(Value& value) {
       if (current_.kind == TokenKind::Comma) Shift();
     }
     if (current_.kind != TokenKind::RightBrace) Unexpected("a property or '}'");
+    lastRecordFields_ = record.size();
     --depth_;
     break;
   }

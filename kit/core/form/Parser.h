@@ -8,7 +8,9 @@
 #include "form/Syntax.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -49,16 +51,21 @@ private:
   void ParseCompound(Value& value);  // a list or a record, its closing token not consumed
 
   Lexer lexer_;
+  std::pmr::memory_resource* memory_;  // the store's, for the tree's vectors
   Lexeme current_;
-  // Per nesting level, how many properties and children the last object read there had: the
-  // next one at that level, likely its sibling and alike, reserves as many. A list reserves as
-  // many items as the last list had.
+  // Per nesting level, how many properties the last two objects read there had at most and
+  // how many children the last one had: the next one at that level, likely their sibling and
+  // alike, reserves as many (siblings of two kinds, one property apart, alternate often). A
+  // list reserves as many items as the last list had, a record as many fields as the last one.
+  // The tree's vectors take the store's memory, which a vector outgrown does not give back.
   struct Counts {
     std::size_t properties = 0;
     std::size_t children = 0;
+    std::size_t lastProperties = 0;  // of the last object alone
   };
   std::array<Counts, kMaxDepth + 1> lastCounts_{};
   std::size_t lastListItems_ = 0;
+  std::size_t lastRecordFields_ = 0;
   int depth_ = 0;
   Place place_{nullptr, 0};
 };

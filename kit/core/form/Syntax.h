@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,7 +29,15 @@ namespace kit::form {
 // it, or the Description holding it) lives, wherever it is moved; a node taken out of its
 // tree keeps its texts only while its root lives. A tree built by hand puts its strings into
 // a store with TextStore::Keep and hands that store to its root's `texts`.
+//
+// The tree's lists of properties, children, list items and record fields are vectors with a
+// polymorphic allocator: a parsed tree's vectors take their memory from its store too (see
+// TextStore::Memory), so that reading a description makes no allocation per object and its
+// tree is let go at once; a vector made otherwise (a tree built by hand, a copy, a value's
+// comments, rare, and the Description's) uses the default resource. Like the texts, a node's
+// vectors live only as long as its root's store.
 struct Assignment;
+using Assignments = std::pmr::vector<Assignment>;  // an object's properties, a record's fields
 
 // Comments are nodes of the tree, kept in the body they were written in, beside the members
 // rather than among them: a body's properties, children, list items or record fields stay
@@ -47,7 +57,7 @@ struct Comment {
   std::uint32_t at = 0;
   bool trailing = false;
 };
-using Comments = std::vector<Comment>;
+using Comments = std::pmr::vector<Comment>;
 
 struct Value {
   struct Identifier {
@@ -56,8 +66,8 @@ struct Value {
   struct String {
     TextView text;
   };
-  using List = std::vector<Value>;
-  using Record = std::vector<Assignment>;  // `{ Name = value ... }`
+  using List = std::pmr::vector<Value>;
+  using Record = Assignments;  // `{ Name = value ... }`
 
   SourcePos pos;
   std::variant<std::int32_t, String, Identifier, List, Record> data;
@@ -79,16 +89,35 @@ struct Assignment {
 
 struct ObjectNode {
   ObjectNode() noexcept;
+  // A node whose properties, children and comments take their memory from `memory`.
+  explicit ObjectNode(std::pmr::memory_resource* memory) noexcept
+      : properties(memory), children(memory), comments(memory) {}
+  ObjectNode(const ObjectNode&) = default;  // the copy's vectors take the default memory
+  ObjectNode(ObjectNode&&) noexcept = default;
+  // The node taken over as a whole, vectors with their memory: the vectors replaced go before
+  // the store their memory may be in (a member-by-member assignment would let the store go
+  // first, and keep the old memory for what is moved in).
+  // `other` may be this node's own descendant: it is taken out first.
+  ObjectNode& operator=(ObjectNode&& other) noexcept {
+    ObjectNode taken(std::move(other));
+    std::destroy_at(this);
+    std::construct_at(this, std::move(taken));
+    return *this;
+  }
+  ObjectNode& operator=(const ObjectNode& other) { return *this = ObjectNode(other); }
+  ~ObjectNode() = default;
 
+  // At the root: what the tree's views view and its vectors' memory. First, so that it goes
+  // last, after the vectors.
+  std::shared_ptr<TextStore> texts;
   TextView name;
   SourcePos pos;  // of the name
   TextView className;
   SourcePos classPos;
-  std::vector<Assignment> properties;
-  std::vector<ObjectNode> children;
-  Comments comments;                 // in the braces, placed among the properties, then the children
-  const TClass* cls = nullptr;       // filled in by validation
-  std::shared_ptr<TextStore> texts;  // at the root: what the tree's views view
+  Assignments properties;
+  std::pmr::vector<ObjectNode> children;
+  Comments comments;            // in the braces, placed among the properties, then the children
+  const TClass* cls = nullptr;  // filled in by validation
 };
 
 inline Assignment::Assignment() noexcept = default;

@@ -86,7 +86,7 @@ bool FitsAtOnce(const PropertyType& type, const Value& value) {
 }
 
 // The generic form binds no event: its checked events are taken out.
-void EraseEvents(std::vector<Assignment>& assignments) {
+void EraseEvents(Assignments& assignments) {
   std::erase_if(assignments, [](const Assignment& a) {
     return a.property != nullptr && std::holds_alternative<EventProperty>(a.property->type);
   });
@@ -324,7 +324,7 @@ const PropertyInfo* Validator::FindProperty(std::size_t recent, std::size_t plac
 // another one, can assign none of those twice: while its names are those of the first
 // distinct places and its values fit at once, nothing is looked up or searched. From the
 // first assignment that is not so, the body is checked in full, with those before it seen.
-void Validator::CheckAssignments(std::vector<Assignment>& assignments, std::size_t recent) {
+void Validator::CheckAssignments(Assignments& assignments, std::size_t recent) {
   const std::size_t count = std::min(assignments.size(), recent_[recent].distinct);
   const std::vector<const PropertyInfo*>& known = recent_[recent].properties;
   std::size_t place = 0;
@@ -346,8 +346,7 @@ void Validator::CheckAssignments(std::vector<Assignment>& assignments, std::size
     EraseEvents(assignments);
 }
 
-void Validator::CheckAssignmentsFrom(std::vector<Assignment>& assignments, std::size_t recent,
-                                     std::size_t place) {
+void Validator::CheckAssignmentsFrom(Assignments& assignments, std::size_t recent, std::size_t place) {
   const TClass& cls = *recent_[recent].cls;
   struct Frame {  // this body's share of assigned_, given back on every way out
     std::vector<Assigned>& assigned;

@@ -59,9 +59,9 @@ private:
   [[nodiscard]] KnownClass* UsableClass(ObjectNode& node);
   void CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const;
   void CheckMember(const ObjectNode& node, TextView name, std::size_t place, KnownClass& known);
-  void CheckAssignments(std::vector<Assignment>& assignments, std::size_t recent);
+  void CheckAssignments(Assignments& assignments, std::size_t recent);
   // The rest of a body in full, from `place` on, those before it found fit.
-  [[gnu::noinline]] void CheckAssignmentsFrom(std::vector<Assignment>& assignments, std::size_t recent,
+  [[gnu::noinline]] void CheckAssignmentsFrom(Assignments& assignments, std::size_t recent,
                                               std::size_t place);
   void CheckValue(const Assignment& assignment, Value& value);
   // The property `name` of the class of recent_[recent], assigned at `place` in its body.

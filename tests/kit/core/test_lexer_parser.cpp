@@ -221,6 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
                   whole = kit::form::Parser("T", std::string("Other: TOther {}")).ParseDescription();
                   return copy;
                 }},
+        Keeping{"tree moved over another tree, whose store goes with it",
+                [](const std::string& text) {
+                  kit::form::Description tree =
+                      kit::form::Parser(
+                          "T", std::string("Old: TOld { A = [1, 2] B = { C = 3 } Child: TChild { D = 4 } }"))
+                          .ParseDescription();
+                  tree = kit::form::Parser("T", text).ParseDescription();
+                  return tree;
+                }},
         Keeping{"parser gone before the tree moves",
                 [](const std::string& text) {
                   auto parser = std::make_unique<kit::form::Parser>("T", std::string_view(text));
