@@ -50,8 +50,10 @@ void Applier::Build(const ObjectNode& tree) {
   root_.ReserveComponents(count);
   created_.reserve(count);
   CreateChildren(tree, root_);
-  for (TComponent* c : created_)  // the generic form publishes none
-    if (const MemberInfo* member = root_.ClassType().FindMember(c->Name())) member->set(root_, c);
+  const TClass& formClass = root_.ClassType();
+  if (formClass.MemberCount() != 0)  // the generic form publishes none
+    for (TComponent* c : created_)
+      if (const MemberInfo* member = formClass.FindMember(c->Name())) member->set(root_, c);
   ResolveFixups();
   for (TComponent* c : created_) c->SetLoading(false);
   root_.SetLoading(false);
