@@ -62,6 +62,7 @@ void Applier::Build(const ObjectNode& tree) {
 }
 
 void Applier::CreateChildren(const ObjectNode& node, TComponent& parent) {
+  if (!node.children.empty()) parent.ReserveChildren(node.children.size());
   for (const ObjectNode& child : node.children) {
     TComponent* component = child.cls->Create(&root_);
     created_.push_back(component);
