@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class MemoText;
 class TMemo;
 
 class MemoLines : public TStrings {
@@ -22,7 +23,7 @@ public:
   void Assign(const std::vector<std::string>& lines) override;
 
 private:
-  [[nodiscard]] const std::vector<std::string>& Lines() const;
+  [[nodiscard]] const MemoText& Lines() const;
 
   TMemo& memo_;
 };

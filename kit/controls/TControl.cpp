@@ -142,7 +142,8 @@ TComponent* TControl::GetParentComponent() const { return parent_; }
 // The class table says what the parent is, as it does for every member a form fills: a
 // look-up up its ancestors, where a C++ cast would search the whole type hierarchy.
 void TControl::SetParentComponent(TComponent* parent) {
-  if (parent == nullptr || !parent->InheritsFrom(TWinControl::StaticClass()))
+  static const TClass& winControl = TWinControl::StaticClass();  // looked up once, not per control
+  if (parent == nullptr || !parent->InheritsFrom(winControl))
     throw Exception("the parent of a control must be a control");
   SetParent(static_cast<TWinControl*>(parent));
 }

@@ -17,47 +17,51 @@ QPlainTextEdit::LineWrapMode WrapMode(bool wrap) {
   return wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string Joined(const MemoText& lines) {
   std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines.Size(); ++i) {
     if (i > 0) text += '\n';
-    text += lines[i];
+    text += lines.At(i);
   }
   return text;
 }
 
 // A box's text as lines; an empty box has none.
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> lines;
+MemoText Split(const std::string& text) {
+  MemoText lines;
   if (text.empty()) return lines;
   std::size_t begin = 0;
   for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', begin)) {
-    lines.push_back(text.substr(begin, end - begin));
+    lines.Add(text.substr(begin, end - begin));
     begin = end + 1;
   }
-  lines.push_back(text.substr(begin));
+  lines.Add(text.substr(begin));
   return lines;
 }
 }  // namespace
 
 // The memo's lines: a view of the list the memo keeps, which its widget shows. The memo holds
 // it in place, so a memo costs no allocation of its own for it.
-int MemoLines::Count() const { return static_cast<int>(Lines().size()); }
+int MemoLines::Count() const { return static_cast<int>(Lines().Size()); }
 
 std::string MemoLines::Strings(int index) const {
   if (index < 0 || index >= Count()) throw Exception("line index " + std::to_string(index) + " out of range");
-  return Lines()[static_cast<std::size_t>(index)];
+  return Lines().At(static_cast<std::size_t>(index));
 }
 
 void MemoLines::Add(const std::string& line) {
-  memo_.text_.Update([&line](std::vector<std::string>& lines) { lines.push_back(line); });
+  memo_.text_.Update([&line](MemoText& lines) { lines.Add(line); });
 }
 
-void MemoLines::Clear() { memo_.text_.Set({}); }
+void MemoLines::Clear() {
+  memo_.text_.Update([](MemoText& lines) { lines.Clear(); });
+}
 
-void MemoLines::Assign(const std::vector<std::string>& lines) { memo_.text_.Set(lines); }
+void MemoLines::Assign(const std::vector<std::string>& lines) {
+  memo_.text_.Update([&lines](MemoText& text) { text.Assign(lines); });
+}
 
-const std::vector<std::string>& MemoLines::Lines() const { return memo_.text_.Get(); }
+const MemoText& MemoLines::Lines() const { return memo_.text_.Get(); }
 
 const TClass& TMemo::StaticClass() {
   static const TClass cls =
@@ -111,7 +115,7 @@ void TMemo::InitWidget() {
   edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   wordWrap_.ShowWith([this](bool wrap) { View().setLineWrapMode(WrapMode(wrap)); });
-  text_.ShowWith([this](const std::vector<std::string>& lines) {
+  text_.ShowWith([this](const MemoText& lines) {
     showing_ = true;
     View().setPlainText(kit::qt::ToQString(Joined(lines)));
     showing_ = false;

@@ -5,6 +5,7 @@
 // TMemo: a multi-line text box; its text is a list of lines.
 
 #include "MemoLines.h"
+#include "MemoText.h"
 #include "TWinControl.h"
 #include "WidgetValue.h"
 
@@ -41,7 +42,7 @@ private:
   QPlainTextEdit& View() const;
 
   kit::WidgetValue<bool> wordWrap_{true};
-  kit::WidgetValue<std::vector<std::string>> text_{std::vector<std::string>()};
+  kit::WidgetValue<MemoText> text_{MemoText()};
   bool showing_ = false;            // the lines are being put on the widget, not typed
   mutable MemoLines lines_{*this};  // Lines() hands out the memo's own lines from a const memo too
 };

@@ -24,6 +24,7 @@ public:
 
   [[nodiscard]] int ControlCount() const noexcept { return static_cast<int>(controls_.size()); }
   [[nodiscard]] TControl* Controls(int index) const;
+  void ReserveChildren(std::size_t count) override { controls_.reserve(controls_.size() + count); }
 
   // Position in the parent's keyboard order; lower comes first.
   [[nodiscard]] int TabOrder() const noexcept { return tabOrder_; }

@@ -21,7 +21,12 @@ public:
   explicit WidgetValue(T initial) : value_(std::move(initial)) {}
 
   [[nodiscard]] const T& Get() const noexcept { return value_; }
-  void Set(T value) {
+  // A copy goes straight into the value, which keeps its room where it has enough.
+  void Set(const T& value) {
+    value_ = value;
+    Show();
+  }
+  void Set(T&& value) {
     value_ = std::move(value);
     Show();
   }

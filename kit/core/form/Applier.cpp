@@ -5,7 +5,6 @@
 
 #include "form/EReadError.h"
 #include "object/Exception.h"
-#include "object/Overloaded.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -51,8 +50,10 @@ void Applier::Build(const ObjectNode& tree) {
   root_.ReserveComponents(count);
   created_.reserve(count);
   CreateChildren(tree, root_);
-  for (TComponent* c : created_)  // the generic form publishes none
-    if (const MemberInfo* member = root_.ClassType().FindMember(c->Name())) member->set(root_, c);
+  const TClass& formClass = root_.ClassType();
+  if (formClass.MemberCount() != 0)  // the generic form publishes none
+    for (TComponent* c : created_)
+      if (const MemberInfo* member = formClass.FindMember(c->Name())) member->set(root_, c);
   ResolveFixups();
   for (TComponent* c : created_) c->SetLoading(false);
   root_.SetLoading(false);
@@ -61,6 +62,7 @@ void Applier::Build(const ObjectNode& tree) {
 }
 
 void Applier::CreateChildren(const ObjectNode& node, TComponent& parent) {
+  if (!node.children.empty()) parent.ReserveChildren(node.children.size());
   for (const ObjectNode& child : node.children) {
     TComponent* component = child.cls->Create(&root_);
     created_.push_back(component);
@@ -90,50 +92,58 @@ void Applier::Assign(TObject& target, const Assignments& assignments) {
   }
 }
 
+// One visitor holding the three things every kind of property needs, where an overload set of
+// lambdas would store each lambda's own captures again for every assignment.
 void Applier::AssignOne(TObject& target, const Assignment& a) {
-  const Value& value = a.value;
-  std::visit(Overloaded{
-                 [&](const IntegerProperty& p) {
-                   if (const auto* n = std::get_if<std::int32_t>(&value.data))
-                     p.set(target, *n);
-                   else
-                     p.set(target, *p.constants->Find(IdentOf(value)));
-                 },
-                 [&](const StringProperty& p) {
-                   const TextView text = std::get<Value::String>(value.data).text;
-                   text_.assign(text.data(), text.size());
-                   p.set(target, text_);
-                 },
-                 [&](const BooleanProperty& p) { p.set(target, IdentOf(value) == "true"); },
-                 [&](const EnumProperty& p) { p.set(target, *p.type->Ordinal(IdentOf(value))); },
-                 [&](const SetProperty& p) {
-                   std::uint32_t bits = 0;
-                   for (const Value& e : std::get<Value::List>(value.data))
-                     bits |= 1u << static_cast<unsigned>(*p.elementType->Ordinal(IdentOf(e)));
-                   p.set(target, bits);
-                 },
-                 [&](const StringsProperty& p) {
-                   const Value::List& list = std::get<Value::List>(value.data);
-                   lines_.resize(list.size());
-                   for (std::size_t i = 0; i < list.size(); ++i) {
-                     const TextView line = std::get<Value::String>(list[i].data).text;
-                     lines_[i].assign(line.data(), line.size());
-                   }
-                   p.set(target, lines_);
-                 },
-                 [&](const ReferenceProperty& p) {
-                   fixups_.push_back(Fixup{&target, &p, IdentOf(value), value.pos});
-                 },
-                 [&](const ObjectProperty& p) { Assign(p.get(target), std::get<Value::Record>(value.data)); },
-                 [&](const CollectionProperty& p) {
-                   for (const Value& item : std::get<Value::List>(value.data))
-                     Assign(p.add(target), std::get<Value::Record>(item.data));
-                 },
-                 [&](const EventProperty& p) {
-                   p.set(target, root_.ClassType().FindHandler(IdentOf(value))->bind(root_));
-                 },
-             },
-             a.property->type);
+  struct Setter {
+    Applier& self;
+    TObject& target;
+    const Value& value;
+
+    void operator()(const IntegerProperty& p) const {
+      if (const auto* n = std::get_if<std::int32_t>(&value.data))
+        p.set(target, *n);
+      else
+        p.set(target, *p.constants->Find(IdentOf(value)));
+    }
+    void operator()(const StringProperty& p) const {
+      const TextView text = std::get<Value::String>(value.data).text;
+      self.text_.assign(text.data(), text.size());
+      p.set(target, self.text_);
+    }
+    void operator()(const BooleanProperty& p) const { p.set(target, IdentOf(value) == "true"); }
+    void operator()(const EnumProperty& p) const { p.set(target, *p.type->Ordinal(IdentOf(value))); }
+    void operator()(const SetProperty& p) const {
+      std::uint32_t bits = 0;
+      for (const Value& e : std::get<Value::List>(value.data))
+        bits |= 1u << static_cast<unsigned>(*p.elementType->Ordinal(IdentOf(e)));
+      p.set(target, bits);
+    }
+    void operator()(const StringsProperty& p) const {
+      const Value::List& list = std::get<Value::List>(value.data);
+      std::vector<std::string>& lines = self.lines_;
+      lines.resize(list.size());
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        const TextView line = std::get<Value::String>(list[i].data).text;
+        lines[i].assign(line.data(), line.size());
+      }
+      p.set(target, lines);
+    }
+    void operator()(const ReferenceProperty& p) const {
+      self.fixups_.push_back(Fixup{&target, &p, IdentOf(value), value.pos});
+    }
+    void operator()(const ObjectProperty& p) const {
+      self.Assign(p.get(target), std::get<Value::Record>(value.data));
+    }
+    void operator()(const CollectionProperty& p) const {
+      for (const Value& item : std::get<Value::List>(value.data))
+        self.Assign(p.add(target), std::get<Value::Record>(item.data));
+    }
+    void operator()(const EventProperty& p) const {
+      p.set(target, self.root_.ClassType().FindHandler(IdentOf(value))->bind(self.root_));
+    }
+  };
+  std::visit(Setter{*this, target, a.value}, a.property->type);
 }
 
 // References are resolved once every object exists, so a description may name an object

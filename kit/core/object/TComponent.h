@@ -60,6 +60,9 @@ public:
 
   // Called by the form reader.
   virtual void SetParentComponent(TComponent* parent);
+  // Room for `count` more components to be given this one as their parent (a control's list
+  // of controls), so that reading them in grows it once; nothing by default.
+  virtual void ReserveChildren(std::size_t /*count*/) {}
   // What SetParentComponent made this component's parent (null when none), for the dump and
   // the writer, which nest a description's objects the way the reader read them.
   [[nodiscard]] virtual TComponent* GetParentComponent() const { return nullptr; }

@@ -112,7 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   l.Add("a");
                                   l.Assign({"b", "c"});
                                 },
-                                {"b", "c"}}),
+                                {"b", "c"}},
+                      LinesCase{"one line assigned over three",
+                                [](TStrings& l) {
+                                  l.Assign({"a", "b", "c"});
+                                  l.Assign({"x"});
+                                },
+                                {"x"}},
+                      LinesCase{"nothing assigned over lines",
+                                [](TStrings& l) {
+                                  l.Assign({"a", "b"});
+                                  l.Assign({});
+                                },
+                                {}}),
     CaseName());
 
 struct BoundsCase {
