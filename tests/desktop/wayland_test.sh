@@ -62,12 +62,12 @@ ENTRY2="56 49"
 CLOSE_BUTTON="342 -15"
 
 # Under LeakSanitizer: Qt's Wayland plugin leaves a few objects of libwayland-client
-# (720 bytes) to the end of the process; the project's suppressions (tests/lsan.supp, which
-# the asan preset gives) hold that entry. Given here when the caller gave none, as when a
-# sanitized build's tests run without the preset; a build without LeakSanitizer ignores it.
-if [[ ${LSAN_OPTIONS:-} != *suppressions=* ]]; then
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$HERE/../lsan.supp:print_suppressions=0"
-fi
+# (720 bytes) to the end of the process, which the project's suppressions (tests/lsan.supp)
+# hold, and Mesa's EGL driver a one-time set-up's 128 bytes, which this test's own hold
+# (wayland_lsan.supp says why it needs the slow unwinder). A build without the sanitizers
+# ignores both settings.
+lsan_suppressions "$HERE/wayland_lsan.supp"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 # boxes <png>: the white boxes of a screenshot, one "x y w h" a line.
 boxes() {
