@@ -14,19 +14,33 @@
 
 namespace kit {
 
-namespace {
-constexpr std::size_t kFirstSlots = 16;
-}  // namespace
+std::size_t NameIndex::SlotsFor(std::size_t names, std::size_t current) noexcept {
+  std::size_t slots = current == 0 ? kFirstSlots : current;
+  while (names * 2 > slots) slots *= 2;
+  return slots;
+}
+
+void NameIndex::Rehash(std::vector<Slot>& table, std::size_t size) {
+  std::vector<Slot> old = std::move(table);
+  table.assign(size, Slot{});
+  const std::size_t mask = size - 1;
+  for (const Slot& slot : old) {
+    if (slot.position == 0) continue;
+    std::size_t i = slot.hash & mask;
+    while (table[i].position != 0) i = (i + 1) & mask;
+    table[i] = slot;
+  }
+}
 
 void NameIndex::Reserve(std::size_t names) {
   starts_.reserve(names);
-  std::size_t slots = slots_.empty() ? kFirstSlots : slots_.size();
-  while (names * 2 > slots) slots *= 2;
-  if (slots > slots_.size()) Rehash(slots);
+  const std::size_t slots = SlotsFor(names, slots_.size());
+  if (slots > slots_.size()) Rehash(slots_, slots);
 }
 
 std::size_t NameIndex::Add(std::string_view name, std::uint32_t hash) {
-  if ((starts_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+  if ((starts_.size() + 1) * 2 > slots_.size())
+    Rehash(slots_, slots_.empty() ? kFirstSlots : slots_.size() * 2);
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
   for (; slots_[i].position != 0; i = (i + 1) & mask)  // as Find, ending on the slot for a new name
@@ -36,18 +50,6 @@ std::size_t NameIndex::Add(std::string_view name, std::uint32_t hash) {
   chars_.append(name);
   slots_[i] = Slot{hash, static_cast<std::uint32_t>(position + 1)};
   return position;
-}
-
-void NameIndex::Rehash(std::size_t slots) {
-  std::vector<Slot> old = std::move(slots_);
-  slots_.assign(slots, Slot{});
-  const std::size_t mask = slots_.size() - 1;
-  for (const Slot& slot : old) {
-    if (slot.position == 0) continue;
-    std::size_t i = slot.hash & mask;
-    while (slots_[i].position != 0) i = (i + 1) & mask;
-    slots_[i] = slot;
-  }
 }
 
 }  // namespace kit

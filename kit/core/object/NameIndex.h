@@ -17,6 +17,18 @@ class NameIndex {
 public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+  // A slot of the open table this index and NameSlots keep: a name's hash and position.
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t position = 0;  // 0: empty, else the name's position + 1
+  };
+  static constexpr std::size_t kFirstSlots = 16;
+  // How many slots hold `names` names at most half full, starting from `current` slots.
+  [[nodiscard]] static std::size_t SlotsFor(std::size_t names, std::size_t current) noexcept;
+  // Puts every slot of `table` into a new table of `size` slots, a power of two larger than
+  // twice the slots in use.
+  static void Rehash(std::vector<Slot>& table, std::size_t size);
+
   // The hash a look-up starts from; a caller looking one name up in several indexes (a class
   // and its ancestors) computes it once.
   [[nodiscard]] static std::uint32_t Hash(std::string_view name) noexcept {
@@ -77,17 +89,11 @@ private:
     std::memcpy(&word, p, size);
     return word;
   }
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t position = 0;  // 0: empty, else the name's position + 1
-  };
   [[nodiscard]] std::string_view NameAt(std::size_t position) const noexcept {
     const std::size_t start = starts_[position];
     const std::size_t end = position + 1 < starts_.size() ? starts_[position + 1] : chars_.size();
     return {chars_.data() + start, end - start};
   }
-  void Rehash(std::size_t slots);  // a power of two, more than twice Size()
-
   std::string chars_;                  // every name, one after the other
   std::vector<std::uint32_t> starts_;  // where each name starts in chars_
   std::vector<Slot> slots_;            // open addressing, a power of two, at most half full

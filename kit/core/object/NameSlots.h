@@ -25,7 +25,8 @@ public:
   // about positions added before.
   template <class NameAt>
   std::size_t Add(std::string_view name, std::uint32_t hash, const NameAt& nameAt) {
-    if ((size_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+    if ((size_ + 1) * 2 > slots_.size())
+      NameIndex::Rehash(slots_, slots_.empty() ? NameIndex::kFirstSlots : slots_.size() * 2);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     for (; slots_[i].position != 0; i = (i + 1) & mask)
@@ -50,12 +51,7 @@ public:
   [[nodiscard]] bool Empty() const noexcept { return size_ == 0; }
 
 private:
-  static constexpr std::size_t kFirstSlots = 16;
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t position = 0;  // 0: empty, else the name's position + 1
-  };
-  void Rehash(std::size_t slots);  // a power of two, more than twice Size()
+  using Slot = NameIndex::Slot;
 
   std::vector<Slot> slots_;  // open addressing, a power of two, at most half full
   std::size_t size_ = 0;
