@@ -91,9 +91,10 @@ std::unique_ptr<TClass> BuildScaleClass(const ScaleForms& size) {
   return std::make_unique<TClass>(builder.Build());
 }
 
-// Read in one go into a string of the file's size, as the peers read theirs: a stream copy
-// through a string stream would add a few instructions per byte to the program's figure that
-// are not the library's (4.1 M at (100,100)).
+// Read in one go into a string of the file's size, as the peers read theirs, and given to the
+// reader, which keeps it: a stream copy through a string stream would add a few instructions
+// per byte to the program's figure that are not the library's (4.1 M at (100,100)), and a
+// copy into the reader 1.7 M.
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw Exception("cannot read " + path);

@@ -27,6 +27,8 @@ namespace kit::form {
 class Applier {
   friend void ReadComponent(TComponent& root, std::string_view text, const std::string& source,
                             std::vector<EReadError>* notes);
+  friend void ReadOwnedComponent(TComponent& root, std::string text, const std::string& source,
+                                 std::vector<EReadError>* notes);
   friend void ReadComponentResource(TComponent& root);
 
   Applier(std::string source, TComponent& root);

@@ -34,6 +34,13 @@ void ReadComponent(TComponent& root, std::string_view text, const std::string& s
   Applier(source, root).Apply(ParseAndValidate(text, source, root.ClassType(), notes));
 }
 
+void ReadOwnedComponent(TComponent& root, std::string text, const std::string& source,
+                        std::vector<EReadError>* notes) {
+  Applier(source, root)
+      .Apply(Validator(source, root.ClassType(), nullptr, notes)
+                 .Check(Parser(source, std::move(text)).ParseDescription().root));
+}
+
 namespace {
 // An embedded description never changes, and classes are only ever added to the registry, so
 // a description that checked out once for a class checks out again: its tree is kept, and the

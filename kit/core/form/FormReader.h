@@ -8,8 +8,10 @@
 #include "form/Syntax.h"
 #include "form/ValidatedTree.h"
 
+#include <concepts>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class EReadError;
@@ -30,6 +32,16 @@ void ReadComponentResource(TComponent& root);
 // read as the generic form (see FormRoot): nothing bound, what would be bound noted there.
 void ReadComponent(TComponent& root, std::string_view text, const std::string& source,
                    std::vector<EReadError>* notes = nullptr);
+// The same with a string given up (a description just read from a file): the tree keeps that
+// string rather than a copy of it.
+void ReadOwnedComponent(TComponent& root, std::string text, const std::string& source,
+                        std::vector<EReadError>* notes = nullptr);
+template <class Text>
+  requires std::same_as<Text, std::string>  // a std::string rvalue; literals take the view
+void ReadComponent(TComponent& root, Text&& text, const std::string& source,
+                   std::vector<EReadError>* notes = nullptr) {
+  ReadOwnedComponent(root, std::forward<Text>(text), source, notes);
+}
 
 // The first three stages alone: a checked syntax tree for `formClass`, which ReadComponent
 // builds (with `notes`: read as its generic form).
