@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "object/MemberTable.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 
@@ -10,14 +11,17 @@ TForm1* Form1 = nullptr;
 
 // The published section: what the form description may name.
 const TClass& TForm1::StaticClass() {
+  static constexpr kit::MemberTable kMembers({
+      kit::Published<&TForm1::PageControl1>("PageControl1"),
+      kit::Published<&TForm1::TabSheet1>("TabSheet1"),
+      kit::Published<&TForm1::TabSheet2>("TabSheet2"),
+      kit::Published<&TForm1::Edit1>("Edit1"),
+      kit::Published<&TForm1::Memo1>("Memo1"),
+      kit::Published<&TForm1::TreeView1>("TreeView1"),
+  });
   static const TClass cls = TClassBuilder<TForm1>("TForm1", &TForm::StaticClass())
                                 .Creatable()
-                                .Member("PageControl1", &TForm1::PageControl1)
-                                .Member("TabSheet1", &TForm1::TabSheet1)
-                                .Member("TabSheet2", &TForm1::TabSheet2)
-                                .Member("Edit1", &TForm1::Edit1)
-                                .Member("Memo1", &TForm1::Memo1)
-                                .Member("TreeView1", &TForm1::TreeView1)
+                                .Members(kMembers)
                                 .Handler("TreeView1Change", &TForm1::TreeView1Change)
                                 .Build();
   return cls;

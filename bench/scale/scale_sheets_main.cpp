@@ -29,16 +29,20 @@
 #include "Unit1.h"
 #include "form/FormReader.h"
 #include "object/TClass.h"
+#include "object/MemberTable.h"
 #include "object/TClassBuilder.h"
+#include "object/TypeInfo.h"
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,10 +77,76 @@ public:
   }
 };
 
-std::unique_ptr<TClass> BuildScaleClass(const ScaleForms& size) {
-  TClassBuilder<TScaleForm> builder("TForm1", &TForm::StaticClass());
+// The class's members, in description order (ScaleForms::Components), as a compiled class of
+// such a form lists them: a constant table the compiler makes, for each size the benchmark
+// measures. Its names are numbered as ScaleForms numbers them.
+template <int Pages, int Controls>
+struct CompiledMembers {
+  static constexpr std::size_t kCount = static_cast<std::size_t>(Pages) * (Controls + 1) + 2;
+
+  // Calls `name(prefix, number, kind)` for each member in order.
+  template <class F>
+  static constexpr void ForEach(F name) {
+    using Kind = ScaleForms::Component::Kind;
+    name("PageControl", 1, Kind::PageControl);
+    for (int p = 0; p < Pages; ++p) {
+      name("TabSheet", p + 1, Kind::Page);
+      for (int k = 0; k < Controls; ++k) {
+        const int index = p * Controls + k;
+        if (index % 2 == 0)
+          name("Memo", index / 2 + 1, Kind::Memo);
+        else
+          name("Edit", index / 2 + 1, Kind::Edit);
+      }
+    }
+    name("TreeView", 1, Kind::Tree);
+  }
+  static constexpr std::size_t Digits(int number) {
+    std::size_t digits = 1;
+    for (; number >= 10; number /= 10) ++digits;
+    return digits;
+  }
+  static constexpr std::size_t CharCount() {
+    std::size_t count = 0;
+    ForEach([&](std::string_view prefix, int number, auto) { count += prefix.size() + Digits(number); });
+    return count;
+  }
+  // Every name's characters, one after the other.
+  static constexpr std::array<char, CharCount()> kChars = [] {
+    std::array<char, CharCount()> chars{};
+    std::size_t at = 0;
+    ForEach([&](std::string_view prefix, int number, auto) {
+      for (const char c : prefix) chars[at++] = c;
+      const std::size_t digits = Digits(number);
+      for (std::size_t d = digits; d > 0; --d, number /= 10) chars[at + d - 1] = static_cast<char>('0' + number % 10);
+      at += digits;
+    });
+    return chars;
+  }();
+  static constexpr kit::MemberTable<kCount> kTable{[] {
+    using Kind = ScaleForms::Component::Kind;
+    std::array<kit::MemberInfo, kCount> members{};
+    std::size_t at = 0;
+    std::size_t place = 0;
+    ForEach([&](std::string_view prefix, int number, Kind kind) {
+      const std::string_view name(kChars.data() + at, prefix.size() + Digits(number));
+      at += name.size();
+      switch (kind) {
+      case Kind::PageControl: members[place++] = kit::Published<&TScaleForm::PageControl1>(name); break;
+      case Kind::Page: members[place++] = kit::Published<&TScaleForm::page>(name); break;
+      case Kind::Memo: members[place++] = kit::Published<&TScaleForm::memo>(name); break;
+      case Kind::Edit: members[place++] = kit::Published<&TScaleForm::edit>(name); break;
+      case Kind::Tree: members[place++] = kit::Published<&TScaleForm::TreeView1>(name); break;
+      }
+    });
+    return members;
+  }()};
+};
+
+// The members of a size no table is compiled for, added one by one at run time.
+void AddMembers(TClassBuilder<TScaleForm>& builder, const ScaleForms& size) {
   std::vector<ScaleForms::Component> components = size.Components();
-  builder.Creatable().ReserveMembers(components.size());
+  builder.ReserveMembers(components.size());
   using Kind = ScaleForms::Component::Kind;
   for (ScaleForms::Component& c : components) {
     switch (c.kind) {
@@ -87,6 +157,26 @@ std::unique_ptr<TClass> BuildScaleClass(const ScaleForms& size) {
     case Kind::Tree: builder.Member(std::move(c.name), &TScaleForm::TreeView1); break;
     }
   }
+}
+
+template <int Pages, int Controls>
+bool Is(const ScaleForms& size) {
+  return size.pages == Pages && size.controls == Controls;
+}
+
+std::unique_ptr<TClass> BuildScaleClass(const ScaleForms& size) {
+  TClassBuilder<TScaleForm> builder("TForm1", &TForm::StaticClass());
+  builder.Creatable();
+  if (Is<10, 10>(size))
+    builder.Members(CompiledMembers<10, 10>::kTable);
+  else if (Is<100, 10>(size))
+    builder.Members(CompiledMembers<100, 10>::kTable);
+  else if (Is<2, 100>(size))
+    builder.Members(CompiledMembers<2, 100>::kTable);
+  else if (Is<100, 100>(size))
+    builder.Members(CompiledMembers<100, 100>::kTable);
+  else
+    AddMembers(builder, size);
   builder.Handler("TreeView1Change", &TScaleForm::TreeView1Change);
   return std::make_unique<TClass>(builder.Build());
 }

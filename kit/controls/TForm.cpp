@@ -133,7 +133,7 @@ void TForm::ComponentRemoved(TComponent* component) {
   TWinControl::ComponentRemoved(component);
   if (closing_ || component->Name().empty()) return;  // a form being destroyed has no members left
   const kit::MemberInfo* member = ClassType().FindMember(component->Name());
-  if (member != nullptr && component->InheritsFrom(member->type())) member->set(*this, nullptr);
+  if (member != nullptr && component->InheritsFrom(member->type())) member->Set(*this, nullptr);
 }
 
 void TForm::SetColor(TColor color) {

@@ -101,7 +101,7 @@ bool ReadAndCheck(std::string_view data) {
 void AddNamesOf(const TClass& cls, std::set<std::string>& words, std::set<const TClass*>& seen) {
   if (!seen.insert(&cls).second) return;
   words.insert(cls.Name());
-  for (const kit::MemberInfo* member : cls.Members()) words.insert(member->name);
+  for (const kit::MemberInfo* member : cls.Members()) words.emplace(member->name);
   for (const std::string& handler : cls.HandlerNames()) words.insert(handler);
   for (const kit::PropertyInfo* property : cls.Properties()) {
     words.insert(property->name);

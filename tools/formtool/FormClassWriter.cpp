@@ -127,16 +127,23 @@ std::string FormClassWriter::Source() const {
       "#include \"" +
       unit_ +
       ".h\"\n\n"
+      "#include \"object/MemberTable.h\"\n"
       "#include \"object/TClass.h\"\n"
       "#include \"object/TClassBuilder.h\"\n\n" +
       className_ + "* " + variable_ +
       " = nullptr;\n\n"
       "// The published section: what the form description may name.\n"
       "const TClass& " +
-      className_ + "::StaticClass() {\n" + lead + "TClassBuilder<" + className_ + ">(\"" + className_ +
-      "\", &" + formBase_ + "::StaticClass())\n" + indent + ".Creatable()\n";
-  for (const Member& m : members_)
-    out += indent + ".Member(\"" + m.name + "\", &" + className_ + "::" + m.name + ")\n";
+      className_ + "::StaticClass() {\n";
+  if (!members_.empty()) {
+    out += "  static constexpr kit::MemberTable kMembers({\n";
+    for (const Member& m : members_)
+      out += "      kit::Published<&" + className_ + "::" + m.name + ">(\"" + m.name + "\"),\n";
+    out += "  });\n";
+  }
+  out += lead + "TClassBuilder<" + className_ + ">(\"" + className_ + "\", &" + formBase_ +
+         "::StaticClass())\n" + indent + ".Creatable()\n";
+  if (!members_.empty()) out += indent + ".Members(kMembers)\n";
   for (const Handler& h : handlers_)
     out += indent + ".Handler(\"" + h.name + "\", &" + className_ + "::" + h.name + ")\n";
   out += indent +

@@ -53,7 +53,7 @@ void Applier::Build(const ObjectNode& tree) {
   const TClass& formClass = root_.ClassType();
   if (formClass.MemberCount() != 0)  // the generic form publishes none
     for (TComponent* c : created_)
-      if (const MemberInfo* member = formClass.FindMember(c->Name())) member->set(root_, c);
+      if (const MemberInfo* member = formClass.FindMember(c->Name())) member->Set(root_, c);
   ResolveFixups();
   for (TComponent* c : created_) c->SetLoading(false);
   root_.SetLoading(false);
@@ -160,7 +160,7 @@ void Applier::ResolveFixups() {
 }
 
 void Applier::Rollback() noexcept {
-  for (const MemberInfo* member : root_.ClassType().Members()) member->set(root_, nullptr);
+  for (const MemberInfo* member : root_.ClassType().Members()) member->Set(root_, nullptr);
   while (!created_.empty()) {
     root_.DestroyComponent(created_.back());  // all of them are the root's
     created_.pop_back();

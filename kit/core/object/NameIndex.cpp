@@ -14,12 +14,6 @@
 
 namespace kit {
 
-std::size_t NameIndex::SlotsFor(std::size_t names, std::size_t current) noexcept {
-  std::size_t slots = current == 0 ? kFirstSlots : current;
-  while (names * 2 > slots) slots *= 2;
-  return slots;
-}
-
 void NameIndex::Rehash(std::vector<Slot>& table, std::size_t size) {
   std::vector<Slot> old = std::move(table);
   table.assign(size, Slot{});

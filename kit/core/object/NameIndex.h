@@ -4,11 +4,13 @@
 #pragma once
 // NameIndex: finds the position of a name in a list of names, by hash, without walking the list.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace kit {
@@ -24,14 +26,18 @@ public:
   };
   static constexpr std::size_t kFirstSlots = 16;
   // How many slots hold `names` names at most half full, starting from `current` slots.
-  [[nodiscard]] static std::size_t SlotsFor(std::size_t names, std::size_t current) noexcept;
+  [[nodiscard]] static constexpr std::size_t SlotsFor(std::size_t names, std::size_t current) noexcept {
+    std::size_t count = current == 0 ? kFirstSlots : current;
+    while (names * 2 > count) count *= 2;
+    return count;
+  }
   // Puts every slot of `table` into a new table of `size` slots, a power of two larger than
   // twice the slots in use.
   static void Rehash(std::vector<Slot>& table, std::size_t size);
 
   // The hash a look-up starts from; a caller looking one name up in several indexes (a class
-  // and its ancestors) computes it once.
-  [[nodiscard]] static std::uint32_t Hash(std::string_view name) noexcept {
+  // and its ancestors) computes it once. The same at compile time (a compiled class's table).
+  [[nodiscard]] static constexpr std::uint32_t Hash(std::string_view name) noexcept {
     const char* p = name.data();
     std::size_t n = name.size();
     std::uint64_t hash = Mix(0, n);
@@ -62,7 +68,7 @@ public:
   }
   // Whether two names are the same, compared a word at a time (names are short: a call to
   // compare them would cost more than comparing).
-  [[nodiscard, gnu::always_inline]] static bool Same(std::string_view a, std::string_view b) noexcept {
+  [[nodiscard, gnu::always_inline]] static constexpr bool Same(std::string_view a, std::string_view b) noexcept {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     if (n > 16) return a == b;
@@ -79,14 +85,19 @@ public:
 
 private:
   static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;  // odd: multiplying by it loses no bit
-  static std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) noexcept {
+  static constexpr std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) noexcept {
     hash = (hash ^ word) * kMix;
     return hash ^ (hash >> 32);
   }
-  // `size` (at most 8) characters from `p` as one number.
-  static std::uint64_t Load(const char* p, std::size_t size) noexcept {
+  // `size` (at most 8) characters from `p` as one number, the first in the low bits.
+  static constexpr std::uint64_t Load(const char* p, std::size_t size) noexcept {
     std::uint64_t word = 0;
-    std::memcpy(&word, p, size);
+    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+      for (std::size_t i = 0; i < size; ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    } else {
+      std::memcpy(&word, p, size);
+    }
     return word;
   }
   [[nodiscard]] std::string_view NameAt(std::size_t position) const noexcept {

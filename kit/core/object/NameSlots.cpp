@@ -11,8 +11,13 @@
 namespace kit {
 
 void NameSlots::Reserve(std::size_t names) {
-  const std::size_t slots = NameIndex::SlotsFor(names, slots_.size());
-  if (slots > slots_.size()) NameIndex::Rehash(slots_, slots);
+  const std::size_t count = NameIndex::SlotsFor(names, slots_.size());
+  if (count > slots_.size()) Grow(count);
+}
+
+void NameSlots::Grow(std::size_t count) {
+  NameIndex::Rehash(slots_, count);
+  table_ = slots_;
 }
 
 }  // namespace kit

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,17 @@ namespace kit {
 class NameSlots {
 public:
   static constexpr std::size_t npos = NameIndex::npos;
+  using Slot = NameIndex::Slot;
+
+  NameSlots() = default;
+  // The slots of `names` names made elsewhere, which outlive this index: a compiled class's
+  // constant table (MemberTable). Nothing can be added to it.
+  constexpr NameSlots(std::span<const Slot> table, std::size_t names) noexcept : table_(table), size_(names) {}
+  NameSlots(const NameSlots&) = delete;
+  NameSlots& operator=(const NameSlots&) = delete;
+  NameSlots(NameSlots&&) noexcept = default;  // a vector moved keeps its slots where they are
+  NameSlots& operator=(NameSlots&&) noexcept = default;
+  ~NameSlots() = default;
 
   // Gives `name` the next position and returns it, or, when the name is there already, returns
   // its position and adds nothing. `hash` is NameIndex::Hash(name); `nameAt` is asked only
@@ -26,7 +38,7 @@ public:
   template <class NameAt>
   std::size_t Add(std::string_view name, std::uint32_t hash, const NameAt& nameAt) {
     if ((size_ + 1) * 2 > slots_.size())
-      NameIndex::Rehash(slots_, slots_.empty() ? NameIndex::kFirstSlots : slots_.size() * 2);
+      Grow(slots_.empty() ? NameIndex::kFirstSlots : slots_.size() * 2);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     for (; slots_[i].position != 0; i = (i + 1) & mask)
@@ -37,10 +49,10 @@ public:
   }
   template <class NameAt>
   [[nodiscard]] std::size_t Find(std::string_view name, std::uint32_t hash, const NameAt& nameAt) const {
-    if (slots_.empty()) return npos;
-    const std::size_t mask = slots_.size() - 1;
+    if (table_.empty()) return npos;
+    const std::size_t mask = table_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-      const Slot& slot = slots_[i];
+      const Slot& slot = table_[i];
       if (slot.position == 0) return npos;
       if (slot.hash == hash && NameIndex::Same(nameAt(slot.position - 1), name)) return slot.position - 1;
     }
@@ -51,9 +63,10 @@ public:
   [[nodiscard]] bool Empty() const noexcept { return size_ == 0; }
 
 private:
-  using Slot = NameIndex::Slot;
+  void Grow(std::size_t count);
 
-  std::vector<Slot> slots_;  // open addressing, a power of two, at most half full
+  std::vector<Slot> slots_;      // open addressing, a power of two, at most half full
+  std::span<const Slot> table_;  // what Find reads: slots_, or a table made elsewhere
   std::size_t size_ = 0;
 };
 

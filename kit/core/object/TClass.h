@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,13 @@ class TComponent;
 class TClass {
 public:
   using Constructor = TComponent* (*)(void* memory, TComponent* owner);
+
+  // A class's tables point into it: it moves (its builder hands it over) but is never copied.
+  TClass(const TClass&) = delete;
+  TClass& operator=(const TClass&) = delete;
+  TClass(TClass&&) = default;
+  TClass& operator=(TClass&&) = delete;
+  ~TClass() = default;
 
   [[nodiscard]] const std::string& Name() const noexcept { return name_; }
   [[nodiscard]] const TClass* Parent() const noexcept { return parent_; }
@@ -103,8 +112,10 @@ private:
   // the ancestors' places come first (firstOwn_ of them), so a place names its class.
   kit::NameIndex propertyIndex_;
   std::size_t firstOwn_ = 0;
-  std::vector<kit::MemberInfo> members_;
-  kit::NameSlots memberIndex_;      // name -> place in members_, whose names it compares
+  std::span<const kit::MemberInfo> members_;  // a compiled table's, or ownMembers_
+  std::vector<kit::MemberInfo> ownMembers_;   // members added one by one
+  std::deque<std::string> memberNames_;       // their names, at places that never move
+  kit::NameSlots memberIndex_;                // name -> place in members_, whose names it compares
   std::size_t firstOwnMember_ = 0;  // the ancestors' members, listed before members_
   NextMember nextMember_;           // the place after the member last found
   std::vector<kit::HandlerInfo> handlers_;

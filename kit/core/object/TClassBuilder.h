@@ -8,6 +8,7 @@
 #include "object/EventTypeName.h"
 #include "object/Exception.h"
 #include "object/Identifier.h"
+#include "object/MemberTable.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -15,6 +16,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <new>
@@ -207,24 +209,46 @@ public:
   }
 
   // Published members and handlers of a form class.
-  // A class of many members (one built at run time) says how many first, so that its tables
-  // grow once.
+  // A compiled class's members: a constant table of static storage, the class's only members
+  // (formtool class writes one). It is checked when it is compiled, against the ancestors' here.
+  template <std::size_t N>
+  TClassBuilder& Members(const kit::MemberTable<N>& table) {
+    if (!cls_.members_.empty()) Refuse("members come from one table or one by one, not both");
+    if (cls_.firstOwnMember_ != 0)
+      for (const kit::MemberInfo& member : table.Members())
+        if (cls_.parent_->FindMember(member.name) != nullptr)
+          Refuse("member " + std::string(member.name) + " is declared twice");
+    cls_.members_ = table.Members();
+    cls_.memberIndex_ = kit::NameSlots(table.Slots(), N);
+    return *this;
+  }
+  // A class of many members added one by one (one built at run time) says how many first, so
+  // that its tables grow once.
   TClassBuilder& ReserveMembers(std::size_t count) {
-    cls_.members_.reserve(count);
+    cls_.ownMembers_.reserve(count);
     cls_.memberIndex_.Reserve(count);
     return *this;
   }
   template <class V>
   TClassBuilder& Member(std::string name, V* T::*field) {
     CheckName("member", name);
+    if (!cls_.members_.empty() && cls_.members_.data() != cls_.ownMembers_.data())
+      Refuse("members come from one table or one by one, not both");
     const std::uint32_t hash = kit::NameIndex::Hash(name);
     if ((cls_.firstOwnMember_ != 0 && cls_.parent_->FindMember(name, hash) != nullptr) ||
         cls_.memberIndex_.Add(name, hash, cls_.MemberName()) != cls_.members_.size())
       Refuse("member " + name + " is declared twice");
-    kit::MemberInfo& member = cls_.members_.emplace_back();  // made in place: a form may have thousands
-    member.name = std::move(name);
+    kit::MemberInfo& member = cls_.ownMembers_.emplace_back();  // made in place: a form may have thousands
+    member.name = cls_.memberNames_.emplace_back(std::move(name));
     member.type = &V::StaticClass;
-    member.set = [field](TObject& form, TComponent* c) { static_cast<T&>(form).*field = static_cast<V*>(c); };
+    static_assert(sizeof field <= sizeof member.field && std::is_trivially_copyable_v<V * T::*>);
+    std::memcpy(member.field.data(), &field, sizeof field);
+    member.store = [](TObject& form, TComponent* component, const kit::MemberInfo& self) {
+      V* T::*stored = nullptr;
+      std::memcpy(&stored, self.field.data(), sizeof stored);
+      static_cast<T&>(form).*stored = static_cast<V*>(component);
+    };
+    cls_.members_ = cls_.ownMembers_;
     return *this;
   }
   template <class... Args>

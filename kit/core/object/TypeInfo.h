@@ -5,6 +5,8 @@
 // TypeInfo: descriptions of the value types a published property can have.
 
 #include <any>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -118,11 +120,18 @@ struct PropertyInfo {
   bool stored = true;
 };
 
-// A published member of a form class: a component pointer the reader fills by name.
+// A published member of a form class: a component pointer the reader fills by name. A
+// compiled class lists its members in a constant MemberTable; a class built at run time adds
+// them one by one (TClassBuilder::Member), and keeps their names.
 struct MemberInfo {
-  std::string name;
-  TClassRef type;
-  std::function<void(TObject& form, TComponent*)> set;
+  std::string_view name;
+  TClassRef type = nullptr;
+  // Stores a component in the member; given this entry, whose `field` holds the member
+  // pointer when the entry was made at run time.
+  void (*store)(TObject& form, TComponent* component, const MemberInfo& self) = nullptr;
+  std::array<unsigned char, sizeof(std::ptrdiff_t)> field{};
+
+  void Set(TObject& form, TComponent* component) const { store(form, component, *this); }
 };
 
 // A published handler of a form class: a method the reader binds to an event by name.

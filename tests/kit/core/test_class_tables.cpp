@@ -7,6 +7,7 @@
 #include "object/Exception.h"
 #include "object/NameIndex.h"
 #include "object/TClass.h"
+#include "object/MemberTable.h"
 #include "object/TClassBuilder.h"
 #include "object/TComponent.h"
 
@@ -54,6 +55,12 @@ Builder& Flags(Builder& b, const kit::TEnumType& type) {
   return b.Set(
       "Flags", type, [](const TPlain&) { return 0u; }, [](TPlain&, std::uint32_t) {});
 }
+// A compiled class's members: a constant table.
+constexpr kit::MemberTable kListed({
+    kit::Published<&TPlain::other>("Other"),
+    kit::Published<&TPlain::other>("Another"),
+    kit::Published<&TPlain::other>("YetAnother"),
+});
 std::vector<std::string> Values(int count) {
   std::vector<std::string> values;
   for (int i = 0; i < count; ++i) values.push_back("v" + std::to_string(i));
@@ -119,6 +126,27 @@ INSTANTIATE_TEST_SUITE_P(
                     (void)Other(b, "Other7").Build();
                   },
                   "class table TPlain: member Other7 is declared twice"},
+        TableCase{"members from a table after one by one",
+                  [] {
+                    auto b = Plain();
+                    (void)Other(b, "Lone").Members(kListed).Build();
+                  },
+                  "class table TPlain: members come from one table or one by one, not both"},
+        TableCase{"a member one by one after a table",
+                  [] {
+                    auto b = Plain();
+                    (void)Other(b.Members(kListed), "Lone").Build();
+                  },
+                  "class table TPlain: members come from one table or one by one, not both"},
+        TableCase{"a table naming an ancestor's member",
+                  [] {
+                    static const TClass ancestor = [] {
+                      auto lead = Plain();
+                      return Other(lead, "Another").Build();
+                    }();
+                    (void)Builder("TPlainer", &ancestor).Members(kListed).Build();
+                  },
+                  "class table TPlainer: member Another is declared twice"},
         TableCase{"property twice among many",
                   [] {
                     auto b = Plain();
@@ -179,31 +207,59 @@ TEST(ClassTable, FindsEveryMemberInAnyOrder) {
   auto lead = Plain();
   for (int i = 0; i < 3; ++i) Other(lead, "Lead" + std::to_string(i));
   const TClass ancestor = lead.Build();
-  TClassBuilder<TPlain> builder("TPlainer", &ancestor);
-  for (int i = 0; i < 40; ++i) Other(builder, "Other" + std::to_string(i));
-  const TClass cls = builder.Build();
-  const std::vector<const kit::MemberInfo*> members = cls.Members();
-  ASSERT_EQ(cls.MemberCount(), members.size());
-  const auto expect = [&](const std::string& name) {
-    std::size_t place = kit::NameIndex::npos;
-    for (std::size_t i = 0; i < members.size(); ++i)
-      if (members[i]->name == name) place = i;
-    EXPECT_EQ(cls.MemberPlace(name), place) << name;
-    EXPECT_EQ(cls.FindMember(name), place == kit::NameIndex::npos ? nullptr : members[place]) << name;
-    if (place != kit::NameIndex::npos) {
-      EXPECT_EQ(&cls.MemberAt(place), members[place]) << name;
-    }
+  struct Way {
+    const char* name;
+    std::function<TClass()> build;
+    std::vector<std::string> names;  // its own members, in order
   };
-  std::vector<std::string> order;
-  for (int i = 0; i < 40; ++i) order.push_back("Other" + std::to_string(i));
-  for (int i = 39; i >= 0; --i) order.push_back("Other" + std::to_string(i));
-  for (int i = 0; i < 40; i += 3) order.push_back("Other" + std::to_string(i));
-  for (const char* name :
-       {"Lead1", "Other5", "Other6", "Lead0", "Other", "Other40", "Lead2", "Other0", "Other1"})
-    order.emplace_back(name);
-  for (const std::string& name : order) expect(name);
-  const TClass copy = cls;  // a copy starts from where the original left off
-  for (const std::string& name : order) EXPECT_EQ(copy.MemberPlace(name), cls.MemberPlace(name)) << name;
+  std::vector<std::string> many;
+  for (int i = 0; i < 40; ++i) many.push_back("Other" + std::to_string(i));
+  const std::vector<Way> ways = {
+      {"added one by one",
+       [&] {
+         TClassBuilder<TPlain> builder("TPlainer", &ancestor);
+         for (const std::string& name : many) Other(builder, name);
+         return builder.Build();
+       },
+       many},
+      {"a compiled table",
+       [&] { return TClassBuilder<TPlain>("TPlainer", &ancestor).Members(kListed).Build(); },
+       {"Other", "Another", "YetAnother"}},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    TClass cls = way.build();
+    const std::vector<const kit::MemberInfo*> members = cls.Members();
+    ASSERT_EQ(cls.MemberCount(), members.size());
+    const auto placeOf = [&](const std::string& name) {
+      std::size_t place = kit::NameIndex::npos;
+      for (std::size_t i = 0; i < members.size(); ++i)
+        if (members[i]->name == name) place = i;
+      return place;
+    };
+    std::vector<std::string> order = way.names;
+    order.insert(order.end(), way.names.rbegin(), way.names.rend());
+    for (std::size_t i = 0; i < way.names.size(); i += 3) order.push_back(way.names[i]);
+    for (const char* name : {"Lead1", "Other5", "Other6", "Lead0", "Other", "Other40", "Lead2", "Other0",
+                             "Another", "Yet", "YetAnother"})
+      order.emplace_back(name);
+    for (const std::string& name : order) {
+      const std::size_t place = placeOf(name);
+      EXPECT_EQ(cls.MemberPlace(name), place) << name;
+      EXPECT_EQ(cls.FindMember(name), place == kit::NameIndex::npos ? nullptr : members[place]) << name;
+      if (place != kit::NameIndex::npos) {
+        EXPECT_EQ(&cls.MemberAt(place), members[place]) << name;
+      }
+    }
+    // A class moved (as its builder hands it over) keeps its members, their names and index.
+    const TClass moved = std::move(cls);
+    for (const std::string& name : order) EXPECT_EQ(moved.MemberPlace(name), placeOf(name)) << name;
+    // Each member stores into its field.
+    TPlain form(nullptr);
+    TPlain component(nullptr);
+    moved.FindMember(way.names.back())->Set(form, &component);
+    EXPECT_EQ(form.other, &component);
+  }
 }
 
 // The index behind the tables' look-ups: every name keeps the place it was first given, through
