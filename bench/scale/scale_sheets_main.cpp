@@ -10,8 +10,9 @@
 //
 // MODE is startup or all (ScaleDriver.h). The start-up is the library's own (RunProgram and a
 // WinMain like app/WinMain.cpp); a generated form is read as a form's embedded description
-// is, by a form class whose published section names each of its components. That class is
-// built at run time here, as the compiled class of such a form would be at its first use.
+// is, by a form class whose published section names each of its components. For each size the
+// benchmark measures, that class's members are a compiled table, as formtool class writes for
+// a form; any other size's are added at run time.
 
 #include "EntryPoint.h"
 #include "ScaleDriver.h"
