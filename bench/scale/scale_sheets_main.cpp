@@ -29,8 +29,8 @@
 #include "TTreeView.h"
 #include "Unit1.h"
 #include "form/FormReader.h"
-#include "object/TClass.h"
 #include "object/MemberTable.h"
+#include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "object/TypeInfo.h"
 
@@ -119,7 +119,8 @@ struct CompiledMembers {
     ForEach([&](std::string_view prefix, int number, auto) {
       for (const char c : prefix) chars[at++] = c;
       const std::size_t digits = Digits(number);
-      for (std::size_t d = digits; d > 0; --d, number /= 10) chars[at + d - 1] = static_cast<char>('0' + number % 10);
+      for (std::size_t d = digits; d > 0; --d, number /= 10)
+        chars[at + d - 1] = static_cast<char>('0' + number % 10);
       at += digits;
     });
     return chars;

@@ -23,7 +23,7 @@ namespace member_table {
 template <class M>
 struct Pointer;
 template <class T, class V>
-struct Pointer<V* T::*> {
+struct Pointer<V * T::*> {
   using Form = T;
   using Component = V;
 };

@@ -68,7 +68,8 @@ public:
   }
   // Whether two names are the same, compared a word at a time (names are short: a call to
   // compare them would cost more than comparing).
-  [[nodiscard, gnu::always_inline]] static constexpr bool Same(std::string_view a, std::string_view b) noexcept {
+  [[nodiscard, gnu::always_inline]] static constexpr bool Same(std::string_view a,
+                                                               std::string_view b) noexcept {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     if (n > 16) return a == b;

@@ -25,7 +25,8 @@ public:
   NameSlots() = default;
   // The slots of `names` names made elsewhere, which outlive this index: a compiled class's
   // constant table (MemberTable). Nothing can be added to it.
-  constexpr NameSlots(std::span<const Slot> table, std::size_t names) noexcept : table_(table), size_(names) {}
+  constexpr NameSlots(std::span<const Slot> table, std::size_t names) noexcept
+      : table_(table), size_(names) {}
   NameSlots(const NameSlots&) = delete;
   NameSlots& operator=(const NameSlots&) = delete;
   NameSlots(NameSlots&&) noexcept = default;  // a vector moved keeps its slots where they are
@@ -37,8 +38,7 @@ public:
   // about positions added before.
   template <class NameAt>
   std::size_t Add(std::string_view name, std::uint32_t hash, const NameAt& nameAt) {
-    if ((size_ + 1) * 2 > slots_.size())
-      Grow(slots_.empty() ? NameIndex::kFirstSlots : slots_.size() * 2);
+    if ((size_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? NameIndex::kFirstSlots : slots_.size() * 2);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     for (; slots_[i].position != 0; i = (i + 1) & mask)

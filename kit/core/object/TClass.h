@@ -116,7 +116,7 @@ private:
   std::vector<kit::MemberInfo> ownMembers_;   // members added one by one
   std::deque<std::string> memberNames_;       // their names, at places that never move
   kit::NameSlots memberIndex_;                // name -> place in members_, whose names it compares
-  std::size_t firstOwnMember_ = 0;  // the ancestors' members, listed before members_
-  NextMember nextMember_;           // the place after the member last found
+  std::size_t firstOwnMember_ = 0;            // the ancestors' members, listed before members_
+  NextMember nextMember_;                     // the place after the member last found
   std::vector<kit::HandlerInfo> handlers_;
 };

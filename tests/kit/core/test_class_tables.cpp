@@ -5,9 +5,9 @@
 // faulty table raises Exception naming the class and the fault.
 
 #include "object/Exception.h"
+#include "object/MemberTable.h"
 #include "object/NameIndex.h"
 #include "object/TClass.h"
-#include "object/MemberTable.h"
 #include "object/TClassBuilder.h"
 #include "object/TComponent.h"
 

@@ -255,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3",
            "no published member 'Thing3' in TRoot; did you mean 'Thing1'? Or declare 'TThing* Thing3 = "
            "nullptr;' "
-           "in TRoot and 'kit::Published<&TRoot::Thing3>(\"Thing3\")' in its member table (formtool class writes "
+           "in TRoot and 'kit::Published<&TRoot::Thing3>(\"Thing3\")' in its member table (formtool class "
+           "writes "
            "both)"),
         At("member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}", "TLeaf",
            "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
@@ -267,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
            "{}\n}",
            "\"Thing9\"",
            "no published member 'Thing9' in TRoot; did you mean 'Thing1'? Or declare 'TThing* Thing9 = "
-           "nullptr;' in TRoot and 'kit::Published<&TRoot::Thing9>(\"Thing9\")' in its member table (formtool class "
+           "nullptr;' in TRoot and 'kit::Published<&TRoot::Thing9>(\"Thing9\")' in its member table "
+           "(formtool class "
            "writes both)"),
         At("renamed to no identifier", Wrap("  Leaf2: TLeaf { Name = \"9 x\" }"), "\"9 x\"",
            "Name must be an identifier, found '9 x'"),
