@@ -222,6 +222,8 @@ public:
     cls_.memberIndex_ = kit::NameSlots(table.Slots(), N);
     return *this;
   }
+  template <std::size_t N>
+  TClassBuilder& Members(const kit::MemberTable<N>&& table) = delete;  // the class would outlive it
   // A class of many members added one by one (one built at run time) says how many first, so
   // that its tables grow once.
   TClassBuilder& ReserveMembers(std::size_t count) {
