@@ -15,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -276,6 +278,22 @@ TEST(NameIndex, KeepsEveryPlaceThroughGrowth) {
   for (const char* absent : {"Edit", "Edit5000", "edit1", "Edit01", "Edit1 ", ""})
     EXPECT_EQ(index.Find(absent), kit::NameIndex::npos) << absent;
   EXPECT_EQ(kit::NameIndex().Find("Edit1"), kit::NameIndex::npos);
+}
+
+// A compiled table's index is made with the hash computed by the compiler; a look-up computes
+// it at run time, through another path (words loaded at once): for names of every length, each
+// way of taking the last characters, both give the same.
+TEST(NameIndex, HashesAlikeWhenCompiledAndAtRunTime) {
+  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz_0123456789ABCDEFGH";
+  static constexpr auto kCompiled = [] {
+    std::array<std::uint32_t, kLetters.size() + 1> hashes{};
+    for (std::size_t n = 0; n < hashes.size(); ++n) hashes[n] = kit::NameIndex::Hash(kLetters.substr(0, n));
+    return hashes;
+  }();
+  for (std::size_t n = 0; n < kCompiled.size(); ++n) {
+    const std::string name(kLetters.substr(0, n));  // a copy, so that nothing is folded at compile time
+    EXPECT_EQ(kit::NameIndex::Hash(name), kCompiled[n]) << name;
+  }
 }
 
 // Names are hashed and compared several characters at a time: two names of any length that
