@@ -28,7 +28,7 @@ struct Pointer<V * T::*> {
   using Component = V;
 };
 // Called only where a table breaks a rule, which makes the table no constant: the compiler's
-// message names the rule.
+// message names the rule (MemberTable.cpp).
 void MemberNameIsNotAnIdentifier();
 void MemberIsDeclaredTwice();
 }  // namespace member_table
@@ -45,9 +45,8 @@ template <auto Field>
 }
 
 // The members in the order given and the slots of their names' hashes (as NameSlots keeps
-// them), made by the compiler: a class whose table is a constant of static storage
-// (TClassBuilder::Members) costs nothing per member when the program starts. A name that is no
-// identifier, or one given twice, makes the table no constant, and the program does not compile.
+// them), made by the compiler (see MemberTable.cpp): a name that is no identifier, or one given
+// twice, makes the table no constant, and the program does not compile.
 template <std::size_t N>
 class MemberTable {
 public:
