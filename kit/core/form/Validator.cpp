@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 namespace kit::form {
@@ -61,6 +62,14 @@ std::vector<std::string> ConstantNames(const TIdentMap& constants) {
   return names;
 }
 
+// The place of `name` among the values of `type` (TEnumType::Ordinal), its names compared
+// a word at a time.
+std::optional<int> OrdinalOf(const TEnumType& type, std::string_view name) {
+  for (std::size_t i = 0; i < type.values.size(); ++i)
+    if (NameIndex::Same(type.values[i], name)) return static_cast<int>(i);
+  return std::nullopt;
+}
+
 // True for the commonest values that fit their property: a number in range, a string, lines of
 // text, an identifier of the property's type. CheckValue lets them pass before it builds its
 // visitor, whose many closures cost more than these checks; any other value it checks in
@@ -75,7 +84,7 @@ std::vector<std::string> ConstantNames(const TIdentMap& constants) {
   if (std::holds_alternative<BooleanProperty>(type))
     return ident != nullptr && (ident->name == "true" || ident->name == "false");
   if (const auto* p = std::get_if<EnumProperty>(&type))
-    return ident != nullptr && p->type->Ordinal(ident->name).has_value();
+    return ident != nullptr && OrdinalOf(*p->type, ident->name).has_value();
   if (std::holds_alternative<StringsProperty>(type)) {
     const auto* lines = std::get_if<Value::List>(&value.data);
     return lines != nullptr && std::all_of(lines->begin(), lines->end(), [](const Value& line) {
@@ -440,7 +449,7 @@ void Validator::NewShape(const Assignments& assignments, std::size_t recent, std
   r.active = s;
 }
 
-bool Validator::FitsRich(const PropertyInfo& property, const Value& value, bool& records) const {
+bool Validator::FitsRich(const PropertyInfo& property, const Value& value, bool& records) {
   const PropertyType& type = property.type;
   const auto* ident = std::get_if<Value::Identifier>(&value.data);
   if (const auto* p = std::get_if<SetProperty>(&type)) {
@@ -449,7 +458,7 @@ bool Validator::FitsRich(const PropertyInfo& property, const Value& value, bool&
     std::uint32_t elements = 0;
     for (const Value& element : *list) {
       const auto* e = std::get_if<Value::Identifier>(&element.data);
-      const std::optional<int> ordinal = e != nullptr ? p->elementType->Ordinal(e->name) : std::nullopt;
+      const std::optional<int> ordinal = e != nullptr ? OrdinalOf(*p->elementType, e->name) : std::nullopt;
       if (!ordinal) return false;
       const std::uint32_t bit = 1U << static_cast<unsigned>(*ordinal);
       if ((elements & bit) != 0) return false;
@@ -468,8 +477,10 @@ bool Validator::FitsRich(const PropertyInfo& property, const Value& value, bool&
   }
   if (const auto* p = std::get_if<EventProperty>(&type)) {
     if (ident == nullptr || notes_ != nullptr) return false;
-    const HandlerInfo* handler = formClass_.FindHandler(ident->name);
-    return handler != nullptr && handler->signature == p->signature;
+    // Most events of a form call one of a few handlers, often the one the last event called.
+    if (lastHandler_ == nullptr || !NameIndex::Same(lastHandler_->name, ident->name))
+      lastHandler_ = formClass_.FindHandler(ident->name);
+    return lastHandler_ != nullptr && lastHandler_->signature == p->signature;
   }
   if (std::holds_alternative<ObjectProperty>(type)) {
     if (!std::holds_alternative<Value::Record>(value.data)) return false;
@@ -494,7 +505,11 @@ void Validator::CheckRecords(Assignments& assignments, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     Assignment& a = assignments[i];
     if (const auto* p = std::get_if<ObjectProperty>(&a.property->type)) {
-      CheckAssignments(std::get<Value::Record>(a.value.data), RecentOf(p->type()));
+      if (p != recordProperty_) {  // the records of a property, a font, mostly come one after another
+        recordProperty_ = p;
+        recordRecent_ = RecentOf(p->type());
+      }
+      CheckAssignments(std::get<Value::Record>(a.value.data), recordRecent_);
     } else if (const auto* c = std::get_if<CollectionProperty>(&a.property->type)) {
       for (Value& item : std::get<Value::List>(a.value.data))
         CheckAssignments(std::get<Value::Record>(item.data), RecentOf(c->itemType()));

@@ -80,7 +80,7 @@ private:
   // True for a value of a kind FitsAtOnce leaves out (a set, a reference, an event, a named
   // constant) that fits its property, seen without a fault; and for a record, or a list of
   // records, of the right kind, whose fields are checked later (`records` is set).
-  [[gnu::noinline]] bool FitsRich(const PropertyInfo& property, const Value& value, bool& records) const;
+  [[gnu::noinline]] bool FitsRich(const PropertyInfo& property, const Value& value, bool& records);
   // The records among the first `count` assignments, which FitsRich let pass, checked.
   [[gnu::noinline]] void CheckRecords(Assignments& assignments, std::size_t count);
   // The class of that name, as FindClass finds it.
@@ -147,7 +147,10 @@ private:
   std::vector<Recent> recent_;
   // After a body: the shape it took noted, the shape the next body begins in made active.
   static void Follow(Recent& r);
-  const ObjectNode* current_ = nullptr;  // the object whose properties are being checked
+  const ObjectNode* current_ = nullptr;             // the object whose properties are being checked
+  const HandlerInfo* lastHandler_ = nullptr;        // the handler FitsRich found last
+  const ObjectProperty* recordProperty_ = nullptr;  // the property CheckRecords met last
+  std::size_t recordRecent_ = 0;                    // its type's place in recent_
 };
 
 }  // namespace kit::form
