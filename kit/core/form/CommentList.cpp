@@ -24,12 +24,12 @@ CommentList& CommentList::operator=(const CommentList& other) {
 
 // As a vector with a polymorphic allocator: the comments are taken over when both lists take
 // the same memory, else copied into this one's.
-CommentList& CommentList::operator=(CommentList&& other) {
+CommentList& CommentList::operator=(CommentList&& other) {  // NOLINT(performance-noexcept-move-constructor)
   if (this == &other) return *this;
   if (Memory() == other.Memory()) {
     Release();
-    bits_ = other.bits_;
-    other.bits_ = other.EmptyBits();
+    word_ = other.word_;
+    other.word_ = other.EmptyWord();
     return *this;
   }
   if (IsBlock()) AsBlock()->size = 0;
@@ -38,8 +38,8 @@ CommentList& CommentList::operator=(CommentList&& other) {
 }
 
 std::pmr::memory_resource* CommentList::Memory() const noexcept {
-  if (bits_ == 0) return std::pmr::get_default_resource();
-  if (!IsBlock()) return reinterpret_cast<std::pmr::memory_resource*>(bits_ & ~kEmpty);
+  if (word_ == nullptr) return std::pmr::get_default_resource();
+  if (IsTagged()) return reinterpret_cast<std::pmr::memory_resource*>(static_cast<char*>(word_) - 1);
   return AsBlock()->memory;
 }
 
@@ -47,7 +47,7 @@ void CommentList::Release() noexcept {
   if (!IsBlock()) return;
   Block* block = AsBlock();
   std::pmr::memory_resource* memory = block->memory;
-  bits_ = reinterpret_cast<std::uintptr_t>(memory) | kEmpty;
+  word_ = Tagged(memory);
   memory->deallocate(block, sizeof(Block) + block->capacity * sizeof(Comment), alignof(Block));
 }
 
@@ -69,7 +69,7 @@ void CommentList::Append(const Comment* first, std::size_t count) {
     *block = Block{memory, static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(grown)};
     if (size != 0) std::memcpy(Items(block), begin(), size * sizeof(Comment));
     Release();
-    bits_ = reinterpret_cast<std::uintptr_t>(block);
+    word_ = block;
   }
   Block* block = AsBlock();
   std::memcpy(Items(block) + block->size, first, count * sizeof(Comment));

@@ -26,12 +26,12 @@ struct Comment {
 class CommentList {
 public:
   CommentList() noexcept = default;  // its memory the default resource, asked when first needed
-  explicit CommentList(std::pmr::memory_resource* memory) noexcept
-      : bits_(reinterpret_cast<std::uintptr_t>(memory) | kEmpty) {}
+  explicit CommentList(std::pmr::memory_resource* memory) noexcept : word_(Tagged(memory)) {}
   CommentList(const CommentList& other);  // the copy's memory is the default resource
-  CommentList(CommentList&& other) noexcept : bits_(other.bits_) { other.bits_ = other.EmptyBits(); }
+  CommentList(CommentList&& other) noexcept : word_(other.word_) { other.word_ = other.EmptyWord(); }
   CommentList& operator=(const CommentList& other);
-  CommentList& operator=(CommentList&& other);
+  // Copies when the two take other memory, as a vector with a polymorphic allocator does.
+  CommentList& operator=(CommentList&& other);  // NOLINT(performance-noexcept-move-constructor)
   ~CommentList() { Release(); }
 
   [[nodiscard]] std::size_t size() const noexcept { return IsBlock() ? AsBlock()->size : 0; }
@@ -53,19 +53,20 @@ private:
     std::uint32_t capacity;
   };
   static_assert(std::is_trivially_copyable_v<Comment> && sizeof(Block) % alignof(Comment) == 0);
-  static constexpr std::uintptr_t kEmpty = 1;  // the low bit: no block, the rest the memory
-
-  [[nodiscard]] bool IsBlock() const noexcept { return bits_ != 0 && (bits_ & kEmpty) == 0; }
-  [[nodiscard]] Block* AsBlock() const noexcept { return reinterpret_cast<Block*>(bits_); }
-  static Comment* Items(Block* block) noexcept { return reinterpret_cast<Comment*>(block + 1); }
-  [[nodiscard]] std::uintptr_t EmptyBits() const noexcept {
-    return IsBlock() ? reinterpret_cast<std::uintptr_t>(AsBlock()->memory) | kEmpty : bits_;
+  // An empty list's memory is kept one byte past its address, which its alignment makes odd.
+  static void* Tagged(std::pmr::memory_resource* memory) noexcept {
+    return reinterpret_cast<char*>(memory) + 1;
   }
+  [[nodiscard]] bool IsTagged() const noexcept { return (reinterpret_cast<std::uintptr_t>(word_) & 1U) != 0; }
+  [[nodiscard]] bool IsBlock() const noexcept { return word_ != nullptr && !IsTagged(); }
+  [[nodiscard]] Block* AsBlock() const noexcept { return static_cast<Block*>(word_); }
+  static Comment* Items(Block* block) noexcept { return reinterpret_cast<Comment*>(block + 1); }
+  [[nodiscard]] void* EmptyWord() const noexcept { return IsBlock() ? Tagged(AsBlock()->memory) : word_; }
   void Release() noexcept;
   void Append(const Comment* first, std::size_t count);
 
-  // 0: empty, in the default resource; the memory with kEmpty set: empty; else the Block.
-  std::uintptr_t bits_ = 0;
+  // Null: empty, in the default resource; Tagged(memory): empty, in `memory`; else the Block.
+  void* word_ = nullptr;
 };
 
 }  // namespace kit::form
