@@ -174,7 +174,7 @@ void Parser::ParseCompound(Value& value) {
     place_ = {&value.comments, 0};
     Shift();
     Value::List& list = value.data.emplace<Value::List>(memory_);
-    if (lastListItems_ != 0) list.reserve(lastListItems_);
+    if (const std::size_t items = std::max(lastListItems_, listItemsBefore_); items != 0) list.reserve(items);
     std::uint32_t items = 0;
     while (current_.kind != TokenKind::RightBracket) {
       ParseValue(list.emplace_back(), {&value.comments, ++items});
@@ -182,6 +182,7 @@ void Parser::ParseCompound(Value& value) {
       Shift();
     }
     if (current_.kind != TokenKind::RightBracket) Unexpected("',' or ']'");
+    listItemsBefore_ = lastListItems_;
     lastListItems_ = list.size();
     --depth_;
     break;

@@ -56,7 +56,8 @@ private:
   // Per nesting level, how many properties the last two objects read there had at most and
   // how many children the last one had: the next one at that level, likely their sibling and
   // alike, reserves as many (siblings of two kinds, one property apart, alternate often). A
-  // list reserves as many items as the last list had, a record as many fields as the last one.
+  // list reserves as many items as the longer of the last two lists had (a set and a list of
+  // lines, say, alternate as often), a record as many fields as the last one.
   // The tree's vectors take the store's memory, which a vector outgrown does not give back.
   struct Counts {
     std::size_t properties = 0;
@@ -65,6 +66,7 @@ private:
   };
   std::array<Counts, kMaxDepth + 1> lastCounts_{};
   std::size_t lastListItems_ = 0;
+  std::size_t listItemsBefore_ = 0;  // of the list before the last
   std::size_t lastRecordFields_ = 0;
   int depth_ = 0;
   Place place_{nullptr, 0};

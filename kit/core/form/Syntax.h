@@ -4,6 +4,7 @@
 #pragma once
 // Syntax: the tree a form description parses into; every node keeps its line and column.
 
+#include "form/CommentList.h"
 #include "form/SourcePos.h"
 #include "form/TextStore.h"
 #include "form/TextView.h"
@@ -50,14 +51,8 @@ using Assignments = std::pmr::vector<Assignment>;  // an object's properties, a 
 // written inside a member, outside any body of its own (between a property's name and its
 // value, within a child's `Name: Class {`), stands just before that member. A writer that
 // keeps comments merges the two sequences by `at`; a body with no comments costs an empty
-// vector.
-struct Comment {
-  TextView text;  // after the '#', without trailing spaces
-  SourcePos pos;  // of the '#'
-  std::uint32_t at = 0;
-  bool trailing = false;
-};
-using Comments = std::pmr::vector<Comment>;
+// list, one word.
+using Comments = CommentList;  // see CommentList.h
 
 struct Value {
   struct Identifier {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 namespace kit::form {
@@ -61,11 +62,19 @@ std::vector<std::string> ConstantNames(const TIdentMap& constants) {
   return names;
 }
 
+// The place of `name` among the values of `type` (TEnumType::Ordinal), its names compared
+// a word at a time.
+std::optional<int> OrdinalOf(const TEnumType& type, std::string_view name) {
+  for (std::size_t i = 0; i < type.values.size(); ++i)
+    if (NameIndex::Same(type.values[i], name)) return static_cast<int>(i);
+  return std::nullopt;
+}
+
 // True for the commonest values that fit their property: a number in range, a string, lines of
 // text, an identifier of the property's type. CheckValue lets them pass before it builds its
 // visitor, whose many closures cost more than these checks; any other value it checks in
 // full, which gives every message.
-bool FitsAtOnce(const PropertyType& type, const Value& value) {
+[[gnu::always_inline]] inline bool FitsAtOnce(const PropertyType& type, const Value& value) {
   const auto* ident = std::get_if<Value::Identifier>(&value.data);
   if (const auto* p = std::get_if<IntegerProperty>(&type)) {
     const auto* n = std::get_if<std::int32_t>(&value.data);
@@ -75,7 +84,7 @@ bool FitsAtOnce(const PropertyType& type, const Value& value) {
   if (std::holds_alternative<BooleanProperty>(type))
     return ident != nullptr && (ident->name == "true" || ident->name == "false");
   if (const auto* p = std::get_if<EnumProperty>(&type))
-    return ident != nullptr && p->type->Ordinal(ident->name).has_value();
+    return ident != nullptr && OrdinalOf(*p->type, ident->name).has_value();
   if (std::holds_alternative<StringsProperty>(type)) {
     const auto* lines = std::get_if<Value::List>(&value.data);
     return lines != nullptr && std::all_of(lines->begin(), lines->end(), [](const Value& line) {
@@ -234,10 +243,13 @@ void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
 // Most objects name one of a few classes: each class found usable is kept in a slot chosen by
 // its name's length and last character, and an object naming it again takes it from there
 // after one comparison of names. Any other name is looked up and checked in full.
+std::size_t Validator::KnownSlot(std::string_view name) {
+  return (name.size() * 7 + (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) % kKnownClasses;
+}
+
 Validator::KnownClass* Validator::UsableClass(ObjectNode& node) {
   const std::string_view name = node.className;
-  KnownClass& slot = known_[(name.size() * 7 + (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) %
-                            kKnownClasses];
+  KnownClass& slot = known_[KnownSlot(name)];
   if (slot.cls != nullptr && NameIndex::Same(slot.name, name)) {
     node.cls = slot.cls;
     return &slot;
@@ -254,6 +266,12 @@ Validator::KnownClass* Validator::UsableClass(ObjectNode& node) {
   if (!usable) return nullptr;
   slot = KnownClass{node.className, node.cls, nullptr, RecentOf(*node.cls)};
   return &slot;
+}
+
+const TClass* Validator::ClassNamed(std::string_view name) const {
+  const KnownClass& slot = known_[KnownSlot(name)];
+  if (slot.cls != nullptr && NameIndex::Same(slot.name, name)) return slot.cls;
+  return FindClass(name);
 }
 
 void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const {
@@ -286,18 +304,21 @@ void Validator::CheckMember(const ObjectNode& node, TextView name, std::size_t p
 }
 
 // Bodies of one class mostly assign the same properties in the same order (a form's many
-// edits, each with its place and text): the property a name found at its place in the last
-// body of the class is confirmed by comparing names, and only another name is looked up.
+// edits, each with its place and text), or follow one of a few such orders (items that differ
+// by a property or two, a group among its items): the property a name found at its place in
+// the last body of the class, or in one of its other recent shapes, is confirmed by comparing
+// names, and only another name is looked up.
 std::size_t Validator::RecentOf(const TClass& cls) {
   const auto it =
       std::find_if(recent_.begin(), recent_.end(), [&cls](const Recent& r) { return r.cls == &cls; });
   if (it != recent_.end()) return static_cast<std::size_t>(it - recent_.begin());
-  recent_.push_back(Recent{&cls, {}, 0});
+  recent_.push_back(Recent{&cls});
   return recent_.size() - 1;
 }
 
 const PropertyInfo* Validator::FindProperty(std::size_t recent, std::size_t place, std::string_view name) {
-  std::vector<const PropertyInfo*>& properties = recent_[recent].properties;
+  Shape& shape = recent_[recent].shapes[recent_[recent].active];
+  std::vector<const PropertyInfo*>& properties = shape.properties;
   if (place < properties.size() && properties[place] != nullptr &&
       NameIndex::Same(properties[place]->name, name))
     return properties[place];
@@ -305,8 +326,8 @@ const PropertyInfo* Validator::FindProperty(std::size_t recent, std::size_t plac
   if (property != nullptr) {
     if (place >= properties.size()) properties.resize(place + 1);
     properties[place] = property;
-    if (place <= recent_[recent].distinct) {  // the distinct places end before it, or may go on past it
-      std::size_t& distinct = recent_[recent].distinct;
+    if (place <= shape.distinct) {  // the distinct places end before it, or may go on past it
+      std::size_t& distinct = shape.distinct;
       distinct = std::min(distinct, place);
       for (; distinct < properties.size() && properties[distinct] != nullptr; ++distinct)
         if (std::find(properties.begin(), properties.begin() + static_cast<std::ptrdiff_t>(distinct),
@@ -320,17 +341,17 @@ const PropertyInfo* Validator::FindProperty(std::size_t recent, std::size_t plac
 // A name finds one property of a class, so a property assigned twice is one whose info was
 // seen before in the same body; a body assigns each property once, so the search is short.
 //
-// A body that begins as the last body of its class began, with properties that are each
-// another one, can assign none of those twice: while its names are those of the first
+// A body that begins as a shape of its class began, with properties that are each another
+// one, can assign none of those twice: while its names are those of the shape's first
 // distinct places and its values fit at once, nothing is looked up or searched. From the
-// first assignment that is not so, the body is checked in full, with those before it seen.
+// first assignment that is not so, the rest of the body is checked by CheckAssignmentsRest.
 void Validator::CheckAssignments(Assignments& assignments, std::size_t recent) {
-  const std::size_t count = std::min(assignments.size(), recent_[recent].distinct);
-  const std::vector<const PropertyInfo*>& known = recent_[recent].properties;
+  const Shape& shape = recent_[recent].shapes[recent_[recent].active];
+  const std::size_t count = std::min(assignments.size(), shape.distinct);
   std::size_t place = 0;
   for (; place < count; ++place) {
     Assignment& a = assignments[place];
-    const PropertyInfo* property = known[place];
+    const PropertyInfo* property = shape.properties[place];
     if (!NameIndex::Same(property->name, a.name)) break;
     // An integer in range, the commonest value, is seen here; any other value by FitsAtOnce.
     const auto* range = std::get_if<IntegerProperty>(&property->type);
@@ -340,10 +361,160 @@ void Validator::CheckAssignments(Assignments& assignments, std::size_t recent) {
       break;
     a.property = property;
   }
+  if (place < assignments.size()) {
+    CheckAssignmentsRest(assignments, recent, place);
+    return;
+  }
+  if (notes_ != nullptr) EraseEvents(assignments);
+  if (recent_[recent].count > 1) Follow(recent_[recent]);
+}
+
+// Bodies of a few shapes often come in turn (a group, then its items of a few kinds): the
+// next body begins in the shape that came after this one last time.
+void Validator::Follow(Recent& r) {
+  r.follows[r.last] = static_cast<std::uint8_t>(r.active);
+  r.last = r.active;
+  r.active = r.follows[r.active];
+}
+
+// Where the active shape parts from the body, another shape may go on; where a value does not
+// fit at once, FitsRich may let it pass. The records among the values let pass are checked
+// after those, before the body is checked in full from the first assignment neither lets
+// pass: the faults come in the order of the description all the same, as the assignments
+// before that one raise none of their own.
+void Validator::CheckAssignmentsRest(Assignments& assignments, std::size_t recent, std::size_t place) {
+  bool records = false;
+  bool unlike = false;  // the body parts from every shape at `place`
+  for (;; ++place) {
+    const Shape& shape = recent_[recent].shapes[recent_[recent].active];
+    if (place >= std::min(assignments.size(), shape.distinct)) break;
+    Assignment& a = assignments[place];
+    const PropertyInfo* property = shape.properties[place];
+    if (!NameIndex::Same(property->name, a.name)) {
+      if (!OtherShape(assignments, recent, place, a.name)) {
+        unlike = true;
+        break;
+      }
+      property = recent_[recent].shapes[recent_[recent].active].properties[place];
+    }
+    const auto* range = std::get_if<IntegerProperty>(&property->type);
+    const auto* n = std::get_if<std::int32_t>(&a.value.data);
+    const bool fits = range != nullptr ? n != nullptr && *n >= range->min && *n <= range->max
+                                       : FitsAtOnce(property->type, a.value);
+    if (!fits && !FitsRich(*property, a.value, records)) break;
+    a.property = property;
+  }
+  if (unlike) NewShape(assignments, recent, place);
+  if (records) CheckRecords(assignments, place);
   if (place < assignments.size())
     CheckAssignmentsFrom(assignments, recent, place);
   else if (notes_ != nullptr)
     EraseEvents(assignments);
+  Follow(recent_[recent]);
+}
+
+bool Validator::OtherShape(const Assignments& assignments, std::size_t recent, std::size_t place,
+                           std::string_view name) {
+  Recent& r = recent_[recent];
+  for (std::size_t s = 0; s < r.count; ++s) {
+    const Shape& shape = r.shapes[s];
+    if (s == r.active || place >= shape.distinct || !NameIndex::Same(shape.properties[place]->name, name))
+      continue;
+    bool alike = true;
+    for (std::size_t i = 0; i < place && alike; ++i) alike = shape.properties[i] == assignments[i].property;
+    if (alike) {
+      r.active = s;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The properties before `place` were confirmed each another one, so they are the new shape's
+// distinct places to begin with.
+void Validator::NewShape(const Assignments& assignments, std::size_t recent, std::size_t place) {
+  Recent& r = recent_[recent];
+  std::size_t s = 0;
+  if (r.count < kShapes) {
+    s = r.count++;
+  } else {
+    s = r.next;
+    if (s == r.active) s = (s + 1) % kShapes;
+    r.next = (s + 1) % kShapes;
+  }
+  Shape& shape = r.shapes[s];
+  shape.properties.clear();
+  for (std::size_t i = 0; i < place; ++i) shape.properties.push_back(assignments[i].property);
+  shape.distinct = place;
+  r.active = s;
+}
+
+bool Validator::FitsRich(const PropertyInfo& property, const Value& value, bool& records) {
+  const PropertyType& type = property.type;
+  const auto* ident = std::get_if<Value::Identifier>(&value.data);
+  if (const auto* p = std::get_if<SetProperty>(&type)) {
+    const auto* list = std::get_if<Value::List>(&value.data);
+    if (list == nullptr) return false;
+    std::uint32_t elements = 0;
+    for (const Value& element : *list) {
+      const auto* e = std::get_if<Value::Identifier>(&element.data);
+      const std::optional<int> ordinal = e != nullptr ? OrdinalOf(*p->elementType, e->name) : std::nullopt;
+      if (!ordinal) return false;
+      const std::uint32_t bit = 1U << static_cast<unsigned>(*ordinal);
+      if ((elements & bit) != 0) return false;
+      elements |= bit;
+    }
+    return true;
+  }
+  if (const auto* p = std::get_if<ReferenceProperty>(&type)) {
+    if (ident == nullptr) return false;
+    const ObjectNode* target = FindObject(ident->name);
+    if (target == nullptr) return false;
+    const TClass* targetClass = target->cls != nullptr ? target->cls : ClassNamed(target->className);
+    if (targetClass == nullptr || !targetClass->InheritsFrom(p->type())) return false;
+    return !p->childrenOnly || std::any_of(current_->children.begin(), current_->children.end(),
+                                           [target](const ObjectNode& child) { return &child == target; });
+  }
+  if (const auto* p = std::get_if<EventProperty>(&type)) {
+    if (ident == nullptr || notes_ != nullptr) return false;
+    // Most events of a form call one of a few handlers, often the one the last event called.
+    if (lastHandler_ == nullptr || !NameIndex::Same(lastHandler_->name, ident->name))
+      lastHandler_ = formClass_.FindHandler(ident->name);
+    return lastHandler_ != nullptr && lastHandler_->signature == p->signature;
+  }
+  if (std::holds_alternative<ObjectProperty>(type)) {
+    if (!std::holds_alternative<Value::Record>(value.data)) return false;
+    records = true;
+    return true;
+  }
+  if (std::holds_alternative<CollectionProperty>(type)) {
+    const auto* list = std::get_if<Value::List>(&value.data);
+    if (list == nullptr || !std::all_of(list->begin(), list->end(), [](const Value& item) {
+          return std::holds_alternative<Value::Record>(item.data);
+        }))
+      return false;
+    records = true;
+    return true;
+  }
+  if (const auto* p = std::get_if<IntegerProperty>(&type))
+    return ident != nullptr && p->constants != nullptr && p->constants->Find(ident->name).has_value();
+  return false;
+}
+
+void Validator::CheckRecords(Assignments& assignments, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    Assignment& a = assignments[i];
+    if (const auto* p = std::get_if<ObjectProperty>(&a.property->type)) {
+      if (p != recordProperty_) {  // the records of a property, a font, mostly come one after another
+        recordProperty_ = p;
+        recordRecent_ = RecentOf(p->type());
+      }
+      CheckAssignments(std::get<Value::Record>(a.value.data), recordRecent_);
+    } else if (const auto* c = std::get_if<CollectionProperty>(&a.property->type)) {
+      for (Value& item : std::get<Value::List>(a.value.data))
+        CheckAssignments(std::get<Value::Record>(item.data), RecentOf(c->itemType()));
+    }
+  }
 }
 
 void Validator::CheckAssignmentsFrom(Assignments& assignments, std::size_t recent, std::size_t place) {

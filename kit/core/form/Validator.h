@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,12 +58,33 @@ private:
   void CheckObject(ObjectNode& node, const ObjectNode* parent);
   // The class `node` names, checked usable, or null after a fault.
   [[nodiscard]] KnownClass* UsableClass(ObjectNode& node);
+  [[nodiscard]] static std::size_t KnownSlot(std::string_view name);  // its slot in known_
   void CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const;
   void CheckMember(const ObjectNode& node, TextView name, std::size_t place, KnownClass& known);
   void CheckAssignments(Assignments& assignments, std::size_t recent);
+  // The rest of a body, from `place` on, those before it found fit: as far as it goes on
+  // in a shape with values that fit, then in full.
+  [[gnu::noinline]] void CheckAssignmentsRest(Assignments& assignments, std::size_t recent,
+                                              std::size_t place);
   // The rest of a body in full, from `place` on, those before it found fit.
   [[gnu::noinline]] void CheckAssignmentsFrom(Assignments& assignments, std::size_t recent,
                                               std::size_t place);
+  // Another shape of the class of recent_[recent] that the body's first `place` assignments
+  // fit and whose place `place` holds `name` among its distinct ones: made the active one,
+  // true; else false.
+  [[gnu::noinline]] bool OtherShape(const Assignments& assignments, std::size_t recent, std::size_t place,
+                                    std::string_view name);
+  // A body unlike each shape from `place` on: a shape of its first `place` properties made the
+  // active one, for the rest of the body to fill in.
+  [[gnu::noinline]] void NewShape(const Assignments& assignments, std::size_t recent, std::size_t place);
+  // True for a value of a kind FitsAtOnce leaves out (a set, a reference, an event, a named
+  // constant) that fits its property, seen without a fault; and for a record, or a list of
+  // records, of the right kind, whose fields are checked later (`records` is set).
+  [[gnu::noinline]] bool FitsRich(const PropertyInfo& property, const Value& value, bool& records);
+  // The records among the first `count` assignments, which FitsRich let pass, checked.
+  [[gnu::noinline]] void CheckRecords(Assignments& assignments, std::size_t count);
+  // The class of that name, as FindClass finds it.
+  [[nodiscard]] const TClass* ClassNamed(std::string_view name) const;
   void CheckValue(const Assignment& assignment, Value& value);
   // The property `name` of the class of recent_[recent], assigned at `place` in its body.
   [[nodiscard]] const PropertyInfo* FindProperty(std::size_t recent, std::size_t place,
@@ -102,16 +124,33 @@ private:
     SourcePos pos;
   };
   std::vector<Assigned> assigned_;
-  // For each class a body was checked of, the property each place of its last body assigned
-  // (null where none was found).
-  struct Recent {
-    const TClass* cls;
+  // For each class a body was checked of, the shapes of its last few bodies: the property each
+  // place of such a body assigned (null where none was found). The active shape is the one the
+  // last body took; a body unlike each shape replaces one of them from where it parted.
+  struct Shape {
     std::vector<const PropertyInfo*> properties;
     // How many of the first places hold a property, each another one.
     std::size_t distinct = 0;
   };
+  static constexpr std::size_t kShapes = 4;
+  struct Recent {
+    const TClass* cls;
+    std::array<Shape, kShapes> shapes{};
+    std::size_t count = 1;   // shapes in use
+    std::size_t active = 0;  // the one the last body took
+    std::size_t next = 1;    // the one a body unlike each replaces when all are in use
+    // For each shape, the one the body after a body of that shape took last (see Follow).
+    std::array<std::uint8_t, kShapes> follows{0, 1, 2, 3};
+    std::size_t last = 0;  // the shape of the last body
+    static_assert(kShapes == 4);
+  };
   std::vector<Recent> recent_;
-  const ObjectNode* current_ = nullptr;  // the object whose properties are being checked
+  // After a body: the shape it took noted, the shape the next body begins in made active.
+  static void Follow(Recent& r);
+  const ObjectNode* current_ = nullptr;             // the object whose properties are being checked
+  const HandlerInfo* lastHandler_ = nullptr;        // the handler FitsRich found last
+  const ObjectProperty* recordProperty_ = nullptr;  // the property CheckRecords met last
+  std::size_t recordRecent_ = 0;                    // its type's place in recent_
 };
 
 }  // namespace kit::form

@@ -409,6 +409,52 @@ TEST_F(ReaderTest, ARepeatAfterTheSameBeginningPointsAtThisBody) {
                     PositionOf(text, "Label = \"b\"") + ")"}));
 }
 
+// Bodies of one class in a few shapes, in turn, with values of every kind: a body that goes on
+// in the shape of an earlier one, or parts from all of them, still gets each fault it would get
+// on its own, and the faults inside a record come before those of the assignments after it.
+TEST_F(ReaderTest, BodiesInTurnOfSeveralShapesGetEveryFault) {
+  const std::string text = R"(Root1: TRoot {
+  Thing1: TThing {
+    Size = 1
+    Flags = [mdOn]
+    Link = Thing2
+    OnPoke = Poke
+    Sub = { X = 1, Tag = "a" }
+    Items = [
+      { Text = "a" },
+      { Text = "b", Items = [{ Text = "c" }] },
+      { Items = [], Text = "d" },
+      { Text = "e", Items = [{ Text = "f", Text = "g" }] },
+      { Items = [{ Tex = "h" }], Text = "i", Text = "j" },
+      { Text = "k", Items = [] },
+    ]
+    Label = "x"
+  }
+  Thing2: TThing {
+    Size = 2
+    Flags = [mdOn, mdOn]
+    Link = Thing1
+    OnPoke = Other
+    Sub = { X = 1, Tag = 2 }
+    Label = 3
+  }
+  Leaf1: TLeaf {}
+}
+)";
+  EXPECT_EQ(
+      MessagesOf(kit::form::CheckDescription(text, "T")),
+      (std::vector<std::string>{
+          "T:" + PositionOf(text, "Text = \"g\"") + ": property 'Text' assigned twice (first at " +
+              PositionOf(text, "Text = \"f\"") + ")",
+          "T:" + PositionOf(text, "Tex ") + ": unknown property 'Tex' of TItem; did you mean 'Text'?",
+          "T:" + PositionOf(text, "Text = \"j\"") + ": property 'Text' assigned twice (first at " +
+              PositionOf(text, "Text = \"i\"") + ")",
+          "T:" + PositionOf(text, "mdOn", "mdOn,") + ": 'mdOn' appears twice in Flags",
+          "T:" + PositionOf(text, "Other") + ": handler 'Other' of TRoot does not fit OnPoke (TPokeEvent)",
+          "T:" + PositionOf(text, "2 }") + ": Tag needs a string, found an integer",
+          "T:" + PositionOf(text, "3\n") + ": Label needs a string, found an integer"}));
+}
+
 // Did you mean: every unknown name is answered with the nearest name valid at its place, a
 // difference of letter case first, then at most two edits; a name far from all gets no hint.
 struct MisspeltCase {
