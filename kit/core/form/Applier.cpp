@@ -101,7 +101,7 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
     const Value& value;
 
     void operator()(const IntegerProperty& p) const {
-      if (const auto* n = std::get_if<std::int32_t>(&value.data))
+      if (const auto* n = IntegerOf(value))
         p.set(target, *n);
       else
         p.set(target, *p.constants->Find(IdentOf(value)));

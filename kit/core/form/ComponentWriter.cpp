@@ -23,7 +23,7 @@ namespace kit::form {
 
 namespace {
 
-Value Make(decltype(Value::data) data) { return Value{SourcePos{}, std::move(data), {}, {}}; }
+Value Make(decltype(Value::data) data) { return Value{SourcePos{}, std::move(data), {}}; }
 
 // Why the lexer would not read `text` back from its string literal, or nothing when it would.
 // The writer asks the lexer itself, so the two cannot disagree on what a string may hold.
@@ -168,7 +168,7 @@ private:
                                 std::to_string(t.max));
               if (t.constants != nullptr)
                 if (const std::string* constant = t.constants->FindName(n)) return Ident(*constant);
-              return Make(n);
+              return Make(Value::Integer{n, {}});
             },
             [&](const StringProperty& t) -> std::optional<Value> {
               const std::string text = t.get(o);

@@ -55,6 +55,10 @@ using Assignments = std::pmr::vector<Assignment>;  // an object's properties, a 
 using Comments = CommentList;  // see CommentList.h
 
 struct Value {
+  struct Integer {  // no member initializers: a variant of it is value-initialized, to zero
+    std::int32_t value;
+    TextView spelling;  // as written (decimal or hexadecimal); empty in a value not read
+  };
   struct Identifier {
     TextView name;
   };
@@ -65,10 +69,15 @@ struct Value {
   using Record = Assignments;  // `{ Name = value ... }`
 
   SourcePos pos;
-  std::variant<std::int32_t, String, Identifier, List, Record> data;
-  TextView spelling;  // an integer as written (decimal or hexadecimal)
+  std::variant<Integer, String, Identifier, List, Record> data;
   Comments comments;  // inside a list's brackets or a record's braces, placed among its items
 };
+
+// The number of an integer value, or null for another value.
+[[nodiscard]] inline const std::int32_t* IntegerOf(const Value& value) noexcept {
+  const auto* integer = std::get_if<Value::Integer>(&value.data);
+  return integer != nullptr ? &integer->value : nullptr;
+}
 
 // Assignment and ObjectNode declare their default constructors and default them below, out of
 // line: so a vector's emplace_back() builds a node member by member, without zeroing all of it

@@ -77,7 +77,7 @@ std::optional<int> OrdinalOf(const TEnumType& type, std::string_view name) {
 [[gnu::always_inline]] inline bool FitsAtOnce(const PropertyType& type, const Value& value) {
   const auto* ident = std::get_if<Value::Identifier>(&value.data);
   if (const auto* p = std::get_if<IntegerProperty>(&type)) {
-    const auto* n = std::get_if<std::int32_t>(&value.data);
+    const auto* n = IntegerOf(value);
     return n != nullptr && *n >= p->min && *n <= p->max;
   }
   if (std::holds_alternative<StringProperty>(type)) return std::holds_alternative<Value::String>(value.data);
@@ -355,7 +355,7 @@ void Validator::CheckAssignments(Assignments& assignments, std::size_t recent) {
     if (!NameIndex::Same(property->name, a.name)) break;
     // An integer in range, the commonest value, is seen here; any other value by FitsAtOnce.
     const auto* range = std::get_if<IntegerProperty>(&property->type);
-    const auto* n = std::get_if<std::int32_t>(&a.value.data);
+    const auto* n = IntegerOf(a.value);
     if (range != nullptr ? n == nullptr || *n < range->min || *n > range->max
                          : !FitsAtOnce(property->type, a.value))
       break;
@@ -398,7 +398,7 @@ void Validator::CheckAssignmentsRest(Assignments& assignments, std::size_t recen
       property = recent_[recent].shapes[recent_[recent].active].properties[place];
     }
     const auto* range = std::get_if<IntegerProperty>(&property->type);
-    const auto* n = std::get_if<std::int32_t>(&a.value.data);
+    const auto* n = IntegerOf(a.value);
     const bool fits = range != nullptr ? n != nullptr && *n >= range->min && *n <= range->max
                                        : FitsAtOnce(property->type, a.value);
     if (!fits && !FitsRich(*property, a.value, records)) break;
@@ -556,7 +556,7 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
       Overloaded{
           [&](const IntegerProperty& p) {
             std::int32_t n = 0;
-            if (const auto* i = std::get_if<std::int32_t>(&value.data)) {
+            if (const auto* i = IntegerOf(value)) {
               n = *i;
             } else if (ident != nullptr && p.constants != nullptr) {
               const auto c = p.constants->Find(ident->name);

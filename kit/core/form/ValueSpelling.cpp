@@ -10,8 +10,8 @@ namespace kit::form {
 
 namespace {
 std::string Integer(const Value& value) {
-  const std::int32_t n = std::get<std::int32_t>(value.data);
-  const std::string& s = value.spelling;
+  const std::int32_t n = std::get<Value::Integer>(value.data).value;
+  const std::string_view s = std::get<Value::Integer>(value.data).spelling;
   const bool hex = s.find('x') != std::string::npos || s.find('X') != std::string::npos;
   if (!hex) return std::to_string(n);
   char buffer[16];
@@ -38,13 +38,13 @@ std::string StringLiteral(std::string_view text) {
 }
 
 bool IsScalar(const Value& value) {
-  return std::holds_alternative<std::int32_t>(value.data) ||
+  return std::holds_alternative<Value::Integer>(value.data) ||
          std::holds_alternative<Value::String>(value.data) ||
          std::holds_alternative<Value::Identifier>(value.data);
 }
 
 std::string InlineValue(const Value& value) {
-  if (std::holds_alternative<std::int32_t>(value.data)) return Integer(value);
+  if (std::holds_alternative<Value::Integer>(value.data)) return Integer(value);
   if (const auto* s = std::get_if<Value::String>(&value.data)) return StringLiteral(s->text);
   if (const auto* id = std::get_if<Value::Identifier>(&value.data)) return id->name;
   std::string text;

@@ -195,7 +195,7 @@ TEST_P(TreeTexts, OutliveTheTextAndMoves) {
   ASSERT_EQ(root.properties.size(), 3u);
   EXPECT_EQ(root.properties[0].name, "X");
   EXPECT_EQ(std::get<kit::form::Value::String>(root.properties[0].value.data).text, "a\nb");
-  EXPECT_EQ(root.properties[1].value.spelling, "0x1F");
+  EXPECT_EQ(std::get<kit::form::Value::Integer>(root.properties[1].value.data).spelling, "0x1F");
   const auto& list = std::get<kit::form::Value::List>(root.properties[2].value.data);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(std::get<kit::form::Value::String>(list[0].data).text, "plain");
@@ -312,7 +312,7 @@ TEST(Parser, BuildsTheTreeWithPlaces) {
   EXPECT_EQ(root.name, "Root");
   EXPECT_EQ(root.className, "TRoot");
   ASSERT_EQ(root.properties.size(), 3u);
-  EXPECT_EQ(std::get<std::int32_t>(root.properties[0].value.data), 1);
+  EXPECT_EQ(std::get<kit::form::Value::Integer>(root.properties[0].value.data).value, 1);
   const auto& list = std::get<kit::form::Value::List>(root.properties[1].value.data);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(std::get<kit::form::Value::String>(list[1].data).text, "b");
