@@ -37,7 +37,7 @@ namespace {
 [[gnu::always_inline]] inline bool TakeLeaf(Value& value, const Lexeme& token) {
   switch (token.kind) {
   case TokenKind::Integer:
-    value.data.emplace<Value::Integer>(Value::Integer{token.integer, token.text});
+    value.data = Value::Integer{token.integer, token.text};  // a new value holds one: assigned in place
     break;
   case TokenKind::String: value.data.emplace<Value::String>(Value::String{token.text}); break;
   case TokenKind::Identifier: value.data.emplace<Value::Identifier>(Value::Identifier{token.text}); break;
