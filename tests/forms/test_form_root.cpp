@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "'TMemo' is not a form class (a form class derives from TForm)"},
         RefusedCase{"a compiled form class stays strict", "Form1: TForm1 {\n  Memo9: TMemo {}\n}\n", "Memo9",
                     "no published member 'Memo9' in TForm1; did you mean 'Memo1'? Or declare "
-                    "'TMemo* Memo9 = nullptr;' in TForm1 and 'kit::Published<&TForm1::Memo9>(\"Memo9\")' in "
-                    "its member table (formtool class writes both)"},
+                    "'TMemo* Memo9 = nullptr;' in TForm1 and '.Member(\"Memo9\", &TForm1::Memo9)' in its "
+                    "class table (formtool class writes both)"},
         RefusedCase{"the generic form still checks values", "F: TForm2 {\n  Caption = 3\n}\n", "3",
                     "Caption needs a string, found an integer"}),
     CaseName());

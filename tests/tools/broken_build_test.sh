@@ -44,5 +44,5 @@ build_case "the generic form is no class's description" 's/Form1: TForm1/Form1: 
 build_case "a published member no component fills" '/Edit1: TEdit {/,/^      }/d' \
   "FILE:2:1: published member 'Edit1' of TForm1 has no object in the description"
 build_case "a component the class does not publish" 's/Edit1: TEdit/Edit2: TEdit/' \
-  "FILE:48:7: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and 'kit::Published<&TForm1::Edit2>(\"Edit2\")' in its member table (formtool class writes both)"
+  "FILE:48:7: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and '.Member(\"Edit2\", &TForm1::Edit2)' in its class table (formtool class writes both)"
 exit $fails

@@ -65,7 +65,7 @@ check_case "syntax: the first fault ends the list" 's/Top = 224/Top = 224 +/' \
 check_case "value out of range" 's/Width = 113/Width = 40000/' \
   "case.form:36:17: Width must lie in 0..32767, found 40000"
 check_case "a component the class does not publish: how to declare it" 's/Edit1: TEdit/Edit2: TEdit/' \
-  "case.form:48:7: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and 'kit::Published<&TForm1::Edit2>(\"Edit2\")' in its member table (formtool class writes both)|case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
+  "case.form:48:7: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and '.Member(\"Edit2\", &TForm1::Edit2)' in its class table (formtool class writes both)|case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
 check_case "a root that is no form class" 's/Form1: TForm1/Form1: TMemo/' \
   "case.form:2:8: 'TMemo' is not a form class (a form class derives from TForm)"
 

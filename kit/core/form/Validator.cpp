@@ -292,9 +292,9 @@ void Validator::CheckMember(const ObjectNode& node, TextView name, std::size_t p
     const std::string hint = DidYouMean(name, MemberNames(formClass_));
     Fail(NamePos(node), "no published member " + Quote(name) + " in " + formClass_.Name() +
                             (hint.empty() ? "; declare '" : hint + " Or declare '") + node.cls->Name() +
-                            "* " + name + " = nullptr;' in " + formClass_.Name() + " and 'kit::Published<&" +
-                            formClass_.Name() + "::" + name + ">(\"" + name +
-                            "\")' in its member table (formtool class writes both)");
+                            "* " + name + " = nullptr;' in " + formClass_.Name() + " and '.Member(\"" + name +
+                            "\", &" + formClass_.Name() + "::" + name +
+                            ")' in its class table (formtool class writes both)");
   }
   if (member->type == known.memberType) return;
   if (!node.cls->InheritsFrom(member->type()))

@@ -8,8 +8,9 @@
 // A compiled form class's members are known when it is compiled, so their table is made then:
 // each entry's name, class and setter (a function made for that member), and the slots of the
 // names' hashes that NameSlots would fill at run time, with the same hash. A class built from
-// it (TClassBuilder::Members) points at the table and copies nothing, so the program does no
-// work per member when it starts; what is left is the dynamic loader relocating the table's
+// it alone (TClassBuilder::Members) points at the table and copies nothing, so the program does
+// no work per member when it starts (members added beside it, one by one, make the class copy
+// the table's entries into a list of its own); what is left is the dynamic loader relocating the table's
 // pointers, three an entry (about 40 instructions an entry, measured on the big-form
 // benchmark's tables).
 //

@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -209,11 +210,16 @@ public:
   }
 
   // Published members and handlers of a form class.
-  // A compiled class's members: a constant table of static storage, the class's only members
-  // (formtool class writes one). It is checked when it is compiled, against the ancestors' here.
+  // A compiled class's members: a constant table of static storage (formtool class writes one),
+  // checked when it is compiled, and against the ancestors' here. The class points at it and
+  // copies nothing, unless it has members before it or gains more after it (Member): then its
+  // entries are added one by one as those are.
   template <std::size_t N>
   TClassBuilder& Members(const kit::MemberTable<N>& table) {
-    if (!cls_.members_.empty()) Refuse("members come from one table or one by one, not both");
+    if (!cls_.members_.empty()) {
+      for (const kit::MemberInfo& member : table.Members()) AddMember(member);
+      return *this;
+    }
     if (cls_.firstOwnMember_ != 0)
       for (const kit::MemberInfo& member : table.Members())
         if (cls_.parent_->FindMember(member.name) != nullptr)
@@ -234,13 +240,7 @@ public:
   template <class V>
   TClassBuilder& Member(std::string name, V* T::*field) {
     CheckName("member", name);
-    if (!cls_.members_.empty() && cls_.members_.data() != cls_.ownMembers_.data())
-      Refuse("members come from one table or one by one, not both");
-    const std::uint32_t hash = kit::NameIndex::Hash(name);
-    if ((cls_.firstOwnMember_ != 0 && cls_.parent_->FindMember(name, hash) != nullptr) ||
-        cls_.memberIndex_.Add(name, hash, cls_.MemberName()) != cls_.members_.size())
-      Refuse("member " + name + " is declared twice");
-    kit::MemberInfo& member = cls_.ownMembers_.emplace_back();  // made in place: a form may have thousands
+    kit::MemberInfo member;
     member.name = cls_.memberNames_.emplace_back(std::move(name));
     member.type = &V::StaticClass;
     static_assert(sizeof field <= sizeof member.field && std::is_trivially_copyable_v<V * T::*>);
@@ -250,7 +250,7 @@ public:
       std::memcpy(&stored, self.field.data(), sizeof stored);
       static_cast<T&>(form).*stored = static_cast<V*>(component);
     };
-    cls_.members_ = cls_.ownMembers_;
+    AddMember(member);
     return *this;
   }
   template <class... Args>
@@ -329,6 +329,29 @@ private:
   kit::PropertyInfo& LastProperty(const std::string& modifier) {
     if (cls_.properties_.empty()) Refuse(modifier + "() with no property before it");
     return cls_.properties_.back();
+  }
+  // Adds a member after the class's others, refused when an ancestor or one of them has its name.
+  void AddMember(const kit::MemberInfo& member) {
+    if (!cls_.members_.empty() && cls_.members_.data() != cls_.ownMembers_.data()) OwnMembers();
+    const std::uint32_t hash = kit::NameIndex::Hash(member.name);
+    if ((cls_.firstOwnMember_ != 0 && cls_.parent_->FindMember(member.name, hash) != nullptr) ||
+        cls_.memberIndex_.Add(member.name, hash, cls_.MemberName()) != cls_.members_.size())
+      Refuse("member " + std::string(member.name) + " is declared twice");
+    cls_.ownMembers_.push_back(member);
+    cls_.members_ = cls_.ownMembers_;
+  }
+  // The compiled table the class points at becomes a list of its own, to add to (the names stay
+  // the table's, which outlives the class).
+  void OwnMembers() {
+    const std::span<const kit::MemberInfo> table = cls_.members_;
+    cls_.members_ = {};
+    cls_.memberIndex_ = kit::NameSlots();
+    cls_.ownMembers_.reserve(table.size() + 1);
+    for (const kit::MemberInfo& member : table) {
+      (void)cls_.memberIndex_.Add(member.name, kit::NameIndex::Hash(member.name), cls_.MemberName());
+      cls_.ownMembers_.push_back(member);
+      cls_.members_ = cls_.ownMembers_;
+    }
   }
   TClassBuilder& Add(std::string name, kit::PropertyType type) {
     CheckName("property", name);

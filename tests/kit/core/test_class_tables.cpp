@@ -128,18 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
                     (void)Other(b, "Other7").Build();
                   },
                   "class table TPlain: member Other7 is declared twice"},
-        TableCase{"members from a table after one by one",
+        TableCase{"a table naming a member added before it",
                   [] {
                     auto b = Plain();
-                    (void)Other(b, "Lone").Members(kListed).Build();
+                    (void)Other(b, "Another").Members(kListed).Build();
                   },
-                  "class table TPlain: members come from one table or one by one, not both"},
-        TableCase{"a member one by one after a table",
+                  "class table TPlain: member Another is declared twice"},
+        TableCase{"a member added after a table that names it",
                   [] {
                     auto b = Plain();
-                    (void)Other(b.Members(kListed), "Lone").Build();
+                    (void)Other(b.Members(kListed), "YetAnother").Build();
                   },
-                  "class table TPlain: members come from one table or one by one, not both"},
+                  "class table TPlain: member YetAnother is declared twice"},
         TableCase{"a table naming an ancestor's member",
                   [] {
                     static const TClass ancestor = [] {
@@ -227,6 +227,18 @@ TEST(ClassTable, FindsEveryMemberInAnyOrder) {
       {"a compiled table",
        [&] { return TClassBuilder<TPlain>("TPlainer", &ancestor).Members(kListed).Build(); },
        {"Other", "Another", "YetAnother"}},
+      {"a compiled table, then members one by one",
+       [&] {
+         TClassBuilder<TPlain> builder("TPlainer", &ancestor);
+         return Other(Other(builder.Members(kListed), "Other5"), "Other6").Build();
+       },
+       {"Other", "Another", "YetAnother", "Other5", "Other6"}},
+      {"members one by one, then a compiled table",
+       [&] {
+         TClassBuilder<TPlain> builder("TPlainer", &ancestor);
+         return Other(Other(builder, "Other5"), "Other6").Members(kListed).Build();
+       },
+       {"Other5", "Other6", "Other", "Another", "YetAnother"}},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);

@@ -255,8 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         At("unknown member", Wrap("  Thing3: TThing {}"), "Thing3",
            "no published member 'Thing3' in TRoot; did you mean 'Thing1'? Or declare 'TThing* Thing3 = "
            "nullptr;' "
-           "in TRoot and 'kit::Published<&TRoot::Thing3>(\"Thing3\")' in its member table (formtool class "
-           "writes "
+           "in TRoot and '.Member(\"Thing3\", &TRoot::Thing3)' in its class table (formtool class writes "
            "both)"),
         At("member type", "Root1: TRoot {\n  Thing1: TLeaf {}\n}", "TLeaf",
            "published member 'Thing1' of TRoot is a TThing, not a TLeaf"),
@@ -268,8 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
            "{}\n}",
            "\"Thing9\"",
            "no published member 'Thing9' in TRoot; did you mean 'Thing1'? Or declare 'TThing* Thing9 = "
-           "nullptr;' in TRoot and 'kit::Published<&TRoot::Thing9>(\"Thing9\")' in its member table "
-           "(formtool class "
+           "nullptr;' in TRoot and '.Member(\"Thing9\", &TRoot::Thing9)' in its class table (formtool class "
            "writes both)"),
         At("renamed to no identifier", Wrap("  Leaf2: TLeaf { Name = \"9 x\" }"), "\"9 x\"",
            "Name must be an identifier, found '9 x'"),
@@ -491,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
         MisspeltCase{
             "member", Wrap("  Leaf2: TLeaf {}"), "Leaf2",
             "no published member 'Leaf2' in TRoot; did you mean 'Leaf1'? Or declare 'TLeaf* Leaf2 = "
-            "nullptr;' in TRoot and 'kit::Published<&TRoot::Leaf2>(\"Leaf2\")' in its member table (formtool "
+            "nullptr;' in TRoot and '.Member(\"Leaf2\", &TRoot::Leaf2)' in its class table (formtool "
             "class writes both)"},
         MisspeltCase{"handler", Wrap("  OnPoke = poke"), "poke",
                      "no published handler 'poke' in TRoot; did you mean 'Poke'?"},
