@@ -7,6 +7,7 @@
 #include "QtBridge.h"
 #include "ScreenPixelAccessible.h"
 #include "TForm.h"
+#include "XpmImage.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "resources/Resources.h"
@@ -15,10 +16,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <new>
@@ -47,15 +47,8 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   kit::qt::ScreenPixelAccessible::Install();
   kit::qt::DevicePixelStyle::InstallWhereNeeded();
   title_ = kit::qt::FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-  // The icon is an XPM; naming the format keeps Qt from loading its image plugins to guess.
   if (const kit::ResourceEntry* icon = kit::FindResource("ICON", "MAINICON")) {
-    const QByteArray bytes =
-        QByteArray::fromRawData(icon->data.data(), static_cast<qsizetype>(icon->data.size()));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "xpm");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = kit::qt::XpmImage(icon->data);
     if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
   }
 }
