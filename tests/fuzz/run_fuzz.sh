@@ -4,8 +4,8 @@
 
 # Runs the form reader's fuzzer for a bounded time with a fixed seed.
 #   bash run_fuzz.sh <fuzz_reader> <seconds> [seed]
-# A failing input is left in the artifact directory printed at the end, and printed in base64
-# with the report; keep it in tests/fuzz/regressions/ once fixed.
+# A failing input is left in the artifact directory printed at the end, and printed gzipped in
+# base64 with the report; keep it in tests/fuzz/regressions/ once fixed.
 set -u
 fuzzer=$1
 seconds=$2
@@ -26,16 +26,17 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
   -dict="$work/format.dict" -timeout=10 -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" "$work/corpus" "$here/regressions" >"$work/log" 2>&1
 status=$?
-tail -n 8 "$work/log"
+tail -n 4 "$work/log"
 if [ "$status" -eq 0 ]; then echo "ok - fuzzing found nothing"; rm -rf "$work"; exit 0; fi
 # What broke and the input that broke it, so that a log from another machine is enough to
-# reproduce the fault: the first report's opening lines, then each artifact in base64.
-echo "# the first report:"
-grep -m1 -A12 -E '^(==[0-9]+==ERROR|broken invariant|terminate called|.*runtime error:)' "$work/log" || tail -n 40 "$work/log"
+# reproduce the fault: each failing input gzipped in base64 (base64 -d | gunzip), then the
+# opening lines of the first report.
 for artifact in "$work"/artifacts/*; do
   [ -f "$artifact" ] || continue
-  echo "# $(basename "$artifact"), $(wc -c <"$artifact") bytes, base64:"
-  head -c 16384 "$artifact" | base64 -w 76
+  echo "# $(basename "$artifact"), $(wc -c <"$artifact") bytes, gzipped in base64:"
+  gzip -9n <"$artifact" | base64 -w 100
 done
+echo "# the first report:"
+grep -m1 -A30 -E '^(==[0-9]+==ERROR|broken invariant|terminate called|.*runtime error:)' "$work/log" || tail -n 20 "$work/log"
 echo "not ok - fuzzing failed; see $work"
 exit "$status"
