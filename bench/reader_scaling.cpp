@@ -4,6 +4,9 @@
 // Bench only: the form reader on generated descriptions of growing size, toolkit-free.
 //
 //   bench_reader [sizes]      sizes: comma-separated object counts, default 1000,10000,100000
+//   bench_reader growth [R]   the check's time per object at 10^5 objects over that at 10^3,
+//                             timed in turns over R rounds (default 21): `growth ...
+//                             check_ratio=X` (Growth)
 //   bench_reader parse FILE   lexes and parses FILE once in ParseOnce (for callgrind's
 //                             --toggle-collect; the tree is destroyed outside it), prints
 //                             its size: `bytes=N`
@@ -234,6 +237,45 @@ int ParseFile(const char* path) {
   return 0;
 }
 
+// Check time per object at `large` objects over that at `small`, the reader's growth. Each
+// round times one check of the large description and, back to back with it, `large / small`
+// checks of the small one: the same number of objects, at one speed of the machine, which
+// drifts over seconds (the best of each size on its own, taken seconds apart, can differ by
+// the drift alone). The two go in turns, each first every other round; the median round.
+int Growth(int small, int large, int rounds) {
+  const Generated smallText = Generate(small);
+  const Generated largeText = Generate(large);
+  const std::unique_ptr<TClass> smallClass = RootClass(smallText.names);
+  const std::unique_ptr<TClass> largeClass = RootClass(largeText.names);
+  const int batch = large / small;
+  const auto checkSmall = [&] {
+    for (int i = 0; i < batch; ++i) (void)kit::form::ParseAndValidate(smallText.text, "BENCH", *smallClass);
+  };
+  const auto checkLarge = [&] { (void)kit::form::ParseAndValidate(largeText.text, "BENCH", *largeClass); };
+  checkSmall();  // the first runs meet a fresh heap
+  checkLarge();
+  std::vector<double> ratios;
+  for (int round = 0; round < rounds; ++round) {
+    double smallSeconds = 0;
+    double largeSeconds = 0;
+    if (round % 2 == 0) {
+      smallSeconds = SecondsOf(checkSmall);
+      largeSeconds = SecondsOf(checkLarge);
+    } else {
+      largeSeconds = SecondsOf(checkLarge);
+      smallSeconds = SecondsOf(checkSmall);
+    }
+    ratios.push_back(largeSeconds / smallSeconds);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  const double median = ratios.size() % 2 == 1
+                            ? ratios[ratios.size() / 2]
+                            : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
+  std::printf("growth small=%d large=%d rounds=%d check_ratio=%.3f lowest=%.3f highest=%.3f\n", small, large,
+              rounds, median, ratios.front(), ratios.back());
+  return 0;
+}
+
 std::vector<int> ParseSizes(const char* arg) {
   std::vector<int> sizes;
   std::stringstream in(arg);
@@ -246,6 +288,11 @@ std::vector<int> ParseSizes(const char* arg) {
 namespace {
 int Run(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "parse") return ParseFile(argv[2]);
+  if (argc >= 2 && std::string(argv[1]) == "growth") {
+    kit::RegisterClass(TBenchItem::StaticClass());
+    kit::RegisterClass(TBenchFont::StaticClass());
+    return Growth(1000, 100000, argc > 2 ? std::atoi(argv[2]) : 21);
+  }
   const std::vector<int> sizes = ParseSizes(argc > 1 ? argv[1] : "1000,10000,100000");
   const int buildLimit = 10000;  // the whole read is timed up to this many objects
   kit::RegisterClass(TBenchItem::StaticClass());
