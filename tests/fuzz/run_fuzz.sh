@@ -26,7 +26,7 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
   -dict="$work/format.dict" -timeout=10 -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" "$work/corpus" "$here/regressions" >"$work/log" 2>&1
 status=$?
-tail -n 4 "$work/log"
+tail -n 6 "$work/log"
 if [ "$status" -eq 0 ]; then echo "ok - fuzzing found nothing"; rm -rf "$work"; exit 0; fi
 # What broke and the input that broke it, so that a log from another machine is enough to
 # reproduce the fault: each failing input gzipped in base64 (base64 -d | gunzip), then the
