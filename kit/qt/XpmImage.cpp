@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -15,7 +16,7 @@ namespace kit::qt {
 
 // QImage reads as many strings as the header's counts say, from an array of C strings as an
 // XPM compiled into a program is: given fewer, it would read past the array's end. So the
-// strings are counted against the header first, and a source cut short gets no image.
+// strings are counted against the header first, and a source cut short (or a row) gets no image.
 //
 // QImageReader over the same bytes would take care of that itself, but at twice the
 // instructions or more (it reads from a device one character at a time, and looks for image
@@ -44,6 +45,12 @@ QImage XpmImage(std::string_view source) {
   const auto height = static_cast<std::size_t>(header[1]);
   const auto colors = static_cast<std::size_t>(header[2]);
   if (starts.size() < 1 + colors + height) return {};
+  // Each row holds a pixel's characters for every column.
+  const auto rowLength = static_cast<std::uint64_t>(header[0]) * static_cast<std::uint64_t>(header[3]);
+  for (std::size_t row = 1 + colors; row < 1 + colors + height; ++row) {
+    const std::size_t next = row + 1 < starts.size() ? starts[row + 1] : text.size();
+    if (next - starts[row] - 1 < rowLength) return {};
+  }
   std::vector<const char*> strings;
   strings.reserve(starts.size());
   for (const std::size_t start : starts) strings.push_back(text.c_str() + start);

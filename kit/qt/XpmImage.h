@@ -9,8 +9,8 @@
 
 namespace kit::qt {
 
-// A null image when `source` begins with no XPM header, or has fewer strings than the header's
-// counts need.
+// A null image when `source` begins with no XPM header, has fewer strings than the header's
+// counts need, or a row shorter than the header's width.
 [[nodiscard]] QImage XpmImage(std::string_view source);
 
 }  // namespace kit::qt

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"cut short after a colour",
                              FileText(SHEETS_SOURCE_DIR "/tests/app/corrupt_icon.xpm")},
                     ReadCase{"a row missing", "{\"2 2 1 1\", \"a c #00FF00\", \"aa\"}"},
+                    ReadCase{"a row short", "{\"2 2 1 1\", \"a c #00FF00\", \"aa\", \"a\"}"},
                     ReadCase{"colours missing", "{\"1 1 3 1\", \"a c #00FF00\", \"a\"}"},
                     ReadCase{"a header not of numbers", "{\"two 2 1 1\", \"a c #00FF00\", \"aa\", \"aa\"}"},
                     ReadCase{"a height past an int", "{\"1 99999999999 1 1\", \"a c #00FF00\", \"a\"}"},
