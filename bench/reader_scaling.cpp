@@ -288,15 +288,18 @@ std::vector<int> ParseSizes(const char* arg) {
 namespace {
 int Run(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "parse") return ParseFile(argv[2]);
+  kit::RegisterClass(TBenchItem::StaticClass());
+  kit::RegisterClass(TBenchFont::StaticClass());
   if (argc >= 2 && std::string(argv[1]) == "growth") {
-    kit::RegisterClass(TBenchItem::StaticClass());
-    kit::RegisterClass(TBenchFont::StaticClass());
-    return Growth(1000, 100000, argc > 2 ? std::atoi(argv[2]) : 21);
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 21;
+    if (rounds < 1) {
+      std::fprintf(stderr, "bench_reader: growth takes a positive number of rounds\n");
+      return 2;
+    }
+    return Growth(1000, 100000, rounds);
   }
   const std::vector<int> sizes = ParseSizes(argc > 1 ? argv[1] : "1000,10000,100000");
   const int buildLimit = 10000;  // the whole read is timed up to this many objects
-  kit::RegisterClass(TBenchItem::StaticClass());
-  kit::RegisterClass(TBenchFont::StaticClass());
 
   for (const int count : sizes) {
     if (count <= 0 || count % 10 != 0) {
