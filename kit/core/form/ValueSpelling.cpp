@@ -10,8 +10,7 @@ namespace kit::form {
 
 namespace {
 std::string Integer(const Value& value) {
-  const std::int32_t n = std::get<Value::Integer>(value.data).value;
-  const std::string_view s = std::get<Value::Integer>(value.data).spelling;
+  const auto& [n, s] = std::get<Value::Integer>(value.data);
   const bool hex = s.find('x') != std::string::npos || s.find('X') != std::string::npos;
   if (!hex) return std::to_string(n);
   char buffer[16];
