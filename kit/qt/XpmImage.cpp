@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -22,20 +22,19 @@ namespace kit::qt {
 // instructions or more (it reads from a device one character at a time, and looks for image
 // format plugins): the icon is read at every start-up.
 QImage XpmImage(std::string_view source) {
-  std::string text;  // each string's characters, then a NUL
-  std::vector<std::size_t> starts;
   // Every string in quotes, comments or not, as Qt's own reader takes them.
+  std::vector<std::string_view> strings;
   for (std::size_t open = source.find('"'); open != std::string_view::npos;) {
     const std::size_t close = source.find('"', open + 1);
     if (close == std::string_view::npos) break;
-    starts.push_back(text.size());
-    text.append(source.substr(open + 1, close - open - 1)).push_back('\0');
+    strings.push_back(source.substr(open + 1, close - open - 1));
     open = source.find('"', close + 1);
   }
+  if (strings.empty()) return {};
   // The header's first four numbers: width, height, colours and characters per pixel.
   std::array<int, 4> header{};
-  const char* at = text.c_str();
-  const char* const end = at + std::strlen(at);
+  const char* at = strings.front().data();
+  const char* const end = at + strings.front().size();
   for (int& value : header) {
     while (at != end && (*at == ' ' || *at == '\t')) ++at;
     const auto [next, error] = std::from_chars(at, end, value);
@@ -44,17 +43,24 @@ QImage XpmImage(std::string_view source) {
   }
   const auto height = static_cast<std::size_t>(header[1]);
   const auto colors = static_cast<std::size_t>(header[2]);
-  if (starts.size() < 1 + colors + height) return {};
+  if (strings.size() < 1 + colors + height) return {};
   // Each row holds a pixel's characters for every column.
   const auto rowLength = static_cast<std::uint64_t>(header[0]) * static_cast<std::uint64_t>(header[3]);
-  for (std::size_t row = 1 + colors; row < 1 + colors + height; ++row) {
-    const std::size_t next = row + 1 < starts.size() ? starts[row + 1] : text.size();
-    if (next - starts[row] - 1 < rowLength) return {};
+  for (std::size_t row = 1 + colors; row < 1 + colors + height; ++row)
+    if (strings[row].size() < rowLength) return {};
+  // The strings as C strings, each ended by a NUL, in one buffer.
+  std::string text;
+  text.reserve(source.size());
+  std::vector<std::size_t> starts;
+  starts.reserve(strings.size());
+  for (const std::string_view string : strings) {
+    starts.push_back(text.size());
+    text.append(string).push_back('\0');
   }
-  std::vector<const char*> strings;
-  strings.reserve(starts.size());
-  for (const std::size_t start : starts) strings.push_back(text.c_str() + start);
-  return QImage(strings.data());
+  std::vector<const char*> lines;
+  lines.reserve(starts.size());
+  for (const std::size_t start : starts) lines.push_back(text.c_str() + start);
+  return QImage(lines.data());
 }
 
 }  // namespace kit::qt
