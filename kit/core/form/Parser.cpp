@@ -81,7 +81,8 @@ void Parser::FailDepth(SourcePos pos) const {
   Fail(pos, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
-Description Parser::ParseDescription() {
+Description Parser::ParseDescription(ObjectListener* listener) {
+  listener_ = listener;
   Description description{ObjectNode(memory_), {}};
   description.root.texts = lexer_.Store();
   lexer_.SetCommentSink(&Parser::TakeComment, this);
@@ -89,7 +90,7 @@ Description Parser::ParseDescription() {
   Shift();
   const Lexeme name = Expect(TokenKind::Identifier, "an object ('Name: Class {')");
   if (current_.kind != TokenKind::Colon) Unexpected("':' after object name " + Quote(name.text));
-  ParseObject(description.root, name.text, name.pos, {&description.comments, 1});
+  ParseObject(description.root, nullptr, name.text, name.pos, {&description.comments, 1});
   if (current_.kind != TokenKind::End) Unexpected("end of text after the root object");
   return description;
 }
@@ -108,7 +109,8 @@ Description Parser::ParseDescription() {
 // The ':' after an object's name, the '{' after its class and the '=' after a property's name
 // are mostly the very next byte or the one after a space: SkipIf steps over them without
 // making tokens of them. ParseObject starts with the ':' read, either so or as `current_`.
-void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after) {
+void Parser::ParseObject(ObjectNode& node, const ObjectNode* parent, TextView name, SourcePos pos,
+                         Place after) {
   Enter(pos);
   Counts& last = lastCounts_[static_cast<std::size_t>(depth_)];
   if (last.properties != 0) node.properties.reserve(last.properties);
@@ -131,13 +133,15 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
     const TextView itemText = current_.text;
     const SourcePos itemPos = current_.pos;
     if (lexer_.SkipIf(':')) {
-      ParseObject(node.children.emplace_back(memory_), itemText, itemPos, next);
+      PropertiesRead(node, parent);
+      ParseObject(node.children.emplace_back(memory_), &node, itemText, itemPos, next);
       continue;
     }
     if (!lexer_.SkipIf('=')) {
       Shift();
       if (current_.kind == TokenKind::Colon) {
-        ParseObject(node.children.emplace_back(memory_), itemText, itemPos, next);
+        PropertiesRead(node, parent);
+        ParseObject(node.children.emplace_back(memory_), &node, itemText, itemPos, next);
         continue;
       }
       if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(itemText));
@@ -151,6 +155,7 @@ void Parser::ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place a
     ParseValue(assignment.value, next);
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
+  PropertiesRead(node, parent);
   last = {std::max(node.properties.size(), last.lastProperties), node.children.size(),
           node.properties.size()};
   place_ = after;

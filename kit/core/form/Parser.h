@@ -5,6 +5,7 @@
 // Parser: builds the syntax tree of a form description from the lexer's tokens.
 
 #include "form/Lexer.h"
+#include "form/ObjectListener.h"
 #include "form/Syntax.h"
 
 #include <array>
@@ -25,8 +26,9 @@ public:
   Parser(std::string source, std::string_view text);
   Parser(std::string source, std::string&& text);
 
-  // Parses the whole text: exactly one root object. Raises EReadError.
-  Description ParseDescription();
+  // Parses the whole text: exactly one root object. Raises EReadError. A `listener` is told of
+  // each object as soon as its properties are read, in the order of the description.
+  Description ParseDescription(ObjectListener* listener = nullptr);
 
 private:
   // Where the comments met next go: a body's comments, at a place among its members.
@@ -45,7 +47,11 @@ private:
   }
   [[noreturn, gnu::noinline]] void FailDepth(SourcePos pos) const;
 
-  void ParseObject(ObjectNode& node, TextView name, SourcePos pos, Place after);
+  void ParseObject(ObjectNode& node, const ObjectNode* parent, TextView name, SourcePos pos, Place after);
+  // Before a body's first child, or at its end when it has none.
+  void PropertiesRead(ObjectNode& node, const ObjectNode* parent) {
+    if (listener_ != nullptr && node.children.empty()) listener_->PropertiesRead(node, parent, depth_);
+  }
   void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
   void ParseValue(Value& value, Place after);
   void ParseCompound(Value& value);  // a list or a record, its closing token not consumed
@@ -70,6 +76,7 @@ private:
   std::size_t lastRecordFields_ = 0;
   int depth_ = 0;
   Place place_{nullptr, 0};
+  ObjectListener* listener_ = nullptr;
 };
 
 }  // namespace kit::form
