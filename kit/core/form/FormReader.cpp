@@ -26,7 +26,8 @@ std::string DescriptionResourceName(const TClass& cls) {
 
 ValidatedTree ParseAndValidate(std::string_view text, const std::string& source, const TClass& formClass,
                                std::vector<EReadError>* notes) {
-  return Validator(source, formClass, nullptr, notes).Check(Parser(source, text).ParseDescription().root);
+  Parser parser(source, text);
+  return Validator(source, formClass, nullptr, notes).ParseAndCheck(parser);
 }
 
 void ReadComponent(TComponent& root, std::string_view text, const std::string& source,
@@ -36,9 +37,8 @@ void ReadComponent(TComponent& root, std::string_view text, const std::string& s
 
 void ReadOwnedComponent(TComponent& root, std::string text, const std::string& source,
                         std::vector<EReadError>* notes) {
-  Applier(source, root)
-      .Apply(Validator(source, root.ClassType(), nullptr, notes)
-                 .Check(Parser(source, std::move(text)).ParseDescription().root));
+  Parser parser(source, std::move(text));
+  Applier(source, root).Apply(Validator(source, root.ClassType(), nullptr, notes).ParseAndCheck(parser));
 }
 
 namespace {

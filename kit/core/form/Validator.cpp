@@ -4,6 +4,7 @@
 #include "form/Validator.h"
 
 #include "form/EReadError.h"
+#include "form/Parser.h"
 #include "form/Quote.h"
 #include "object/ClassRegistry.h"
 #include "object/Identifier.h"
@@ -48,12 +49,13 @@ std::vector<std::string> MemberNames(const TClass& cls) {
   return names;
 }
 
-// Where an object's name is written: the value of its `Name` property when that renames it,
-// else its header.
-SourcePos NamePos(const ObjectNode& node) {
+// ObjectName, and where it is written: the value of the `Name` property that renames the
+// object, else its header.
+std::pair<TextView, SourcePos> NameAndPos(const ObjectNode& node) {
   for (const Assignment& a : node.properties)
-    if (a.name == "Name" && std::holds_alternative<Value::String>(a.value.data)) return a.value.pos;
-  return node.pos;
+    if (a.name == "Name")
+      if (const auto* text = std::get_if<Value::String>(&a.value.data)) return {text->text, a.value.pos};
+  return {node.name, node.pos};
 }
 
 std::vector<std::string> ConstantNames(const TIdentMap& constants) {
@@ -113,19 +115,23 @@ Validator::Validator(std::string source, const TClass& formClass, std::vector<ER
                      std::vector<EReadError>* notes)
     : source_(std::move(source)), formClass_(formClass), collect_(collect), notes_(notes) {}
 
-const ObjectNode* Validator::FindObject(std::string_view name) const {
+const Validator::Named* Validator::FindObject(std::string_view name) const {
   const std::size_t place = memberCount_ != 0 ? formClass_.MemberPlace(name) : NameIndex::npos;
-  if (place != NameIndex::npos) return memberObjects_[place];
-  const std::size_t at = objectIndex_.Find(name);
-  return at == NameIndex::npos ? nullptr : others_[at];
+  std::size_t object = NameIndex::npos;
+  if (place != NameIndex::npos) {
+    object = memberObjects_[place];
+  } else if (const std::size_t at = objectIndex_.Find(name); at != NameIndex::npos) {
+    object = others_[at];
+  }
+  return object == NameIndex::npos ? nullptr : &objects_[object];
 }
 
 // In the order a sorted map of the names would list them, which decides between two names as
 // near as each other.
 std::vector<std::string> Validator::ObjectNames() const {
   std::vector<std::string> names;
-  names.reserve(objects_.size());
-  for (const ObjectNode* node : objects_) names.push_back(ObjectName(*node));
+  for (const Named& object : objects_)
+    if (object.indexed) names.emplace_back(object.name);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -146,27 +152,28 @@ bool Validator::Recover(F&& check) {
 
 void Validator::Validate(ObjectNode& root) {
   rootClass_ = root.className;
-  Recover([&] {
-    if (notes_ == nullptr && root.className != formClass_.Name())
-      Fail(root.classPos,
-           "the root object is a " + Quote(root.className) + ", expected " + formClass_.Name());
-  });
-  const std::size_t count = CountObjects(root);
+  Recover([&] { CheckRoot(root); });
   memberCount_ = formClass_.MemberCount();
-  memberObjects_.assign(memberCount_, nullptr);
-  objects_.reserve(count);
-  names_.reserve(count);
-  memberPlaces_.reserve(count);
-  CollectNames(root);
+  memberObjects_.assign(memberCount_, NameIndex::npos);
+  objects_.reserve(CountObjects(root));
+  CollectNames(root, NameIndex::npos);
   CheckObject(root, nullptr);
-  if (notes_ != nullptr) return;
+  if (notes_ == nullptr) CheckMembersFound(root);
+}
+
+void Validator::CheckRoot(const ObjectNode& root) {
+  if (notes_ == nullptr && root.className != formClass_.Name())
+    Fail(root.classPos, "the root object is a " + Quote(root.className) + ", expected " + formClass_.Name());
+}
+
+void Validator::CheckMembersFound(const ObjectNode& root) {
   // Every object found its own member when each member was found once: the names the objects
   // found them by are unique when every name went into the index.
   if (namesUnique_ && membersFound_ == memberCount_) return;
   for (const MemberInfo* member : formClass_.Members())
     Recover([&] {
-      const ObjectNode* object = FindObject(member->name);
-      if (object == nullptr || object == &root)
+      const Named* object = FindObject(member->name);
+      if (object == nullptr || object == objects_.data())  // the root is no member
         Fail(root.pos, "published member " + Quote(member->name) + " of " + formClass_.Name() +
                            " has no object in the description");
     });
@@ -179,65 +186,124 @@ ValidatedTree Validator::Check(ObjectNode root) {
   return ValidatedTree(std::move(root), formClass_);
 }
 
+// A big description's tree outgrows the caches long before it is read to its end: checked
+// after parsing, each object would be fetched again from memory. So each is checked as soon
+// as its properties are read, in the order Validate checks them, its names taken into the
+// index then too. Checked so, though, a fault would come before those Validate finds first
+// (a name taken twice is found before any body is checked), and a reference may name an
+// object yet to come: a reference to a name not read yet waits for the end, and at the first
+// fault checking stops, and the tree is checked again in full, as Validate checks it, which
+// raises its first fault. A tree without faults, nearly every one, is checked once.
+ValidatedTree Validator::ParseAndCheck(Parser& parser) {
+  if (collect_ != nullptr || notes_ != nullptr) return Check(parser.ParseDescription().root);
+  memberCount_ = formClass_.MemberCount();
+  memberObjects_.assign(memberCount_, NameIndex::npos);
+  parsing_ = true;
+  ObjectNode root = parser.ParseDescription(this).root;
+  parsing_ = false;
+  failed_ = failed_ || !std::all_of(deferred_.begin(), deferred_.end(), [this](const Deferred& reference) {
+              const Named* target = FindObject(reference.name);
+              return target != nullptr && Fits(*target, *reference.property, reference.from);
+            });
+  if (!failed_) {
+    try {
+      CheckRoot(root);
+      CheckMembersFound(root);
+    } catch (const EReadError&) {
+      failed_ = true;
+    }
+  }
+  if (failed_) return Validator(source_, formClass_).Check(std::move(root));
+  return ValidatedTree(std::move(root), formClass_);
+}
+
+void Validator::PropertiesRead(ObjectNode& node, const ObjectNode* parent, int depth) {
+  if (failed_) return;
+  const auto level = static_cast<std::size_t>(depth);
+  if (open_.size() < level) open_.resize(level);
+  open_[level - 1] = objects_.size();
+  try {
+    CollectName(node, level > 1 ? open_[level - 2] : NameIndex::npos);
+    (void)CheckBody(node, parent);
+  } catch (const EReadError&) {
+    failed_ = true;
+  }
+}
+
 // The form class's members are declared in the order of their objects, so each name is most
 // often the member after the last one found (see TClass::MemberPlace): an object found as a
 // member is kept at the member's place, and only the others (the root, and any an error
 // leaves without a member) go into the index.
-void Validator::CollectNames(const ObjectNode& node) {
-  const TextView name = ObjectName(node);
+void Validator::CollectNames(const ObjectNode& node, std::size_t parent) {
+  const std::size_t self = objects_.size();
+  CollectName(node, parent);
+  for (const ObjectNode& child : node.children) CollectNames(child, self);
+}
+
+void Validator::CollectName(const ObjectNode& node, std::size_t parent) {
+  const std::pair<TextView, SourcePos> written = NameAndPos(node);
+  const TextView name = written.first;
+  const SourcePos pos = written.second;
   const std::size_t place = memberCount_ != 0 ? formClass_.MemberPlace(name) : NameIndex::npos;
-  names_.push_back(name);
-  memberPlaces_.push_back(place);
+  const std::size_t self = objects_.size();
+  objects_.push_back(Named{name, pos, node.className, nullptr, parent, place});
   const bool collected = Recover([&] {
-    if (!IsIdentifier(name)) Fail(NamePos(node), "Name must be an identifier, found " + Quote(name));
-    const ObjectNode* first = nullptr;
+    if (!IsIdentifier(name)) Fail(pos, "Name must be an identifier, found " + Quote(name));
+    std::size_t first = NameIndex::npos;
     if (place != NameIndex::npos) {
       first = memberObjects_[place];
-      if (first == nullptr) memberObjects_[place] = &node;
+      if (first == NameIndex::npos) memberObjects_[place] = self;
     } else {
       const std::size_t at = objectIndex_.Add(name);
       if (at < others_.size())
         first = others_[at];
       else
-        others_.push_back(&node);
+        others_.push_back(self);
     }
-    if (first != nullptr)
-      Fail(NamePos(node), "duplicate name " + Quote(name) + " (first at " + At(NamePos(*first)) + ")");
-    objects_.push_back(&node);
+    if (first != NameIndex::npos)
+      Fail(pos, "duplicate name " + Quote(name) + " (first at " + At(objects_[first].pos) + ")");
+    objects_[self].indexed = true;
   });
   if (!collected) namesUnique_ = false;
-  for (const ObjectNode& child : node.children) CollectNames(child);
 }
 
 // An object whose class is unusable is left out with everything in it; a misplaced object
 // or one without its member is still checked inside.
 void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
+  if (!CheckBody(node, parent)) {
+    visited_ += CountObjects(node) - 1;  // the objects inside, left out with it
+    return;
+  }
+  for (ObjectNode& child : node.children) CheckObject(child, &node);
+}
+
+bool Validator::CheckBody(ObjectNode& node, const ObjectNode* parent) {
   const std::size_t visit = visited_++;
+  Named& named = objects_[visit];
   std::size_t recent = 0;
   if (parent == nullptr) {
     node.cls = &formClass_;
     recent = RecentOf(formClass_);
   } else {
     KnownClass* known = UsableClass(node);
-    if (known == nullptr) {
-      visited_ += CountObjects(node) - 1;  // the objects inside, left out with it
-      return;
-    }
+    if (known == nullptr) return false;
     recent = known->recent;
     if (parent->cls != nullptr && parent->cls != known->parentClass) {
       if (Recover([&] { CheckChildClass(node, *parent); })) known->parentClass = parent->cls;
     }
-    const TextView name = names_[visit];
+    const TextView name = named.name;
     if (notes_ != nullptr)
-      notes_->emplace_back(source_, NamePos(node),
+      notes_->emplace_back(source_, named.pos,
                            "note: " + Quote(name) + " would be a published member (" + node.cls->Name() +
                                "* " + name + ") of " + rootClass_);
     else
-      Recover([&] { CheckMember(node, name, memberPlaces_[visit], *known); });
+      Recover([&] { CheckMember(node, named, *known); });
   }
+  named.cls = node.cls;
   current_ = &node;
+  currentPlace_ = visit;
   CheckAssignments(node.properties, recent);
-  for (ObjectNode& child : node.children) CheckObject(child, &node);
+  return true;
 }
 
 // Most objects name one of a few classes: each class found usable is kept in a slot chosen by
@@ -285,16 +351,18 @@ void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent
 
 // A component the class lacks is most often one just added to the description: the message
 // says how to declare it, after the nearest published name in case it is a misspelling.
-void Validator::CheckMember(const ObjectNode& node, TextView name, std::size_t place, KnownClass& known) {
-  const MemberInfo* member = place != NameIndex::npos ? &formClass_.MemberAt(place) : nullptr;
+void Validator::CheckMember(const ObjectNode& node, const Named& named, KnownClass& known) {
+  const TextView name = named.name;
+  const MemberInfo* member =
+      named.memberPlace != NameIndex::npos ? &formClass_.MemberAt(named.memberPlace) : nullptr;
   if (member != nullptr) ++membersFound_;
   if (member == nullptr) {
     const std::string hint = DidYouMean(name, MemberNames(formClass_));
-    Fail(NamePos(node), "no published member " + Quote(name) + " in " + formClass_.Name() +
-                            (hint.empty() ? "; declare '" : hint + " Or declare '") + node.cls->Name() +
-                            "* " + name + " = nullptr;' in " + formClass_.Name() + " and '.Member(\"" + name +
-                            "\", &" + formClass_.Name() + "::" + name +
-                            ")' in its class table (formtool class writes both)");
+    Fail(named.pos, "no published member " + Quote(name) + " in " + formClass_.Name() +
+                        (hint.empty() ? "; declare '" : hint + " Or declare '") + node.cls->Name() + "* " +
+                        name + " = nullptr;' in " + formClass_.Name() + " and '.Member(\"" + name + "\", &" +
+                        formClass_.Name() + "::" + name +
+                        ")' in its class table (formtool class writes both)");
   }
   if (member->type == known.memberType) return;
   if (!node.cls->InheritsFrom(member->type()))
@@ -468,12 +536,9 @@ bool Validator::FitsRich(const PropertyInfo& property, const Value& value, bool&
   }
   if (const auto* p = std::get_if<ReferenceProperty>(&type)) {
     if (ident == nullptr) return false;
-    const ObjectNode* target = FindObject(ident->name);
-    if (target == nullptr) return false;
-    const TClass* targetClass = target->cls != nullptr ? target->cls : ClassNamed(target->className);
-    if (targetClass == nullptr || !targetClass->InheritsFrom(p->type())) return false;
-    return !p->childrenOnly || std::any_of(current_->children.begin(), current_->children.end(),
-                                           [target](const ObjectNode& child) { return &child == target; });
+    const Named* target = FindObject(ident->name);
+    if (target == nullptr) return Defers(ident->name, *p);
+    return Fits(*target, *p, currentPlace_);
   }
   if (const auto* p = std::get_if<EventProperty>(&type)) {
     if (ident == nullptr || notes_ != nullptr) return false;
@@ -499,6 +564,19 @@ bool Validator::FitsRich(const PropertyInfo& property, const Value& value, bool&
   if (const auto* p = std::get_if<IntegerProperty>(&type))
     return ident != nullptr && p->constants != nullptr && p->constants->Find(ident->name).has_value();
   return false;
+}
+
+// A target not checked yet (one later in the description) is taken by its class's name.
+bool Validator::Fits(const Named& target, const ReferenceProperty& property, std::size_t from) const {
+  const TClass* targetClass = target.cls != nullptr ? target.cls : ClassNamed(target.className);
+  if (targetClass == nullptr || !targetClass->InheritsFrom(property.type())) return false;
+  return !property.childrenOnly || target.parent == from;
+}
+
+bool Validator::Defers(TextView name, const ReferenceProperty& property) {
+  if (!parsing_) return false;
+  deferred_.push_back(Deferred{name, &property, currentPlace_});
+  return true;
 }
 
 void Validator::CheckRecords(Assignments& assignments, std::size_t count) {
@@ -612,18 +690,17 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
           },
           [&](const ReferenceProperty& p) {
             if (ident == nullptr) wrongKind("the name of a " + p.type().Name());
-            const ObjectNode* found = FindObject(ident->name);
+            const Named* found = FindObject(ident->name);
+            if (found == nullptr && Defers(ident->name, p)) return;
             if (found == nullptr)
               Fail(value.pos, "no object named " + Quote(ident->name) + " in the description" +
                                   DidYouMean(ident->name, ObjectNames()));
-            const ObjectNode& target = *found;
+            const Named& target = *found;
             const TClass* targetClass = target.cls != nullptr ? target.cls : FindClass(target.className);
             if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
               Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name + "' is a " +
                                   target.className);
-            const auto isTarget = [&target](const ObjectNode& child) { return &child == &target; };
-            if (p.childrenOnly &&
-                std::none_of(current_->children.begin(), current_->children.end(), isTarget))
+            if (p.childrenOnly && target.parent != currentPlace_)
               Fail(value.pos, a.name + " needs an object inside " + Quote(ObjectName(*current_)) + ", " +
                                   Quote(ident->name) + " is not one");
           },

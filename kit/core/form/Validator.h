@@ -4,6 +4,7 @@
 #pragma once
 // Validator: checks a parsed form description against the registered classes and the form class.
 
+#include "form/ObjectListener.h"
 #include "form/Syntax.h"
 #include "form/ValidatedTree.h"
 #include "object/NameIndex.h"
@@ -22,7 +23,9 @@ class EReadError;
 
 namespace kit::form {
 
-class Validator {
+class Parser;
+
+class Validator final : private ObjectListener {
 public:
   // With `collect`, faults are gathered there and the check goes on past each one, skipping
   // only what depends on it; without, the first fault is raised. With `notes`, the tree is
@@ -38,6 +41,10 @@ public:
   // Validates `root` and hands it over as the applier's input; raises the first fault, also
   // when collecting.
   [[nodiscard]] ValidatedTree Check(ObjectNode root);
+  // The same for the description `parser` reads, each object checked as soon as its
+  // properties are read, while they are still in the caches. Raises the first fault, the
+  // same as Check would.
+  [[nodiscard]] ValidatedTree ParseAndCheck(Parser& parser);
 
 private:
   // A class an object names, found usable (registered, a component, creatable), as the
@@ -50,17 +57,45 @@ private:
     TClassRef memberType = nullptr;       // a member type it was found to fit
   };
 
+  // Each object, in the order of the description: what a reference to it or a fault about its
+  // name needs, apart from its node, which moves while the tree is being parsed.
+  struct Named {
+    TextView name;  // ObjectName
+    SourcePos pos;  // where that is written
+    TextView className;
+    const TClass* cls = nullptr;  // its class, once found usable
+    std::size_t parent = 0;       // the parent's place among objects_; npos for the root
+    std::size_t memberPlace = 0;  // of the form class's member of its name, or npos
+    bool indexed = false;         // the first object of its name
+  };
+  // A reference met while parsing to an object not read yet, checked once all are.
+  struct Deferred {
+    TextView name;
+    const ReferenceProperty* property;
+    std::size_t from;  // the referring object's place among objects_
+  };
+
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   // Runs one check; in collecting mode a fault it raises is kept and the caller goes on.
   template <class F>
   bool Recover(F&& check);
-  void CollectNames(const ObjectNode& node);
+  void PropertiesRead(ObjectNode& node, const ObjectNode* parent, int depth) override;
+  void CheckRoot(const ObjectNode& root);
+  void CollectNames(const ObjectNode& node, std::size_t parent);
+  void CollectName(const ObjectNode& node, std::size_t parent);  // adds objects_.back()
   void CheckObject(ObjectNode& node, const ObjectNode* parent);
+  // The object at objects_[visited_], its children left out: false when its class is unusable.
+  bool CheckBody(ObjectNode& node, const ObjectNode* parent);
+  void CheckMembersFound(const ObjectNode& root);
+  // True when `target` is an object a reference of `property` from objects_[from] may name.
+  [[nodiscard]] bool Fits(const Named& target, const ReferenceProperty& property, std::size_t from) const;
+  // While parsing, a reference to a name not read yet is deferred: true then.
+  bool Defers(TextView name, const ReferenceProperty& property);
   // The class `node` names, checked usable, or null after a fault.
   [[nodiscard]] KnownClass* UsableClass(ObjectNode& node);
   [[nodiscard]] static std::size_t KnownSlot(std::string_view name);  // its slot in known_
   void CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const;
-  void CheckMember(const ObjectNode& node, TextView name, std::size_t place, KnownClass& known);
+  void CheckMember(const ObjectNode& node, const Named& named, KnownClass& known);
   void CheckAssignments(Assignments& assignments, std::size_t recent);
   // The rest of a body, from `place` on, those before it found fit: as far as it goes on
   // in a shape with values that fit, then in full.
@@ -90,8 +125,8 @@ private:
   [[nodiscard]] const PropertyInfo* FindProperty(std::size_t recent, std::size_t place,
                                                  std::string_view name);
   [[nodiscard]] std::size_t RecentOf(const TClass& cls);  // its place in recent_, added if new
-  // The object of that name, or null.
-  [[nodiscard]] const ObjectNode* FindObject(std::string_view name) const;
+  // The first object of that name, or null.
+  [[nodiscard]] const Named* FindObject(std::string_view name) const;
   // Every object's name in order of spelling, for hints.
   [[nodiscard]] std::vector<std::string> ObjectNames() const;
 
@@ -101,16 +136,13 @@ private:
   std::vector<EReadError>* notes_;
   std::string rootClass_;  // as the description names it
   // Every object by name, the first of each name: an object named as a member of the form
-  // class at that member's place, any other in the index, at its place in others_.
+  // class at that member's place, any other in the index, at its place in others_; each a
+  // place among objects_.
   std::size_t memberCount_ = 0;  // of the form class
-  std::vector<const ObjectNode*> memberObjects_;
+  std::vector<Named> objects_;
+  std::vector<std::size_t> memberObjects_;
   NameIndex objectIndex_;
-  std::vector<const ObjectNode*> others_;
-  std::vector<const ObjectNode*> objects_;  // every object in the index, in order
-  // Each object's name, and the place of the form class's member of that name (or npos), in
-  // the order of the description.
-  std::vector<TextView> names_;
-  std::vector<std::size_t> memberPlaces_;
+  std::vector<std::size_t> others_;
   std::size_t visited_ = 0;       // objects CheckObject reached or skipped, in that order
   bool namesUnique_ = true;       // no name was refused on its way into the index
   std::size_t membersFound_ = 0;  // objects whose published member was found
@@ -147,7 +179,14 @@ private:
   std::vector<Recent> recent_;
   // After a body: the shape it took noted, the shape the next body begins in made active.
   static void Follow(Recent& r);
-  const ObjectNode* current_ = nullptr;             // the object whose properties are being checked
+  const ObjectNode* current_ = nullptr;  // the object whose properties are being checked
+  std::size_t currentPlace_ = 0;         // its place among objects_
+  // While parsing (ParseAndCheck): the place among objects_ of the object open at each depth,
+  // the references deferred, and whether a fault was met.
+  bool parsing_ = false;
+  std::vector<std::size_t> open_;
+  std::vector<Deferred> deferred_;
+  bool failed_ = false;
   const HandlerInfo* lastHandler_ = nullptr;        // the handler FitsRich found last
   const ObjectProperty* recordProperty_ = nullptr;  // the property CheckRecords met last
   std::size_t recordRecent_ = 0;                    // its type's place in recent_

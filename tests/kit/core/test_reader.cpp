@@ -216,6 +216,31 @@ BadCase DuplicateName() {
             "duplicate name 'Thing1' (first at " + PositionOf(text, "Thing1") + ")", "Thing1: TThing {");
 }
 
+// Bodies are checked as they are read, but a fault in a body comes after every fault of the
+// names, and a reference may name an object further down: the first fault reported is the
+// first of the whole check, not the first met while reading.
+BadCase NameFaultAfterABodyFault() {
+  const std::string text =
+      "Root1: TRoot {\n  Size = 9999\n  Thing1: TThing {}\n  Thing2: TThing { Name = \"Thing1\" }\n  Leaf1: "
+      "TLeaf {}\n}";
+  return At("a name fault after a body fault", text, "\"Thing1\"",
+            "duplicate name 'Thing1' (first at " + PositionOf(text, "Thing1") + ")");
+}
+
+BadCase MissingReferenceBeforeABodyFault() {
+  return At("a missing reference before a body fault",
+            "Root1: TRoot {\n  Link = Thing9\n  Thing1: TThing { Size = 9999 }\n  Thing2: TThing {}\n  "
+            "Leaf1: TLeaf {}\n}",
+            "Thing9", "no object named 'Thing9' in the description; did you mean 'Thing1'?");
+}
+
+BadCase ReferenceDownTheTreeOfTheWrongClass() {
+  return At("a reference down the tree of the wrong class",
+            "Root1: TRoot {\n  Thing1: TThing {\n    Link = Leaf1\n  }\n  Thing2: TThing {}\n  Leaf1: "
+            "TLeaf { Tag = 1 }\n}",
+            "Leaf1", "Link needs a TThing, 'Leaf1' is a TLeaf");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , ReaderErrors,
     ::testing::Values(
@@ -279,7 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
         At("setter raises on a child",
            "Root1: TRoot {\n  Thing1: TThing {}\n  Thing2: TThing {\n    Fragile = -1\n  }\n  Leaf1: "
            "TLeaf {}\n}",
-           "Fragile", "Fragile: cannot be negative")),
+           "Fragile", "Fragile: cannot be negative"),
+        NameFaultAfterABodyFault(), MissingReferenceBeforeABodyFault(),
+        ReferenceDownTheTreeOfTheWrongClass()),
     CaseName());
 
 TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
