@@ -16,11 +16,14 @@ public:
   // may be kept; what their vectors hold stays where it is.
   virtual void PropertiesRead(ObjectNode& node, const ObjectNode* parent, int depth) = 0;
 
+  virtual ~ObjectListener() = default;
+
 protected:
   ObjectListener() = default;
   ObjectListener(const ObjectListener&) = default;
+  ObjectListener(ObjectListener&&) = default;
   ObjectListener& operator=(const ObjectListener&) = default;
-  ~ObjectListener() = default;
+  ObjectListener& operator=(ObjectListener&&) = default;
 };
 
 }  // namespace kit::form
