@@ -198,6 +198,7 @@ ValidatedTree Validator::ParseAndCheck(Parser& parser) {
   if (collect_ != nullptr || notes_ != nullptr) return Check(parser.ParseDescription().root);
   memberCount_ = formClass_.MemberCount();
   memberObjects_.assign(memberCount_, NameIndex::npos);
+  objects_.reserve(memberCount_ + 1);  // a form's objects: the root and a member for each other
   parsing_ = true;
   ObjectNode root = parser.ParseDescription(this).root;
   parsing_ = false;
