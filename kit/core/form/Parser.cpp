@@ -133,15 +133,13 @@ void Parser::ParseObject(ObjectNode& node, const ObjectNode* parent, TextView na
     const TextView itemText = current_.text;
     const SourcePos itemPos = current_.pos;
     if (lexer_.SkipIf(':')) {
-      PropertiesRead(node, parent);
-      ParseObject(node.children.emplace_back(memory_), &node, itemText, itemPos, next);
+      ParseChild(node, parent, itemText, itemPos, next);
       continue;
     }
     if (!lexer_.SkipIf('=')) {
       Shift();
       if (current_.kind == TokenKind::Colon) {
-        PropertiesRead(node, parent);
-        ParseObject(node.children.emplace_back(memory_), &node, itemText, itemPos, next);
+        ParseChild(node, parent, itemText, itemPos, next);
         continue;
       }
       if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(itemText));
@@ -161,6 +159,13 @@ void Parser::ParseObject(ObjectNode& node, const ObjectNode* parent, TextView na
   place_ = after;
   Shift();
   --depth_;
+}
+
+// A body's properties end where its first child begins.
+void Parser::ParseChild(ObjectNode& node, const ObjectNode* parent, TextView name, SourcePos pos,
+                        Place after) {
+  PropertiesRead(node, parent);
+  ParseObject(node.children.emplace_back(memory_), &node, name, pos, after);
 }
 
 void Parser::ParseAssignment(Assignment& assignment, const Lexeme& name, Place after) {

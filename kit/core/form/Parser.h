@@ -48,6 +48,8 @@ private:
   [[noreturn, gnu::noinline]] void FailDepth(SourcePos pos) const;
 
   void ParseObject(ObjectNode& node, const ObjectNode* parent, TextView name, SourcePos pos, Place after);
+  // A child of `node`, its header's name read.
+  void ParseChild(ObjectNode& node, const ObjectNode* parent, TextView name, SourcePos pos, Place after);
   // Before a body's first child, or at its end when it has none.
   void PropertiesRead(ObjectNode& node, const ObjectNode* parent) {
     if (listener_ != nullptr && node.children.empty()) listener_->PropertiesRead(node, parent, depth_);
