@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev clang libclang-rt-14-dev clang-format clang-tidy
+  packages+=(libgtest-dev clang libclang-rt-dev clang-format clang-tidy
              valgrind xvfb openbox xdotool imagemagick wmctrl x11-utils
              desktop-file-utils appstream dpkg-dev file librsvg2-bin
              dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland
