@@ -57,12 +57,48 @@ QSet<QObject*>& Making() {
   return making;
 }
 
+// Qt's cache keeps one accessible object per QObject (QAccessibleCache::insert asserts it in a
+// Qt built with assertions, 6.4 and 6.8 alike), and offers no way to unlist an object but
+// deleting it. The inner object Qt has just made for the widget is listed under the widget,
+// and the wrapper about to be returned would be listed there too. Qt's cache, dropping an
+// object, unlists whatever is listed under the QObject that object names as it goes; so a
+// stand-in is registered naming no QObject and dropped naming the widget. The inner object
+// stays in the cache by its id alone (as a view's entries do), owned by its wrapper, and the
+// wrapper is the widget's one object.
+// It is valid once it names the widget, so that Qt's cache log ("qt.accessibility.cache")
+// says which object it unlists.
+class StandIn final : public QAccessibleInterface {
+public:
+  QObject* named = nullptr;
+
+  [[nodiscard]] bool isValid() const override { return named != nullptr; }
+  [[nodiscard]] QObject* object() const override { return named; }
+  [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  [[nodiscard]] QAccessibleInterface* parent() const override { return nullptr; }
+  [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  [[nodiscard]] int childCount() const override { return 0; }
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  [[nodiscard]] QString text(QAccessible::Text /*t*/) const override { return {}; }
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  [[nodiscard]] QRect rect() const override { return {}; }
+  [[nodiscard]] QAccessible::Role role() const override { return QAccessible::NoRole; }
+  [[nodiscard]] QAccessible::State state() const override { return {}; }
+};
+
+void Unlist(QObject& object) {
+  auto* standIn = new StandIn;  // the cache owns it
+  const QAccessible::Id id = QAccessible::registerAccessibleInterface(standIn);
+  standIn->named = &object;
+  QAccessible::deleteAccessibleInterface(id);
+}
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
   if (object == nullptr || !object->isWidgetType() || Making().contains(object)) return nullptr;
   Making().insert(object);
   QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
   Making().remove(object);
   if (inner == nullptr) return nullptr;
+  Unlist(*object);
   return new ScreenPixelAccessible(QAccessible::uniqueId(inner), true);  // the cache owns it
 }
 
