@@ -6,11 +6,13 @@
 // pixels, saying the same things.
 
 #include "TestForm.h"
+#include "form/FormReader.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLoggingCategory>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -110,6 +112,38 @@ TEST(AccessibleObjects, OnePerWidgetInQtsCache) {
   EXPECT_EQ(CacheLog::MostListedFor(edit->Widget()), 1);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(edit->Widget()), made);
   EXPECT_EQ(QAccessible::accessibleInterface(QAccessible::uniqueId(made)), made);
+  QAccessible::setActive(false);
+}
+// Where Qt's own objects say what a screen reader tells wrongly (Qt 6.4.2 and 6.8.2 alike),
+// the wrapped ones say it rightly.
+TEST(AccessibleObjects, PageStackIsAPlainGroupingNotALayeredPane) {
+  TTestForm form(nullptr);
+  kit::form::ReadComponent(form, TestDescription(), "TTESTFORM");
+  form.Show();
+  QAccessible::setActive(true);
+  auto* stack = form.Pages->Widget()->findChild<QStackedWidget*>();
+  ASSERT_NE(stack, nullptr);
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(stack);
+  ASSERT_NE(told, nullptr);
+  EXPECT_EQ(told->role(), QAccessible::Client);
+  QAccessible::setActive(false);
+}
+
+TEST(AccessibleObjects, LineEditTextIsOneRunWithoutAttributes) {
+  TTestForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  edit->SetText("Said whole");
+  form.Show();
+  QAccessible::setActive(true);
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(edit->Widget());
+  ASSERT_NE(told, nullptr);
+  ASSERT_NE(told->textInterface(), nullptr);
+  int start = -1;
+  int end = -1;
+  EXPECT_EQ(told->textInterface()->attributes(3, &start, &end), QString());
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 10);
   QAccessible::setActive(false);
 }
 }  // namespace
