@@ -30,6 +30,12 @@
 // wrapper each, kept by the inner object's id. Objects given to the inner one go unwrapped.
 // At scale 1 the rectangles stay as they are; the wrapper then only finds the control drawn
 // at a point (childAt) where Qt's objects find one hidden under it.
+//
+// Both faults are Qt's on 6.4.2 and 6.8.2 alike (measured with desktop.a11y, the conversion
+// turned off: at QT_SCALE_FACTOR=1.5 the window's extents come out 356x217 for a client area
+// of 534x326, the tree's a third too small and a point inside the drawn tree finds nothing;
+// with Qt's own childAt, a point inside the drawn tree finds a filler at every scale). So the
+// wrapper goes in on every version, once an assistive technology listens.
 
 namespace kit::qt {
 namespace {
@@ -298,7 +304,8 @@ QRect ScreenPixelAccessible::rect() const {
 }
 // A stack of pages shows one page at a time and has no name or place of its own a user could
 // go to: it is told as a plain grouping, which screen readers pass over silently, instead of
-// a "layered pane" said each time the focus enters a page.
+// a "layered pane" said each time the focus enters a page. Qt 6.4.2 and 6.8.2 both tell a
+// QStackedWidget as a layered pane; Orca 43 and 48 both say it ("layered pane 0 items").
 QAccessible::Role ScreenPixelAccessible::role() const {
   QAccessibleInterface* i = Inner();
   if (i == nullptr) return QAccessible::NoRole;
@@ -408,7 +415,9 @@ void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
 }
 // A line edit has no text attributes, and Qt answers every offset with an empty run there
 // (from the offset to itself); a screen reader that reads a line run by run then drops its
-// last character. The run of a text with no attributes is the whole text.
+// last character. The run of a text with no attributes is the whole text. Qt 6.4.2 and 6.8.2
+// both answer the empty run; Orca 43 drops the character, Orca 48 reads the text whole either
+// way. A run Qt does give is passed on as it is.
 QString ScreenPixelAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
   QAccessibleTextInterface* t = Text();
   if (t == nullptr) {

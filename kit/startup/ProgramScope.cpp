@@ -24,8 +24,10 @@
 // woken, the thread sees "quitting" and ends without cancelling the read, so libwayland counts
 // a reader that never reads; the client's second reading thread then blocks for ever in
 // wl_display_read_events, and QApplication's destructor waits for it for ever: the window is
-// gone, the process stays. Seen on one CPU (Qt 6.4.2) in about one close in four, never with
-// the pause (desktop.wayland runs the program on one CPU to keep this seen).
+// gone, the process stays. Qt 6.4.2 and 6.8.2 alike: with the pause left out, desktop.wayland's
+// close by the title bar hung in 7 of 8 runs on Qt 6.4.2 and in 4 of 6 on Qt 6.8.2, on one
+// CPU under load; with it, in none (desktop.wayland runs the program on one CPU to keep this
+// seen).
 
 namespace kit {
 
