@@ -305,7 +305,8 @@ QRect ScreenPixelAccessible::rect() const {
 // A stack of pages shows one page at a time and has no name or place of its own a user could
 // go to: it is told as a plain grouping, which screen readers pass over silently, instead of
 // a "layered pane" said each time the focus enters a page. Qt 6.4.2 and 6.8.2 both tell a
-// QStackedWidget as a layered pane; Orca 43 and 48 both say it ("layered pane 0 items").
+// QStackedWidget as a layered pane; Orca 43 says "layered pane", Orca 48 "layered pane 0
+// items".
 QAccessible::Role ScreenPixelAccessible::role() const {
   QAccessibleInterface* i = Inner();
   if (i == nullptr) return QAccessible::NoRole;
