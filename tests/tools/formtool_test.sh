@@ -145,23 +145,14 @@ if cmp -s "$work/Unit1.form" "$src/forms/Unit1.form"; then ok "format: the proje
   not_ok "format: the project's description is canonical"; diff "$src/forms/Unit1.form" "$work/Unit1.form" | head -20; fi
 "$tool" format --check "$src"/forms/*.form && ok "format --check passes on forms/" || not_ok "format --check passes on forms/"
 
-cat > "$work/messy.form" <<'FORM'
-# header comment
-Form1:TForm1{Left=320 Top = 224   Width=364 Height=251 # trailing
-Caption="Form1" Color=clBtnFace Font={Charset=DEFAULT_CHARSET,Color=clWindowText,Height=-11,Name="MS Sans Serif",Style=[]}
-OldCreateOrder=false PixelsPerInch=96 TextHeight=0x0D
-  PageControl1:TPageControl{Left=0 Top=0 Width=356 Height=217 ActivePage=TabSheet1 Align=alClient TabOrder=0
-TabSheet1:TTabSheet{Caption="TabSheet1" TabVisible=false Memo1:TMemo{Left=168 Top=48 Width=113 Height=89
-Lines=["This is Sheet 1 !!!",] TabOrder=0}}
-  TabSheet2:TTabSheet{Caption="TabSheet2" ImageIndex=1 TabVisible=false
-    Edit1:TEdit{Left=168 Top=80 Width=121 Height=21 TabOrder=0 Text="This is Sheet 2!!!"}}}
-  # about the tree
-  TreeView1:TTreeView{Left=16 Top=24 Width=121 Height=161 Indent=19 TabOrder=1 OnChange=TreeView1Change
-    Items=[{Text="Show Sheet1",ImageIndex=0,SelectedIndex=0,StateIndex=-1,OverlayIndex=-1},
-           {Text="Show Sheet2",ImageIndex=0,SelectedIndex=0,StateIndex=-1,OverlayIndex=-1}]}
-}
-# end
-FORM
+# The main form written as carelessly as the reader allows: no indentation, no spaces around
+# '=', ':' and '{', several entries to a line, a hexadecimal integer, and comments of its own.
+sed -e '1a # header comment' -e '/^  TreeView1: TTreeView {$/i # about the tree' -e '$a # end' \
+    -e 's/^ *//; s/ = /=/g; s/: T/:T/; s/ {$/{/' -e 's/^Left=320$/& # trailing/' -e 's/^TextHeight=13$/TextHeight=0x0D/' \
+    "$src/forms/Unit1.form" |
+  awk '/#/ { if (open) printf "\n"; print; open = 0; next }
+       { printf "%s%s", $0, (++n % 3 ? " " : "\n"); open = n % 3 }
+       END { if (open) printf "\n" }' > "$work/messy.form"
 "$tool" dump "$work/messy.form" > "$work/messy.before" || not_ok "dump of the messy description"
 "$tool" format "$work/messy.form"
 cp "$work/messy.form" "$work/messy.once"
@@ -184,7 +175,7 @@ expect "format --check reports a file that is not canonical" "$?:$out" \
 # --- format never loses a file: a new file beside the original, renamed over it when whole --
 messy_copy() { cp "$work/messy.before.form" "$1"; }
 cp "$work/messy.form" "$work/canonical.form"
-sed 's/^  Left = 320$/Left=320/' "$work/canonical.form" > "$work/messy.before.form"
+sed 's/^  Top = 224$/Top=224/' "$work/canonical.form" > "$work/messy.before.form"
 no_leftovers() { # no_leftovers <folder>: nothing but the given names is left there
   local dir=$1; shift
   [ "$(ls -A "$dir" | sort)" = "$(printf '%s\n' "$@" | sort)" ]
@@ -319,6 +310,13 @@ if [ "$(id -u)" != 0 ]; then
 else
   echo "# skip - root may write in any folder (the read-only file system above stands for it)"
 fi
+# A `Name` in an object's body names the object, for the class written as for the reader.
+mkdir "$work/renamed"
+sed 's/Form1: TForm1/Form1: TForm2/; s/^      Memo1: TMemo {$/&\n        Name = "Notes"/' "$src/forms/Unit1.form" > "$work/renamed/Unit2.form"
+"$tool" class "$work/renamed/Unit2.form" >/dev/null 2>&1
+grep -qxF '  TMemo* Notes = nullptr;' "$work/renamed/Unit2.h" && ! grep -q 'Memo1' "$work/renamed/Unit2.h" &&
+  grep -qF 'kit::Published<&TForm2::Notes>("Notes")' "$work/renamed/Unit2.cpp" &&
+  ok "class: a body's Name = \"Notes\" names the member Notes" || not_ok "class: a body's Name = \"Notes\" names the member Notes"
 printf 'Form2: TForm {\n}\n' > "$work/plain.form"
 out=$("$tool" class "$work/plain.form" "$work/class" 2>&1)
 expect "class: a root naming TForm has no class of its own" "$?:$out" "1:$work/plain.form:1:8: name the form's own class (TForm2, say), not TForm"
