@@ -102,8 +102,8 @@ TEST(FormClassWriter, NamesEachObjectAsTheReaderDoes) {
   kit::RegisterClass(TPart::StaticClass());
   const std::string text =
       "Form2: TForm2 {\n  Name = \"Form3\"\n  Part1: TPart { Name = \"Notes\" }\n  Part2: TPart {}\n}\n";
-  const formtool::FormClassWriter writer(kit::form::Parser("Unit2.form", text).ParseDescription().root, "Unit2",
-                                         "TForm");
+  const formtool::FormClassWriter writer(kit::form::Parser("Unit2.form", text).ParseDescription().root,
+                                         "Unit2", "TForm");
   const std::string header = writer.Header();
   const std::string source = writer.Source();
   EXPECT_NE(header.find("  TPart* Notes = nullptr;\n"), std::string::npos) << header;

@@ -42,10 +42,12 @@ std::string RootOf(const std::string& path, const std::string& text) {
   if (!kit::IsIdentifier(name)) {
     kit::form::SourcePos pos = root.pos;
     for (const kit::form::Assignment& a : root.properties)
-      if (a.name == "Name" && std::holds_alternative<kit::form::Value::String>(a.value.data)) pos = a.value.pos;
+      if (a.name == "Name" && std::holds_alternative<kit::form::Value::String>(a.value.data))
+        pos = a.value.pos;
     throw EReadError(path, pos, "Name must be an identifier, found " + kit::form::Quote(name));
   }
-  return "set(KIT_FORM_ROOT_NAME " + name + ")\nset(KIT_FORM_ROOT_CLASS " + std::string(root.className) + ")\n";
+  return "set(KIT_FORM_ROOT_NAME " + name + ")\nset(KIT_FORM_ROOT_CLASS " + std::string(root.className) +
+         ")\n";
 }
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include "object/TComponent.h"
 
 #include <any>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 

@@ -234,10 +234,14 @@ TEST(ClassTable, FindsEveryMemberInAnyOrder) {
        },
        {"Other", "Another", "YetAnother", "Other5", "Other6"}},
       {"a compiled table, then room for more",
-       [&] { return TClassBuilder<TPlain>("TPlainer", &ancestor).Members(kListed).ReserveMembers(4).Build(); },
+       [&] {
+         return TClassBuilder<TPlain>("TPlainer", &ancestor).Members(kListed).ReserveMembers(4).Build();
+       },
        {"Other", "Another", "YetAnother"}},
       {"room for more, then a compiled table",
-       [&] { return TClassBuilder<TPlain>("TPlainer", &ancestor).ReserveMembers(4).Members(kListed).Build(); },
+       [&] {
+         return TClassBuilder<TPlain>("TPlainer", &ancestor).ReserveMembers(4).Members(kListed).Build();
+       },
        {"Other", "Another", "YetAnother"}},
       {"a compiled table, room for more, then members one by one",
        [&] {

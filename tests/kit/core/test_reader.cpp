@@ -312,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         At("leaf holds no children", "Root1: TRoot {\n  Leaf1: TLeaf {\n    Thing1: TThing {}\n  }\n}",
            "Thing1", "TLeaf 'Leaf1' cannot hold child objects"),
         At("setter raises after the root's values",
-           "Root1: TRoot {\n  Name = \"Root2\"\n  Size = 7\n  Label = \"set\"\n  Notes = [\"a\"]\n  Sub = { X = "
+           "Root1: TRoot {\n  Name = \"Root2\"\n  Size = 7\n  Label = \"set\"\n  Notes = [\"a\"]\n  Sub = { "
+           "X = "
            "3 }\n  Link = Root2\n  OnPoke = Poke\n  Thing1: TThing {}\n  Thing2: TThing { Fragile = -1 }\n  "
            "Leaf1: TLeaf {}\n}",
            "Fragile", "Fragile: cannot be negative"),
@@ -340,7 +341,8 @@ TEST_F(ReaderTest, AFailedReadLeavesWhatAnEarlierReadBuilt) {
     kit::form::ReadComponent(root, again, "TROOT");
     FAIL() << "no exception";
   } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message(), "TROOT:" + PositionOf(again, "Leaf1") + ": a component named 'Leaf1' already exists");
+    EXPECT_EQ(e.Message(),
+              "TROOT:" + PositionOf(again, "Leaf1") + ": a component named 'Leaf1' already exists");
   }
   EXPECT_EQ(root.Name(), "Root1");
   EXPECT_EQ(root.size, 0);
@@ -385,14 +387,15 @@ public:
 TEST_F(ReaderTest, AClassAtTheAddressOfAnEndedOneChecksItsDescriptionAgain) {
   using Builder = TClassBuilder<TReshaped>;
   const auto label = [](Builder b) {
-    return std::move(b.String("Label", &TReshaped::label, [](TReshaped& r, const std::string& v) { r.label = v; }));
+    return std::move(
+        b.String("Label", &TReshaped::label, [](TReshaped& r, const std::string& v) { r.label = v; }));
   };
   std::optional<TClass> cls;
   {  // TTHING as test_core embeds it: a label and notes
     Builder b = label(Builder("TThing", &TComponent::StaticClass()));
-    cls.emplace(b.Strings("Notes", &TReshaped::notes,
-                          [](TReshaped& r, const std::vector<std::string>& v) { r.notes = v; })
-                    .Build());
+    cls.emplace(b.Strings("Notes", &TReshaped::notes, [](TReshaped& r, const std::vector<std::string>& v) {
+                   r.notes = v;
+                 }).Build());
   }
   TReshaped::shape = &*cls;
   {
@@ -412,7 +415,8 @@ TEST_F(ReaderTest, AClassAtTheAddressOfAnEndedOneChecksItsDescriptionAgain) {
     kit::form::ReadComponentResource(second);
     ADD_FAILURE() << "read into a class without Notes";
   } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message(), "TTHING:" + PositionOf(resource->data, "Notes") + ": unknown property 'Notes' of TThing");
+    EXPECT_EQ(e.Message(),
+              "TTHING:" + PositionOf(resource->data, "Notes") + ": unknown property 'Notes' of TThing");
   }
   TReshaped::shape = nullptr;
 }
