@@ -185,7 +185,8 @@ public:
                                                      return HandlerName(static_cast<const T&>(o).*field);
                                                    },
                                                    [field](TObject& o, const std::any& h) {
-                                                     static_cast<T&>(o).*field = std::any_cast<const E&>(h);
+                                                     static_cast<T&>(o).*field =
+                                                         h.has_value() ? std::any_cast<const E&>(h) : E();
                                                    },
                                                    EventParameters<E>()});
   }
@@ -231,10 +232,13 @@ public:
   template <std::size_t N>
   TClassBuilder& Members(const kit::MemberTable<N>&& table) = delete;  // the class would outlive it
   // A class of many members added one by one (one built at run time) says how many first, so
-  // that its tables grow once.
+  // that its tables grow once. After a compiled table, that many more: the table becomes a
+  // list of the class's own, as the first member added after it would make it.
   TClassBuilder& ReserveMembers(std::size_t count) {
-    cls_.ownMembers_.reserve(count);
-    cls_.memberIndex_.Reserve(count);
+    if (PointsAtTable()) OwnMembers();
+    cls_.ownMembers_.reserve(cls_.ownMembers_.size() + count);
+    cls_.memberIndex_.Reserve(cls_.ownMembers_.size() + count);
+    if (!cls_.ownMembers_.empty()) cls_.members_ = cls_.ownMembers_;
     return *this;
   }
   template <class V>
@@ -332,13 +336,17 @@ private:
   }
   // Adds a member after the class's others, refused when an ancestor or one of them has its name.
   void AddMember(const kit::MemberInfo& member) {
-    if (!cls_.members_.empty() && cls_.members_.data() != cls_.ownMembers_.data()) OwnMembers();
+    if (PointsAtTable()) OwnMembers();
     const std::uint32_t hash = kit::NameIndex::Hash(member.name);
     if ((cls_.firstOwnMember_ != 0 && cls_.parent_->FindMember(member.name, hash) != nullptr) ||
         cls_.memberIndex_.Add(member.name, hash, cls_.MemberName()) != cls_.members_.size())
       Refuse("member " + std::string(member.name) + " is declared twice");
     cls_.ownMembers_.push_back(member);
     cls_.members_ = cls_.ownMembers_;
+  }
+  // Whether the class's members are a compiled table's, which it points at.
+  [[nodiscard]] bool PointsAtTable() const noexcept {
+    return !cls_.members_.empty() && cls_.members_.data() != cls_.ownMembers_.data();
   }
   // The compiled table the class points at becomes a list of its own, to add to (the names stay
   // the table's, which outlives the class).

@@ -233,6 +233,22 @@ TEST(ClassTable, FindsEveryMemberInAnyOrder) {
          return Other(Other(builder.Members(kListed), "Other5"), "Other6").Build();
        },
        {"Other", "Another", "YetAnother", "Other5", "Other6"}},
+      {"a compiled table, then room for more",
+       [&] {
+         return TClassBuilder<TPlain>("TPlainer", &ancestor).Members(kListed).ReserveMembers(4).Build();
+       },
+       {"Other", "Another", "YetAnother"}},
+      {"room for more, then a compiled table",
+       [&] {
+         return TClassBuilder<TPlain>("TPlainer", &ancestor).ReserveMembers(4).Members(kListed).Build();
+       },
+       {"Other", "Another", "YetAnother"}},
+      {"a compiled table, room for more, then members one by one",
+       [&] {
+         TClassBuilder<TPlain> builder("TPlainer", &ancestor);
+         return Other(Other(builder.Members(kListed).ReserveMembers(2), "Other5"), "Other6").Build();
+       },
+       {"Other", "Another", "YetAnother", "Other5", "Other6"}},
       {"members one by one, then a compiled table",
        [&] {
          TClassBuilder<TPlain> builder("TPlainer", &ancestor);
