@@ -97,6 +97,11 @@ def first(lines, part):
     return next((i for i, line in enumerate(lines) if re.fullmatch(part, line)), None)
 
 
+def plain(part):
+    """A part as the text it matches, for a message (re.escape's backslashes left off)."""
+    return re.sub(r"\\(.)", r"\1", part)
+
+
 def heard(lines, parts, order=()):
     """Every part was said, in any order, except that for each (a, b) of order, a was said
     before b."""
@@ -161,7 +166,8 @@ for name, action, parts, order, extra in STEPS:
     lines = speech.after(action, lambda l, parts=parts, order=order: heard(l, parts, order))
     rows.append((name, lines))
     print("# %s: %s" % (name, " | ".join(repr(s) for s in lines)), flush=True)
-    told = " ".join(parts) + "".join("; %s before %s" % pair for pair in order)
+    told = ", ".join(map(plain, parts)) + "".join(
+        "; %s before %s" % (plain(a), plain(b)) for a, b in order)
     check(heard(lines, parts, order), "%s: says %s (said %s)" % (name, told, lines))
     for desc, test in extra:
         check(test(lines), "%s: %s" % (name, desc))
