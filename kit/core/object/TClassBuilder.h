@@ -259,7 +259,7 @@ public:
     return *this;
   }
   template <class... Args>
-  TClassBuilder& Handler(std::string name, void (T::*method)(Args...)) {
+  TClassBuilder& Handler(const std::string& name, void (T::*method)(Args...)) {
     using Signature = std::function<void(Args...)>;
     CheckName("handler", name);
     if (cls_.FindHandler(name) != nullptr) Refuse("handler " + name + " is declared twice");
