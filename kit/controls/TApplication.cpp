@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -123,6 +124,7 @@ void TApplication::HandleException() noexcept {
       ShowException(&shown);
     }
   } catch (...) {
-    // Showing failed too (out of memory): nothing is left to tell the user with.
+    // Showing failed too (out of memory): the standard error stream is all that is left.
+    std::fputs("error: an exception was raised, and its message box failed\n", stderr);
   }
 }

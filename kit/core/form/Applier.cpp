@@ -9,6 +9,7 @@
 #include "object/TComponent.h"
 
 #include <any>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -19,6 +20,14 @@ namespace kit::form {
 namespace {
 
 TextView IdentOf(const Value& value) { return std::get<Value::Identifier>(value.data).name; }
+
+// What an identifier of the tree stands for in its type. The validator has found it there; a
+// tree that says otherwise is refused rather than read past.
+template <class T>
+T Found(const std::optional<T>& meaning) {
+  if (!meaning) throw Exception("a checked tree names a value its type lacks");
+  return *meaning;
+}
 
 // The objects below `node`, at every depth.
 std::size_t CountDescendants(const ObjectNode& node) {
@@ -114,7 +123,7 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
       if (const auto* n = IntegerOf(value))
         p.set(target, *n);
       else
-        p.set(target, *p.constants->Find(IdentOf(value)));
+        p.set(target, Found(p.constants->Find(IdentOf(value))));
     }
     void operator()(const StringProperty& p) const {
       const TextView text = std::get<Value::String>(value.data).text;
@@ -122,11 +131,11 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
       p.set(target, self.text_);
     }
     void operator()(const BooleanProperty& p) const { p.set(target, IdentOf(value) == "true"); }
-    void operator()(const EnumProperty& p) const { p.set(target, *p.type->Ordinal(IdentOf(value))); }
+    void operator()(const EnumProperty& p) const { p.set(target, Found(p.type->Ordinal(IdentOf(value)))); }
     void operator()(const SetProperty& p) const {
       std::uint32_t bits = 0;
       for (const Value& e : std::get<Value::List>(value.data))
-        bits |= 1u << static_cast<unsigned>(*p.elementType->Ordinal(IdentOf(e)));
+        bits |= 1u << static_cast<unsigned>(Found(p.elementType->Ordinal(IdentOf(e))));
       p.set(target, bits);
     }
     void operator()(const StringsProperty& p) const {

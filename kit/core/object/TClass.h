@@ -26,7 +26,7 @@ public:
   // A class's tables point into it: it moves (its builder hands it over) but is never copied.
   TClass(const TClass&) = delete;
   TClass& operator=(const TClass&) = delete;
-  TClass(TClass&&) = default;
+  TClass(TClass&&) noexcept = default;
   TClass& operator=(TClass&&) = delete;
   ~TClass() = default;
 

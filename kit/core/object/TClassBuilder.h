@@ -81,6 +81,11 @@ private:
 // that does not override ClassType(), whose objects would report their ancestor's table.
 template <class T>
 class TClassBuilder {
+  // A pointer to T's data member of type V. (Named, so that the declarations below read the same
+  // to every clang-format: versions 14 and 19 space `V T::* field` differently.)
+  template <class V>
+  using Field = V T::*;
+
 public:
   TClassBuilder(std::string name, const TClass* parent) {
     cls_.name_ = std::move(name);
@@ -179,7 +184,7 @@ public:
   // the name of the handler it is bound to when the reader bound it (kit::BoundHandler), an
   // empty name when it holds another function, and null when it is empty.
   template <class E>
-  TClassBuilder& Event(std::string name, std::string typeName, E T::*field) {
+  TClassBuilder& Event(std::string name, std::string typeName, Field<E> field) {
     return Add(std::move(name), kit::EventProperty{typeid(E), std::move(typeName),
                                                    [field](const TObject& o) -> const std::string* {
                                                      return HandlerName(static_cast<const T&>(o).*field);
@@ -199,7 +204,7 @@ public:
   }
   // The same, with the handler type's name declared beside its type (kit::kEventTypeName).
   template <class E>
-  TClassBuilder& Event(std::string name, E T::*field) {
+  TClassBuilder& Event(std::string name, Field<E> field) {
     static_assert(!kit::kEventTypeName<E>.name.empty(),
                   "declare the handler type's name with kit::kEventTypeName");
     return Event(std::move(name), std::string(kit::kEventTypeName<E>.name), field);
@@ -242,15 +247,15 @@ public:
     return *this;
   }
   template <class V>
-  TClassBuilder& Member(std::string name, V* T::*field) {
+  TClassBuilder& Member(std::string name, Field<V*> field) {
     CheckName("member", name);
     kit::MemberInfo member;
     member.name = cls_.memberNames_.emplace_back(std::move(name));
     member.type = &V::StaticClass;
-    static_assert(sizeof field <= sizeof member.field && std::is_trivially_copyable_v<V * T::*>);
+    static_assert(sizeof field <= sizeof member.field && std::is_trivially_copyable_v<Field<V*>>);
     std::memcpy(member.field.data(), &field, sizeof field);
     member.store = [](TObject& form, TComponent* component, const kit::MemberInfo& self) {
-      V* T::*stored = nullptr;
+      Field<V*> stored = nullptr;
       std::memcpy(&stored, self.field.data(), sizeof stored);
       static_cast<T&>(form).*stored = static_cast<V*>(component);
     };
@@ -258,7 +263,7 @@ public:
     return *this;
   }
   template <class... Args>
-  TClassBuilder& Handler(std::string name, void (T::*method)(Args...)) {
+  TClassBuilder& Handler(const std::string& name, void (T::*method)(Args...)) {
     using Signature = std::function<void(Args...)>;
     CheckName("handler", name);
     if (cls_.FindHandler(name) != nullptr) Refuse("handler " + name + " is declared twice");

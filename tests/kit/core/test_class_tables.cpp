@@ -54,8 +54,8 @@ Builder& Size(Builder& b, const std::string& name) {
 }
 Builder& Other(Builder& b, const std::string& name) { return b.Member(name, &TPlain::other); }
 Builder& Flags(Builder& b, const kit::TEnumType& type) {
-  return b.Set(
-      "Flags", type, [](const TPlain&) { return 0u; }, [](TPlain&, std::uint32_t) {});
+  const auto none = [](const TPlain&) { return 0u; };
+  return b.Set("Flags", type, none, [](TPlain&, std::uint32_t) {});
 }
 // A compiled class's members: a constant table.
 constexpr kit::MemberTable kListed({
