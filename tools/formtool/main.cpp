@@ -40,6 +40,7 @@
 #include "form/FormRoot.h"
 #include "form/Parser.h"
 #include "object/ClassRegistry.h"
+#include "object/Quote.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -93,7 +94,7 @@ void Say(const std::vector<EReadError>& messages) {
 void SayGeneric(const std::string& source, const kit::form::ObjectNode& tree,
                 const std::vector<EReadError>& notes) {
   std::cerr << EReadError(source, tree.classPos,
-                          "note: built as the generic form (TForm): " + tree.className +
+                          "note: built as the generic form (TForm): " + kit::Cut(tree.className) +
                               " is no compiled form class, so nothing is bound; formtool class writes it")
                    .Message()
             << "\n";

@@ -296,7 +296,7 @@ bool Validator::CheckBody(ObjectNode& node, const ObjectNode* parent) {
     if (notes_ != nullptr)
       notes_->emplace_back(source_, named.pos,
                            "note: " + Quote(name) + " would be a published member (" + node.cls->Name() +
-                               "* " + name + ") of " + rootClass_);
+                               "* " + Cut(name) + ") of " + Cut(rootClass_));
     else
       Recover([&] { CheckMember(node, named, *known); });
   }
@@ -359,11 +359,15 @@ void Validator::CheckMember(const ObjectNode& node, const Named& named, KnownCla
   if (member != nullptr) ++membersFound_;
   if (member == nullptr) {
     const std::string hint = DidYouMean(name, MemberNames(formClass_));
+    // The declaration to write, unless the name is too long to show whole four times.
+    const std::string declare = name.size() > kQuotedMax
+                                    ? "it in " + formClass_.Name() + " and its class table"
+                                    : "'" + node.cls->Name() + "* " + name + " = nullptr;' in " +
+                                          formClass_.Name() + " and '.Member(\"" + name + "\", &" +
+                                          formClass_.Name() + "::" + name + ")' in its class table";
     Fail(named.pos, "no published member " + Quote(name) + " in " + formClass_.Name() +
-                        (hint.empty() ? "; declare '" : hint + " Or declare '") + node.cls->Name() + "* " +
-                        name + " = nullptr;' in " + formClass_.Name() + " and '.Member(\"" + name + "\", &" +
-                        formClass_.Name() + "::" + name +
-                        ")' in its class table (formtool class writes both)");
+                        (hint.empty() ? "; declare " : hint + " Or declare ") + declare +
+                        " (formtool class writes both)");
   }
   if (member->type == known.memberType) return;
   if (!node.cls->InheritsFrom(member->type()))
@@ -699,8 +703,8 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
             const Named& target = *found;
             const TClass* targetClass = target.cls != nullptr ? target.cls : FindClass(target.className);
             if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
-              Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name + "' is a " +
-                                  target.className);
+              Fail(value.pos, a.name + " needs a " + p.type().Name() + ", " + Quote(ident->name) + " is a " +
+                                  Cut(target.className));
             if (p.childrenOnly && target.parent != currentPlace_)
               Fail(value.pos, a.name + " needs an object inside " + Quote(ObjectName(*current_)) + ", " +
                                   Quote(ident->name) + " is not one");
@@ -726,7 +730,7 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
             if (notes_ != nullptr) {
               notes_->emplace_back(source_, value.pos,
                                    "note: " + a.name + " would call handler " + Quote(ident->name) + " (" +
-                                       p.typeName + ") of " + rootClass_);
+                                       p.typeName + ") of " + Cut(rootClass_));
               return;
             }
             const HandlerInfo* handler = formClass_.FindHandler(ident->name);
