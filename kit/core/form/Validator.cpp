@@ -138,14 +138,21 @@ std::vector<std::string> Validator::ObjectNames() const {
 
 void Validator::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 
+// Past kMaxFaults faults a description is no draft with slips in it, and each more fault costs
+// a search for a hint: the check stops.
 template <class F>
 bool Validator::Recover(F&& check) {
+  if (stopped_) return false;
   try {
     check();
     return true;
   } catch (const EReadError& e) {
     if (collect_ == nullptr) throw;
-    collect_->push_back(e);
+    stopped_ = collect_->size() == kMaxFaults;
+    collect_->push_back(stopped_ ? EReadError(source_, e.Pos(),
+                                              "more than " + std::to_string(kMaxFaults) +
+                                                  " faults; the check stops here")
+                                 : e);
     return false;
   }
 }
@@ -295,8 +302,9 @@ bool Validator::CheckBody(ObjectNode& node, const ObjectNode* parent) {
     const TextView name = named.name;
     if (notes_ != nullptr)
       notes_->emplace_back(source_, named.pos,
-                           "note: " + Quote(name) + " would be a published member (" + node.cls->Name() +
-                               "* " + Cut(name) + ") of " + Cut(rootClass_));
+                           "note: " + Quote(name) + " would be a published member (" + node.cls->Name() + "*" +
+                               (name.size() > kQuotedMax ? std::string() : " " + name) + ") of " +
+                               Cut(rootClass_));
     else
       Recover([&] { CheckMember(node, named, *known); });
   }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 
 // A name is near when it is at most two edits away, and at most one edit for every three
@@ -15,39 +14,64 @@
 //
 // Names in descriptions are identifiers, so letter case is ASCII. Distances are counted with
 // case folded (a slip of the Shift key is not an edit), as insertions, deletions,
-// substitutions and swaps of two neighbouring letters, each one edit. Between candidates as
-// near, the first one as long as the name wins, then the first one listed.
+// substitutions and swaps of two neighbouring letters, each one edit. A candidate differing
+// only in letter case wins at once; between candidates as near, the first one as long as the
+// name wins, then the first one listed.
 //
-// A name and its candidates come from descriptions, so they may be of any length: the search
-// costs no memory beyond a few numbers and time linear in the names' lengths. A candidate is
-// measured only as far as it could still be chosen: no further than the fewest edits found so
-// far (EditsWithin), and not at all when the lengths alone differ by more.
+// A name and its candidates come from descriptions, so they may be of any length and any
+// number: the search keeps a few numbers and compares at most kMaxWork letters in all. A
+// candidate is measured only as far as it could still be chosen: not at all when the lengths
+// alone differ by more edits than it could win with, and otherwise its common beginning and
+// end with the name stepped over, then the rest counted only within the edits it could win
+// with (EditsWithin). A search among so many long names that it reaches kMaxWork stops there
+// with the nearest found so far.
 
 namespace kit {
 
 namespace {
 constexpr std::size_t kMaxEdits = 2;
+constexpr std::size_t kMaxWork = std::size_t{1} << 20;
 
-char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+constexpr char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
+// How many letters `a` and `b` have in common from their beginnings, case folded.
+std::size_t CommonStart(std::string_view a, std::string_view b) {
+  const std::size_t most = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < most && Fold(a[i]) == Fold(b[i])) ++i;
+  return i;
+}
+
+// ... and from their ends.
+std::size_t CommonEnd(std::string_view a, std::string_view b) {
+  const std::size_t most = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < most && Fold(a[a.size() - 1 - i]) == Fold(b[b.size() - 1 - i])) ++i;
+  return i;
 }
 
 // Edits between `a` and `b`, case folded, with neighbouring swaps (optimal string alignment),
-// when at most `limit` (at most kMaxEdits); else limit + 1.
+// when at most `limit` (at most kMaxEdits); else limit + 1. Adds the letters it compared to
+// `work`.
 //
-// An alignment of at most `limit` edits never strays more than `limit` letters off the
-// diagonal, so of each row of the distance table only the band of 2 * limit + 1 cells around
-// it is counted, from the rows above, and of those only the last three rows are kept; a cell
+// Their common beginning and end need no edit, so only what lies between is counted. An
+// alignment of at most `limit` edits never strays more than `limit` letters off the diagonal,
+// so of each row of the distance table only the band of 2 * limit + 1 cells around it is
+// counted, from the rows above, and of those only the last three rows are kept; a cell
 // outside the band counts as too far. Once every cell of a row is too far, so is the end, and
 // the count stops there.
-std::size_t EditsWithin(std::string_view a, std::string_view b, std::size_t limit) {
+std::size_t EditsWithin(std::string_view a, std::string_view b, std::size_t limit, std::size_t& work) {
+  const std::size_t over = limit + 1;
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return over;
+  const std::size_t start = CommonStart(a, b);
+  a.remove_prefix(start);
+  b.remove_prefix(start);
+  const std::size_t end = CommonEnd(a, b);
+  a.remove_suffix(end);
+  b.remove_suffix(end);
+  work += start + end;
   const std::size_t n = a.size();
   const std::size_t m = b.size();
-  const std::size_t over = limit + 1;
-  if ((n > m ? n - m : m - n) > limit) return over;
   // row[o] is the cell of column j = i + o - limit; out of the table or the band, `over`.
   using Band = std::array<std::size_t, 2 * kMaxEdits + 1>;
   const std::size_t width = 2 * limit + 1;
@@ -77,6 +101,7 @@ std::size_t EditsWithin(std::string_view a, std::string_view b, std::size_t limi
       row[o] = d;
       nearest = std::min(nearest, d);
     }
+    work += width;
     if (nearest == over) return over;
     before = last;
     last = row;
@@ -86,20 +111,22 @@ std::size_t EditsWithin(std::string_view a, std::string_view b, std::size_t limi
 }  // namespace
 
 std::string NearestName(std::string_view name, const std::vector<std::string>& candidates) {
-  for (const std::string& candidate : candidates)
-    if (candidate != name && SameIgnoringCase(candidate, name)) return candidate;
   const std::size_t allowed = std::min(kMaxEdits, name.size() / 3);
   const std::string* best = nullptr;
   std::size_t bestEdits = allowed + 1;
+  std::size_t work = 0;
   for (const std::string& candidate : candidates) {
+    if (work > kMaxWork) break;
+    ++work;
     if (candidate == name) continue;
-    if (best != nullptr && bestEdits == 0) break;  // never so: a name differing in case only is taken above
     // Between two as near, the one as long as the name: a slip is likelier than a letter lost.
-    // So a candidate as near as the best wins only when it is as long and the best is not.
+    // So a candidate as near as the best wins only when it is as long and the best is not; one
+    // differing only in letter case (no edit) wins whatever came before.
     const bool winsTie = best != nullptr && candidate.size() == name.size() && best->size() != name.size();
     const std::size_t limit = best == nullptr ? allowed : winsTie ? bestEdits : bestEdits - 1;
-    const std::size_t edits = EditsWithin(name, candidate, limit);
+    const std::size_t edits = EditsWithin(name, candidate, limit, work);
     if (edits > limit) continue;
+    if (edits == 0) return candidate;
     best = &candidate;
     bestEdits = edits;
   }

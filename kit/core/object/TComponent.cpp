@@ -73,7 +73,7 @@ void TComponent::DestroyComponent(TComponent* component) { RemoveComponent(compo
 
 std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {
   if (component == nullptr || component->owner_ != this)
-    throw Exception(Quote(Name()) + " does not own that component");
+    throw Exception(kit::Quote(Name()) + " does not own that component");
   return Unlink(component);
 }
 
@@ -94,11 +94,11 @@ bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(n
 
 void TComponent::SetName(std::string name) {
   if (name == name_) return;
-  if (!name.empty() && !IsValidName(name)) throw Exception(Quote(name) + " is not a valid component name");
+  if (!name.empty() && !IsValidName(name)) throw Exception(kit::Quote(name) + " is not a valid component name");
   const std::uint32_t hash = name.empty() ? 0 : kit::ComponentNames::Hash(name);
   if (owner_ != nullptr) {
     if (!name.empty() && owner_->names_.Find(name, hash) != nullptr)
-      throw Exception("a component named " + Quote(name) + " already exists");
+      throw Exception("a component named " + kit::Quote(name) + " already exists");
     if (!name_.empty()) owner_->names_.Remove(this, nameHash_);
   }
   name_ = std::move(name);
