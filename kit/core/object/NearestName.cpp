@@ -19,12 +19,14 @@
 // name wins, then the first one listed.
 //
 // A name and its candidates come from descriptions, so they may be of any length and any
-// number: the search keeps a few numbers and compares at most kMaxWork letters in all. A
+// number: the search keeps a few numbers, and once it has taken kMaxWork steps (a letter
+// stepped over, a cell of the distance table counted) it measures no more candidates. A
 // candidate is measured only as far as it could still be chosen: not at all when the lengths
 // alone differ by more edits than it could win with, and otherwise its common beginning and
 // end with the name stepped over, then the rest counted only within the edits it could win
 // with (EditsWithin). A search among so many long names that it reaches kMaxWork stops there
-// with the nearest found so far.
+// with the nearest found so far; the candidate it was measuring is measured to its end, so
+// that a single long candidate is always measured whole.
 
 namespace kit {
 
