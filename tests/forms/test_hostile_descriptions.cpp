@@ -56,14 +56,15 @@ class Hostile : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(Hostile, IsAnsweredWithShortLines) {
   const HostileDescription c = HostileDescriptions(GetParam().length).at(GetParam().index);
   // As formtool check reads it: every fault, or the generic form's notes.
-  const kit::form::RootRule rule = c.strict ? kit::form::RootRule{.formBase = &TForm::StaticClass(),
-                                                                  .genericAllowed = false,
-                                                                  .expected = &TForm1::StaticClass()}
-                                            : kit::form::RootRule{.formBase = &TForm::StaticClass(),
-                                                                  .genericAllowed = true};
+  const kit::form::RootRule rule =
+      c.strict ? kit::form::RootRule{.formBase = &TForm::StaticClass(),
+                                     .genericAllowed = false,
+                                     .expected = &TForm1::StaticClass()}
+               : kit::form::RootRule{.formBase = &TForm::StaticClass(), .genericAllowed = true};
   kit::form::FormRoot root;
   std::vector<EReadError> notes;
-  const std::vector<EReadError> faults = kit::form::CheckDescription(c.text, "HOSTILE", nullptr, rule, &root, &notes);
+  const std::vector<EReadError> faults =
+      kit::form::CheckDescription(c.text, "HOSTILE", nullptr, rule, &root, &notes);
   EXPECT_EQ(!faults.empty(), c.faulty);
   EXPECT_TRUE(c.faulty || !notes.empty());
   for (const EReadError& e : faults) ExpectShortLines(e.Message());

@@ -21,7 +21,8 @@ std::string Generic(const std::string& body, const std::string& rootClass = "TFo
 
 // TForm1's own description, whole, with `handler` for the tree's event and `extra` at the
 // end of the root's body.
-std::string Strict(const std::string& handler, const std::string& extra, const std::string& rootClass = "TForm1") {
+std::string Strict(const std::string& handler, const std::string& extra,
+                   const std::string& rootClass = "TForm1") {
   return "Form1: " + rootClass +
          " {\n"
          "  Caption = \"Form1\"\n"
@@ -126,6 +127,13 @@ std::vector<HostileDescription> HostileDescriptions(std::size_t n) {
          while (text.size() + 2 <= n) text += "\xC3\xA9";
          return Generic("  Caption = \"" + text + "\" " + property1 + " = 1\n");
        }()},
+      {"long_line_of_tokens",
+       [&] {
+         std::string lines;
+         while (lines.size() + 5 < n) lines += "\"a\", ";
+         return Generic("  M1: TMemo { Lines = [" + lines + "] }\n");
+       }(),
+       false, false},
       {"long_comment_and_spaces_then_a_fault",
        Generic(std::string(n, ' ') + "# " + std::string(n, 'c') + "\n  " + property1 + " = 1\n")},
       // Handlers and members of the form class.

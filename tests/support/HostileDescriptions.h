@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// HostileDescriptions: generated descriptions with very long names near one another, one for each place a name stands.
+// HostileDescriptions: generated descriptions with very long names near one another, one for each place a
+// name stands.
 
 #include <cstddef>
 #include <string>

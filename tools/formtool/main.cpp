@@ -4,7 +4,7 @@
 // formtool: checks, formats, dumps and previews form descriptions with the program's own reader,
 // and writes the form class a description needs.
 //
-//   formtool check FILE...            every fault as FILE:LINE:COL: message; exit 1 if any
+//   formtool check FILE...            every fault (up to 100) as FILE:LINE:COL: message; exit 1 if any
 //   formtool check --resource NAME FILE  strictly, as the description of the class whose
 //                                     resource NAME is (TFORM1: TForm1): the build's check
 //   formtool format [--check] FILE... rewrite in the canonical layout (or list files that differ)

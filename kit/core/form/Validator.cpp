@@ -149,10 +149,10 @@ bool Validator::Recover(F&& check) {
   } catch (const EReadError& e) {
     if (collect_ == nullptr) throw;
     stopped_ = collect_->size() == kMaxFaults;
-    collect_->push_back(stopped_ ? EReadError(source_, e.Pos(),
-                                              "more than " + std::to_string(kMaxFaults) +
-                                                  " faults; the check stops here")
-                                 : e);
+    collect_->push_back(
+        stopped_ ? EReadError(source_, e.Pos(),
+                              "more than " + std::to_string(kMaxFaults) + " faults; the check stops here")
+                 : e);
     return false;
   }
 }
@@ -302,8 +302,8 @@ bool Validator::CheckBody(ObjectNode& node, const ObjectNode* parent) {
     const TextView name = named.name;
     if (notes_ != nullptr)
       notes_->emplace_back(source_, named.pos,
-                           "note: " + Quote(name) + " would be a published member (" + node.cls->Name() + "*" +
-                               (name.size() > kQuotedMax ? std::string() : " " + name) + ") of " +
+                           "note: " + Quote(name) + " would be a published member (" + node.cls->Name() +
+                               "*" + (name.size() > kQuotedMax ? std::string() : " " + name) + ") of " +
                                Cut(rootClass_));
     else
       Recover([&] { CheckMember(node, named, *known); });

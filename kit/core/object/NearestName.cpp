@@ -93,8 +93,8 @@ std::size_t EditsWithin(std::string_view a, std::string_view b, std::size_t limi
       if (j == 0) {
         d = std::min(i, over);  // i deletions
       } else {
-        if (o + 1 < width) d = std::min(d, last[o + 1] + 1);  // from (i-1, j): a deletion
-        if (o > 0) d = std::min(d, row[o - 1] + 1);           // from (i, j-1): an insertion
+        if (o + 1 < width) d = std::min(d, last[o + 1] + 1);                    // from (i-1, j): a deletion
+        if (o > 0) d = std::min(d, row[o - 1] + 1);                             // from (i, j-1): an insertion
         d = std::min(d, last[o] + (Fold(a[i - 1]) == Fold(b[j - 1]) ? 0 : 1));  // from (i-1, j-1)
         if (i > 1 && j > 1 && Fold(a[i - 1]) == Fold(b[j - 2]) && Fold(a[i - 2]) == Fold(b[j - 1]))
           d = std::min(d, before[o] + 1);  // from (i-2, j-2): a swap

@@ -94,7 +94,8 @@ bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(n
 
 void TComponent::SetName(std::string name) {
   if (name == name_) return;
-  if (!name.empty() && !IsValidName(name)) throw Exception(kit::Quote(name) + " is not a valid component name");
+  if (!name.empty() && !IsValidName(name))
+    throw Exception(kit::Quote(name) + " is not a valid component name");
   const std::uint32_t hash = name.empty() ? 0 : kit::ComponentNames::Hash(name);
   if (owner_ != nullptr) {
     if (!name.empty() && owner_->names_.Find(name, hash) != nullptr)

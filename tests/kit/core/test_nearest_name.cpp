@@ -27,8 +27,8 @@ std::size_t PlainEdits(std::string_view a, std::string_view b) {
   for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     for (std::size_t j = 1; j <= b.size(); ++j) {
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                          d[i - 1][j - 1] + (fold(a[i - 1]) == fold(b[j - 1]) ? 0 : 1)});
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (fold(a[i - 1]) == fold(b[j - 1]) ? 0 : 1)});
       if (i > 1 && j > 1 && fold(a[i - 1]) == fold(b[j - 2]) && fold(a[i - 2]) == fold(b[j - 1]))
         d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
@@ -45,8 +45,7 @@ std::string PlainNearest(std::string_view name, const std::vector<std::string>& 
     if (c == name) continue;
     const std::size_t edits = PlainEdits(name, c);
     if (edits > std::min<std::size_t>(2, name.size() / 3)) continue;
-    if (edits < bestEdits ||
-        (edits == bestEdits && c.size() == name.size() && best->size() != name.size())) {
+    if (edits < bestEdits || (edits == bestEdits && c.size() == name.size() && best->size() != name.size())) {
       best = &c;
       bestEdits = edits;
     }
@@ -97,9 +96,9 @@ std::string Long(char first, std::string_view end, std::size_t length = 1000000)
 
 TEST(NearestName, MeasuresNamesAMillionLettersLongWhereverTheyDiffer) {
   const std::string name = Long('a', "bc");
-  EXPECT_EQ(kit::NearestName(name, {Long('b', "cb")}), Long('b', "cb"));  // an edit at each end
+  EXPECT_EQ(kit::NearestName(name, {Long('b', "cb")}), Long('b', "cb"));                // an edit at each end
   EXPECT_EQ(kit::NearestName(name, {Long('b', "b", 999999)}), Long('b', "b", 999999));  // and one shorter
-  EXPECT_EQ(kit::NearestName(name, {Long('b', "cbd", 1000001)}), "");                    // three edits
+  EXPECT_EQ(kit::NearestName(name, {Long('b', "cbd", 1000001)}), "");                   // three edits
   EXPECT_EQ(kit::NearestName(name, {Long('x', "zz")}), "");
   EXPECT_EQ(kit::NearestName(name, {Long('A', "BC")}), Long('A', "BC"));
 }
