@@ -139,14 +139,21 @@ std::vector<std::string> Validator::ObjectNames() const {
 
 void Validator::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 
+// Past kMaxFaults faults a description is no draft with slips in it, and each more fault costs
+// a search for a hint: the check stops.
 template <class F>
 bool Validator::Recover(F&& check) {
+  if (stopped_) return false;
   try {
     check();
     return true;
   } catch (const EReadError& e) {
     if (collect_ == nullptr) throw;
-    collect_->push_back(e);
+    stopped_ = collect_->size() == kMaxFaults;
+    collect_->push_back(
+        stopped_ ? EReadError(source_, e.Pos(),
+                              "more than " + std::to_string(kMaxFaults) + " faults; the check stops here")
+                 : e);
     return false;
   }
 }
@@ -297,7 +304,8 @@ bool Validator::CheckBody(ObjectNode& node, const ObjectNode* parent) {
     if (notes_ != nullptr)
       notes_->emplace_back(source_, named.pos,
                            "note: " + Quote(name) + " would be a published member (" + node.cls->Name() +
-                               "* " + name + ") of " + rootClass_);
+                               "*" + (name.size() > kQuotedMax ? std::string() : " " + name) + ") of " +
+                               Cut(rootClass_));
     else
       Recover([&] { CheckMember(node, named, *known); });
   }
@@ -360,11 +368,15 @@ void Validator::CheckMember(const ObjectNode& node, const Named& named, KnownCla
   if (member != nullptr) ++membersFound_;
   if (member == nullptr) {
     const std::string hint = DidYouMean(name, MemberNames(formClass_));
+    // The declaration to write, unless the name is too long to show whole four times.
+    const std::string declare = name.size() > kQuotedMax
+                                    ? "it in " + formClass_.Name() + " and its class table"
+                                    : "'" + node.cls->Name() + "* " + name + " = nullptr;' in " +
+                                          formClass_.Name() + " and '.Member(\"" + name + "\", &" +
+                                          formClass_.Name() + "::" + name + ")' in its class table";
     Fail(named.pos, "no published member " + Quote(name) + " in " + formClass_.Name() +
-                        (hint.empty() ? "; declare '" : hint + " Or declare '") + node.cls->Name() + "* " +
-                        name + " = nullptr;' in " + formClass_.Name() + " and '.Member(\"" + name + "\", &" +
-                        formClass_.Name() + "::" + name +
-                        ")' in its class table (formtool class writes both)");
+                        (hint.empty() ? "; declare " : hint + " Or declare ") + declare +
+                        " (formtool class writes both)");
   }
   if (member->type == known.memberType) return;
   if (!node.cls->InheritsFrom(member->type()))
@@ -700,8 +712,8 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
             const Named& target = *found;
             const TClass* targetClass = target.cls != nullptr ? target.cls : FindClass(target.className);
             if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
-              Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name + "' is a " +
-                                  target.className);
+              Fail(value.pos, a.name + " needs a " + p.type().Name() + ", " + Quote(ident->name) + " is a " +
+                                  Cut(target.className));
             if (p.childrenOnly && target.parent != currentPlace_)
               Fail(value.pos, a.name + " needs an object inside " + Quote(ObjectName(*current_)) + ", " +
                                   Quote(ident->name) + " is not one");
@@ -727,7 +739,7 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
             if (notes_ != nullptr) {
               notes_->emplace_back(source_, value.pos,
                                    "note: " + a.name + " would call handler " + Quote(ident->name) + " (" +
-                                       p.typeName + ") of " + rootClass_);
+                                       p.typeName + ") of " + Cut(rootClass_));
               return;
             }
             const HandlerInfo* handler = formClass_.FindHandler(ident->name);

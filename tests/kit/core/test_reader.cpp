@@ -661,4 +661,16 @@ TEST_F(ReaderTest, LongNamesAreCutInMessages) {
                                      std::string(60, 'q') + "\u2026' of TRoot");
   EXPECT_EQ(PlaceText(faults[0].Pos()), PositionOf(text, name));
 }
+
+// Past a hundred faults the check stops, with a last message where the one too many stands.
+TEST_F(ReaderTest, TheCheckStopsAfterAHundredFaults) {
+  std::string body;
+  for (int i = 0; i < 150; ++i) body += "  Zzz" + std::to_string(i) + " = 1\n";
+  const std::string text = Wrap(body);
+  const auto faults = kit::form::CheckDescription(text, "T");
+  ASSERT_EQ(faults.size(), 101u);
+  EXPECT_EQ(faults[99].Message(), "T:" + PositionOf(text, "Zzz99") + ": unknown property 'Zzz99' of TRoot");
+  EXPECT_EQ(faults[100].Message(),
+            "T:" + PositionOf(text, "Zzz100") + ": more than 100 faults; the check stops here");
+}
 }  // namespace
