@@ -45,7 +45,12 @@ void TreeNodeModel::BeginAppend(const TTreeNode* parent, int position) {
 
 void TreeNodeModel::EndAppend() { endInsertRows(); }
 
-void TreeNodeModel::BeginClear() { beginResetModel(); }
+// The note goes with the entries: nothing is told of it, as the reset tells of every entry.
+void TreeNodeModel::BeginClear() {
+  beginResetModel();
+  noted_ = nullptr;
+  note_.clear();
+}
 
 void TreeNodeModel::EndClear() { endResetModel(); }
 
