@@ -64,7 +64,7 @@ private:
   std::unique_ptr<TTreeNodes> items_;
   kit::WidgetValue<TTreeNode*> selected_{nullptr};
   kit::WidgetValue<int> indent_{19};
-  bool showing_ = false;                           // the selection is being put on the widget
-  std::unique_ptr<kit::qt::TreeNodeModel> model_;  // what the widget shows, while there is one
-  std::unique_ptr<QObject> adapter_;               // receives the widget's signals
+  bool showing_ = false;                     // the selection is being put on the widget
+  kit::qt::TreeNodeModel* model_ = nullptr;  // what the widget shows, owned by it, while there is one
+  std::unique_ptr<QObject> adapter_;         // receives the widget's signals
 };
