@@ -38,7 +38,8 @@ public:
   [[nodiscard]] int Indent() const noexcept { return indent_.Get(); }
   void SetIndent(int indent) { indent_.Set(indent); }
 
-  // Raised after every change of the selection, by the user or by code.
+  // Raised after every change of the selection, by the user or by code. The handler may
+  // destroy the tree or its form.
   TTVChangedEvent OnChange;
 
 protected:
