@@ -48,7 +48,9 @@ public:
   FormRelease(const FormRelease&) = delete;
   FormRelease& operator=(const FormRelease&) = delete;
   ~FormRelease() override {
-    if (form_ == nullptr || form_->Owner() == nullptr) return;
+    if (form_ == nullptr) return;
+    form_->release_ = nullptr;
+    if (form_->Owner() == nullptr) return;  // taken out of its owner meanwhile: its holder's now
     try {
       form_->Owner()->DestroyComponent(form_);
     } catch (...) {

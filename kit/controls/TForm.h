@@ -107,6 +107,7 @@ protected:
   void TakeBoundsFromWidget() override;
 
 private:
+  friend class kit::qt::FormRelease;  // forgets itself once done
   TForm(TComponent* owner, bool readsDescription);
   static TForm& Read(const TClass& formClass, TComponent* owner, std::string_view text,
                      const std::string& source, std::vector<EReadError>* notes);

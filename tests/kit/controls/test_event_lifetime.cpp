@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -198,6 +199,14 @@ TEST(FormRelease, DestroysTheFormThroughItsOwnerOnceTheEventsAreDone) {
   owner.DestroyComponent(gone);  // first
   FinishDeferred();
   EXPECT_EQ(owner.ComponentCount(), 0);
+
+  // Taken out of its owner before the release comes: its holder's to destroy.
+  auto* taken = new TEventForm(&owner);
+  taken->Release();
+  std::unique_ptr<TComponent> held = owner.RemoveComponent(taken);
+  FinishDeferred();
+  EXPECT_EQ(held.get(), taken);
+  held.reset();
 
   TEventForm unowned(nullptr);
   EXPECT_THROW(unowned.Release(), Exception);
