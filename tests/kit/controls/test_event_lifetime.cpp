@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
@@ -59,7 +58,7 @@ TEventForm& ShownForm(TComponent& owner) {
   kit::form::ReadComponent(*form, Replace(TestDescription("OnChange = TreeRuns"), "TTestForm", "TEventForm"),
                            "TEVENTFORM");
   form->Show();
-  QApplication::setActiveWindow(form->Widget());
+  form->Widget()->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
   return *form;
 }
