@@ -9,7 +9,21 @@
 
 namespace kit {
 
+namespace {
+int depth = 0;  // Dispatch calls under way
+
+struct Depth {
+  Depth() noexcept { ++depth; }
+  ~Depth() { --depth; }
+  Depth(const Depth&) = delete;
+  Depth& operator=(const Depth&) = delete;
+};
+}  // namespace
+
+bool Dispatching() noexcept { return depth > 0; }
+
 void Dispatch(const std::function<void()>& action) noexcept {
+  const Depth inside;
   try {
     action();
   } catch (...) {

@@ -12,4 +12,8 @@ namespace kit {
 // the caller (a Qt event, signal or filter) then carries on as if nothing had been thrown.
 void Dispatch(const std::function<void()>& action) noexcept;
 
+// Whether our code is running from inside a Qt frame (a Dispatch is under way): Qt may still
+// be inside any widget then, and a widget destroyed now must wait until Qt is done with it.
+[[nodiscard]] bool Dispatching() noexcept;
+
 }  // namespace kit

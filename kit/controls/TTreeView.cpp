@@ -18,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 
@@ -111,13 +112,15 @@ const TClass& TTreeView::StaticClass() {
 
 TTreeView::TTreeView(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TTreeNodes>(*this)) {}
 
-// The widget goes before the model, and the model before the entries it shows.
+// The model, which the widget owns, forgets the entries before they go: the widget may outlive
+// the tree for a moment (a handler destroying its tree, see TControl).
 TTreeView::~TTreeView() {
   adapter_.reset();
   selected_.Unbind();
   indent_.Unbind();
+  if (model_ != nullptr) model_->Forget();
   DestroyWidget();
-  model_.reset();
+  model_ = nullptr;
 }
 
 std::unique_ptr<QWidget> TTreeView::CreateWidget(QWidget* parent) {
@@ -135,8 +138,8 @@ void TTreeView::InitWidget() {
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
   indent_.ShowWith([this](int indent) { View().setIndentation(indent); });
-  model_ = std::make_unique<kit::qt::TreeNodeModel>(*items_);
-  view.setModel(model_.get());
+  model_ = new kit::qt::TreeNodeModel(*items_, &view);  // the widget owns it
+  view.setModel(model_);
   selected_.ShowWith([this](TTreeNode* node) {
     showing_ = true;
     QItemSelectionModel& selection = *View().selectionModel();
@@ -164,21 +167,25 @@ void TTreeView::SetSelected(TTreeNode* node) {
 }
 
 // A page the change brings forward is noted for assistive technology, to be said with the
-// entry (kit/qt/PageNotice.cpp).
+// entry (kit/qt/PageNotice.cpp). The handler may destroy the tree or its form (nothing of the
+// tree is touched then), or choose another entry or clear them (the note is no longer this
+// entry's to take).
 void TTreeView::WidgetSelectionChanged() {
   const QModelIndexList selected = View().selectionModel()->selectedIndexes();
   TTreeNode* node = selected.isEmpty() ? nullptr : kit::qt::TreeNodeModel::NodeAt(selected.front());
   if (node == selected_.Get()) return;
   const kit::qt::PageNotice notice;
   selected_.TakeFromWidget(node);
-  if (OnChange) OnChange(this, node);
-  if (model_ != nullptr) model_->SetNote(node, notice.Text());
+  const QPointer<QObject> alive(adapter_.get());  // goes with the tree
+  kit::Raise(OnChange, this, node);
+  if (alive.isNull() || selected_.Get() != node || model_ == nullptr) return;
+  model_->SetNote(node, notice.Text());
 }
 
 void TTreeView::ChangeSelection(TTreeNode* node) {
   if (node == selected_.Get()) return;
   selected_.Set(node);
-  if (OnChange) OnChange(this, node);
+  kit::Raise(OnChange, this, node);
 }
 
 void TTreeView::EntryAdding(const TTreeNode* parent, int position) {

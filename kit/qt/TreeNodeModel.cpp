@@ -21,7 +21,8 @@ namespace kit::qt {
 // (or all removed at once), so a node's position, kept in the node, stays true and parent()
 // costs no search.
 
-TreeNodeModel::TreeNodeModel(TTreeNodes& nodes) : nodes_(nodes) {}
+TreeNodeModel::TreeNodeModel(TTreeNodes& nodes, QObject* widget)
+    : QAbstractItemModel(widget), nodes_(&nodes) {}
 
 TTreeNode* TreeNodeModel::NodeAt(const QModelIndex& index) {
   return index.isValid() ? static_cast<TTreeNode*>(index.internalPointer()) : nullptr;
@@ -30,13 +31,15 @@ TTreeNode* TreeNodeModel::NodeAt(const QModelIndex& index) {
 QModelIndex TreeNodeModel::IndexOf(const TTreeNode* node) const {
   if (node == nullptr) return {};
   const std::vector<TTreeNode*>& level =
-      node->Parent() != nullptr ? node->Parent()->Children() : nodes_.TopLevel();
+      node->Parent() != nullptr ? node->Parent()->Children() : nodes_->TopLevel();
   return createIndex(node->Index(), 0, level[static_cast<std::size_t>(node->Index())]);
 }
 
 const std::vector<TTreeNode*>& TreeNodeModel::ChildrenOf(const QModelIndex& parent) const {
+  static const std::vector<TTreeNode*> none;
   const TTreeNode* node = NodeAt(parent);
-  return node != nullptr ? node->Children() : nodes_.TopLevel();
+  if (node != nullptr) return node->Children();
+  return nodes_ != nullptr ? nodes_->TopLevel() : none;
 }
 
 void TreeNodeModel::BeginAppend(const TTreeNode* parent, int position) {
@@ -45,9 +48,20 @@ void TreeNodeModel::BeginAppend(const TTreeNode* parent, int position) {
 
 void TreeNodeModel::EndAppend() { endInsertRows(); }
 
-void TreeNodeModel::BeginClear() { beginResetModel(); }
+// The note goes with the entries: nothing is told of it, as the reset tells of every entry.
+void TreeNodeModel::BeginClear() {
+  beginResetModel();
+  noted_ = nullptr;
+  note_.clear();
+}
 
 void TreeNodeModel::EndClear() { endResetModel(); }
+
+void TreeNodeModel::Forget() {
+  BeginClear();
+  nodes_ = nullptr;
+  EndClear();
+}
 
 void TreeNodeModel::TextChanged(const TTreeNode& node) {
   const QModelIndex at = IndexOf(&node);
@@ -66,8 +80,8 @@ void TreeNodeModel::SetNote(const TTreeNode* node, const QString& note) {
 }
 
 void TreeNodeModel::TellDescription(const TTreeNode* node) const {
-  if (!QAccessible::isActive()) return;
-  auto* view = qobject_cast<QTreeView*>(nodes_.Owner().Widget());
+  if (!QAccessible::isActive() || nodes_ == nullptr) return;
+  auto* view = qobject_cast<QTreeView*>(nodes_->Owner().Widget());
   QAccessibleInterface* entry = view != nullptr ? TreeEntries::Find(*view, IndexOf(node)) : nullptr;
   if (entry == nullptr) return;
   QAccessibleEvent event(entry, QAccessible::DescriptionChanged);
@@ -102,7 +116,7 @@ QVariant TreeNodeModel::data(const QModelIndex& index, int role) const {
   case Qt::DisplayRole:
   case Qt::EditRole: return ToQString(node->Text());
   case Qt::SizeHintRole: {
-    const QWidget* view = nodes_.Owner().Widget();
+    const QWidget* view = nodes_ != nullptr ? nodes_->Owner().Widget() : nullptr;
     return view != nullptr ? QSize(-1, view->fontMetrics().height() + 3) : QVariant();
   }
   case Qt::AccessibleDescriptionRole: return node == noted_ ? note_ : QString();
