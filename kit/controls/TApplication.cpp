@@ -4,6 +4,7 @@
 #include "TApplication.h"
 
 #include "DevicePixelStyle.h"
+#include "Dispatch.h"
 #include "QtBridge.h"
 #include "ScreenPixelAccessible.h"
 #include "TForm.h"
@@ -34,9 +35,13 @@ const TClass& TApplication::StaticClass() {
 namespace {
 // Forms are plain top-level widgets; screen readers announce windows by the window role.
 QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("QWidget") && object->property(TForm::kWidgetProperty).toBool())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  return nullptr;
+  return kit::Dispatch(
+      [&]() -> QAccessibleInterface* {
+        if (className == QLatin1String("QWidget") && object->property(TForm::kWidgetProperty).toBool())
+          return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return nullptr;
+      },
+      nullptr);
 }
 }  // namespace
 

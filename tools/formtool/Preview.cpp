@@ -3,6 +3,7 @@
 
 #include "Preview.h"
 
+#include "Dispatch.h"
 #include "Files.h"
 #include "ProgramScope.h"
 #include "TForm.h"
@@ -67,8 +68,10 @@ public:
 
 protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Close) closed_();
-    if (event->type() == QEvent::Resize) resized_();
+    kit::Dispatch([&] {
+      if (event->type() == QEvent::Close) closed_();
+      if (event->type() == QEvent::Resize) resized_();
+    });
     return false;
   }
 
@@ -88,7 +91,7 @@ public:
         folder_(QFileInfo(file_).absolutePath()) {
     settle_.setSingleShot(true);
     settle_.setInterval(kQuietMs);
-    QObject::connect(&settle_, &QTimer::timeout, [this] { Reload(); });
+    QObject::connect(&settle_, &QTimer::timeout, [this] { kit::Dispatch([this] { Reload(); }); });
     QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, [this] { settle_.start(); });
     QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { settle_.start(); });
   }
