@@ -50,7 +50,7 @@ void DevicePixelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                  QProxyStyle::drawPrimitive(element, option, &one, widget);
                });
       },
-      false);
+      true);  // what failed is not drawn again
   if (!drawn) QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
@@ -62,7 +62,7 @@ void DevicePixelStyle::drawControl(ControlElement element, const QStyleOption* o
                PaintEnlarged(*painter, option->rect,
                              [&](QPainter& one) { QProxyStyle::drawControl(element, option, &one, widget); });
       },
-      false);
+      true);
   if (!drawn) QProxyStyle::drawControl(element, option, painter, widget);
 }
 
