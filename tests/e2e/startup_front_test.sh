@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # End-to-end test of a program with a start-up form beside its main form, on a real X server
-# with a window manager: after start-up the main form is the active window and on top, and a
-# key typed goes to it; closing it as a user does ends the program.
+# with a window manager, at 96 and at 144 dpi: after start-up the main form is the active
+# window, holds the keyboard focus and is stacked above the start-up form; closing it as a user
+# does ends the program.
 #
 #   bash tests/e2e/startup_front_test.sh <path-to-program> <artifact-dir>
 #
@@ -27,30 +28,43 @@ ART=$(cd "$ART" && pwd)
 
 source "$(dirname "$0")/xsession.sh"
 
-start_app "$APP"
-if find_window Main 10; then MAIN=$WIN; ok "the main form opens (id $MAIN)"; else
-    not_ok "the main form opens"; sed 's/^/#   /' "$ART/sheets.log"; echo "# failed $FAILS of $CHECKS"; exit 1
-fi
-if find_window Second 10; then SECOND=$WIN; ok "the start-up form opens beside it (id $SECOND)"; else
-    not_ok "the start-up form opens beside it"
-fi
-sleep 1  # both mapped, the window manager done with them
+# front <what> <environment...>: runs the program, checks the main form is in front, closes it.
+front() {
+    local what=$1
+    shift
+    start_app env "$@" "$APP"
+    if find_window Main 10; then MAIN=$WIN; ok "$what: the main form opens (id $MAIN)"; else
+        not_ok "$what: the main form opens"; sed 's/^/#   /' "$ART/sheets.log"; return
+    fi
+    SECOND=0
+    if find_window Second 10; then SECOND=$WIN; ok "$what: the start-up form opens beside it (id $SECOND)"; else
+        not_ok "$what: the start-up form opens beside it"
+    fi
+    sleep 1  # both mapped, the window manager done with them
 
-ACTIVE=$(X xdotool getactivewindow 2>/dev/null)
-check "the main form is the active window (active $ACTIVE, main $MAIN)" test "$ACTIVE" = "$MAIN"
-FOCUS=$(X xdotool getwindowfocus 2>/dev/null)
-check "the main form has the keyboard focus (focus $FOCUS)" test "$FOCUS" = "$MAIN"
-# The window manager's stacking order, bottom to top: the main form above the start-up form.
-STACK=$(X xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-note "stacking, bottom to top: $STACK"
-index_of() { local i=0 w; for w in $STACK; do [ $((w)) = "$1" ] && { echo $i; return; }; i=$((i + 1)); done; echo -1; }
-TOP_MAIN=$(index_of "$MAIN")
-TOP_SECOND=$(index_of "${SECOND:-0}")
-check "the main form is stacked above the start-up form ($TOP_MAIN over $TOP_SECOND)" \
-    test "$TOP_MAIN" -gt "$TOP_SECOND" -a "$TOP_SECOND" -ge 0
-screenshot "$ART/start.png"
+    local active focus stack top_main top_second
+    active=$(X xdotool getactivewindow 2>/dev/null)
+    check "$what: the main form is the active window (active $active, main $MAIN)" test "$active" = "$MAIN"
+    focus=$(X xdotool getwindowfocus 2>/dev/null)
+    check "$what: the main form has the keyboard focus (focus $focus)" test "$focus" = "$MAIN"
+    # The window manager's stacking order, bottom to top: the main form above the start-up form.
+    stack=$(X xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    note "$what: stacking, bottom to top: $stack"
+    top_main=-1 top_second=-1
+    local i=0 w
+    for w in $stack; do
+        [ $((w)) = "$MAIN" ] && top_main=$i
+        [ $((w)) = "$SECOND" ] && top_second=$i
+        i=$((i + 1))
+    done
+    check "$what: the main form is stacked above the start-up form ($top_main over $top_second)" \
+        test "$top_main" -gt "$top_second" -a "$top_second" -ge 0
+    screenshot "$ART/start-${what// /-}.png"
+    close_window Main "$what: the program ends"
+    echo "# log:"; sed 's/^/#   /' "$ART/sheets.log"
+}
 
-close_window Main "the program ends"
-echo "# log:"; sed 's/^/#   /' "$ART/sheets.log"
+front "at 96 dpi" QT_FONT_DPI=96
+front "at 144 dpi" QT_FONT_DPI=144
 echo "# startup: $((CHECKS - FAILS)) of $CHECKS checks passed; artifacts in $ART"
 [ "$FAILS" -eq 0 ]
