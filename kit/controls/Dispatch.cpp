@@ -9,15 +9,11 @@
 
 namespace kit {
 
-void Dispatch(const std::function<void()>& action) noexcept {
-  try {
-    action();
-  } catch (...) {
-    if (Application != nullptr) {
-      Application->HandleException();
-    } else {
-      std::fputs("unhandled exception with no application object to show it\n", stderr);
-    }
+void HandOver() noexcept {
+  if (Application != nullptr) {
+    Application->HandleException();
+  } else {
+    std::fputs("unhandled exception with no application object to show it\n", stderr);
   }
 }
 
