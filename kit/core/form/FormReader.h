@@ -37,7 +37,7 @@ void ReadComponent(TComponent& root, std::string_view text, const std::string& s
 void ReadOwnedComponent(TComponent& root, std::string text, const std::string& source,
                         std::vector<EReadError>* notes = nullptr);
 template <class Text>
-requires std::same_as<Text, std::string>  // a std::string rvalue; literals take the view
+  requires std::same_as<Text, std::string>  // a std::string rvalue; literals take the view
 void ReadComponent(TComponent& root, Text&& text, const std::string& source,
                    std::vector<EReadError>* notes = nullptr) {
   ReadOwnedComponent(root, std::forward<Text>(text), source, notes);

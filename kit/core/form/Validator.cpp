@@ -60,6 +60,7 @@ std::pair<TextView, SourcePos> NameAndPos(const ObjectNode& node) {
 
 std::vector<std::string> ConstantNames(const TIdentMap& constants) {
   std::vector<std::string> names;
+  names.reserve(constants.entries.size());
   for (const auto& entry : constants.entries) names.push_back(entry.first);
   return names;
 }

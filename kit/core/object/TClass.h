@@ -26,11 +26,15 @@ public:
   // A class's tables point into it: it moves (its builder hands it over) but is never copied.
   TClass(const TClass&) = delete;
   TClass& operator=(const TClass&) = delete;
-  TClass(TClass&&) = default;
+  TClass(TClass&&) noexcept = default;
   TClass& operator=(TClass&&) = delete;
   ~TClass() = default;
 
   [[nodiscard]] const std::string& Name() const noexcept { return name_; }
+  // A number no other class has had or will have in this process, as an address may be
+  // (a class made at run time and destroyed leaves its address to the next): for keys that
+  // must never name another class.
+  [[nodiscard]] std::uint64_t Serial() const noexcept { return serial_; }
   [[nodiscard]] const TClass* Parent() const noexcept { return parent_; }
   [[nodiscard]] bool InheritsFrom(const TClass& other) const noexcept;
   [[nodiscard]] bool IsComponent() const noexcept;
@@ -80,7 +84,7 @@ public:
 private:
   template <class T>
   friend class TClassBuilder;
-  TClass() = default;
+  TClass() noexcept;
   // What memberIndex_ compares names with: the name of the member at a place in members_.
   [[nodiscard]] auto MemberName() const noexcept {
     return [this](std::size_t place) -> std::string_view { return members_[place].name; };
@@ -101,6 +105,7 @@ private:
     ~NextMember() = default;
   };
 
+  std::uint64_t serial_;  // kept by the class its builder hands it to
   std::string name_;
   const TClass* parent_ = nullptr;
   std::size_t size_ = 0;
