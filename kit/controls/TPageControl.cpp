@@ -66,7 +66,9 @@ public:
   }
 
 protected:
-  void resizeEvent(QResizeEvent* /*event*/) override { Arrange(); }
+  void resizeEvent(QResizeEvent* /*event*/) override {
+    kit::Dispatch([this] { Arrange(); });
+  }
 
 private:
   QTabBar* tabs_ = nullptr;

@@ -33,23 +33,29 @@ protected:
   // row and branch is painted with this option, so the widget's own palette stays untouched.
   void initViewItemOption(QStyleOptionViewItem* option) const override {
     QTreeView::initViewItemOption(option);
-    if (hasFocus()) return;
-    QPalette& p = option->palette;
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      p.setColor(group, QPalette::Highlight, p.color(group, QPalette::Base));
-      p.setColor(group, QPalette::HighlightedText, p.color(group, QPalette::Text));
-    }
+    kit::Dispatch([&] {
+      if (hasFocus()) return;
+      QPalette& p = option->palette;
+      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Highlight, p.color(group, QPalette::Base));
+        p.setColor(group, QPalette::HighlightedText, p.color(group, QPalette::Text));
+      }
+    });
   }
   void focusInEvent(QFocusEvent* event) override {
     QTreeView::focusInEvent(event);
-    viewport()->update();
-    kit::qt::TreeEntries::ViewFocused(*this);
+    kit::Dispatch([&] {
+      viewport()->update();
+      kit::qt::TreeEntries::ViewFocused(*this);
+    });
   }
   // What a selection change brought forward is said with its entry while the focus stays.
   void focusOutEvent(QFocusEvent* event) override {
     QTreeView::focusOutEvent(event);
-    viewport()->update();
-    if (auto* entries = dynamic_cast<kit::qt::TreeNodeModel*>(model())) entries->SetNote(nullptr, {});
+    kit::Dispatch([&] {
+      viewport()->update();
+      if (auto* entries = dynamic_cast<kit::qt::TreeNodeModel*>(model())) entries->SetNote(nullptr, {});
+    });
   }
 
   // Lines: in the entry's own column, a vertical line from the row's top (unless it is the
@@ -59,8 +65,10 @@ protected:
   // At a screen scale other than 1 the lines are drawn as at scale 1 and enlarged onto whole
   // pixels (see PaintEnlarged), so that dots and boxes stay whole.
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
-    if (!kit::qt::PaintEnlarged(*painter, rect, [&](QPainter& one) { DrawLines(&one, rect, index); }))
-      DrawLines(painter, rect, index);
+    kit::Dispatch([&] {
+      if (!kit::qt::PaintEnlarged(*painter, rect, [&](QPainter& one) { DrawLines(&one, rect, index); }))
+        DrawLines(painter, rect, index);
+    });
   }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "TreeNodeModel.h"
 
+#include "Dispatch.h"
 #include "QtBridge.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
@@ -88,20 +89,29 @@ void TreeNodeModel::TellDescription(const TTreeNode* node) const {
   QAccessible::updateAccessibility(&event);
 }
 
+// Every question Qt asks goes through Dispatch, which answers an empty index, no rows or no
+// data should our code raise.
 QModelIndex TreeNodeModel::index(int row, int column, const QModelIndex& parent) const {
-  const std::vector<TTreeNode*>& children = ChildrenOf(parent);
-  if (column != 0 || row < 0 || static_cast<std::size_t>(row) >= children.size()) return {};
-  return createIndex(row, 0, children[static_cast<std::size_t>(row)]);
+  return Dispatch(
+      [&]() -> QModelIndex {
+        const std::vector<TTreeNode*>& children = ChildrenOf(parent);
+        if (column != 0 || row < 0 || static_cast<std::size_t>(row) >= children.size()) return {};
+        return createIndex(row, 0, children[static_cast<std::size_t>(row)]);
+      },
+      QModelIndex());
 }
 
 QModelIndex TreeNodeModel::parent(const QModelIndex& child) const {
-  const TTreeNode* node = NodeAt(child);
-  return node != nullptr ? IndexOf(node->Parent()) : QModelIndex();
+  return Dispatch(
+      [&] {
+        const TTreeNode* node = NodeAt(child);
+        return node != nullptr ? IndexOf(node->Parent()) : QModelIndex();
+      },
+      QModelIndex());
 }
 
 int TreeNodeModel::rowCount(const QModelIndex& parent) const {
-  if (parent.column() > 0) return 0;
-  return static_cast<int>(ChildrenOf(parent).size());
+  return Dispatch([&] { return parent.column() > 0 ? 0 : static_cast<int>(ChildrenOf(parent).size()); }, 0);
 }
 
 int TreeNodeModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }
@@ -110,26 +120,34 @@ int TreeNodeModel::columnCount(const QModelIndex& /*parent*/) const { return 1; 
 // asks each entry for its size hint, so the rows follow the tree's font with no item
 // delegate of our own. Only the height is given; the single column is as wide as the view.
 QVariant TreeNodeModel::data(const QModelIndex& index, int role) const {
-  const TTreeNode* node = NodeAt(index);
-  if (node == nullptr) return {};
-  switch (role) {
-  case Qt::DisplayRole:
-  case Qt::EditRole: return ToQString(node->Text());
-  case Qt::SizeHintRole: {
-    const QWidget* view = nodes_ != nullptr ? nodes_->Owner().Widget() : nullptr;
-    return view != nullptr ? QSize(-1, view->fontMetrics().height() + 3) : QVariant();
-  }
-  case Qt::AccessibleDescriptionRole: return node == noted_ ? note_ : QString();
-  default: return {};
-  }
+  return Dispatch(
+      [&]() -> QVariant {
+        const TTreeNode* node = NodeAt(index);
+        if (node == nullptr) return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return ToQString(node->Text());
+        case Qt::SizeHintRole: {
+          const QWidget* view = nodes_ != nullptr ? nodes_->Owner().Widget() : nullptr;
+          return view != nullptr ? QSize(-1, view->fontMetrics().height() + 3) : QVariant();
+        }
+        case Qt::AccessibleDescriptionRole: return node == noted_ ? note_ : QString();
+        default: return {};
+        }
+      },
+      QVariant());
 }
 
-// The user's in-place edit of a label.
+// The user's in-place edit of a label; refused if taking it raises.
 bool TreeNodeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  TTreeNode* node = NodeAt(index);
-  if (node == nullptr || role != Qt::EditRole) return false;
-  node->SetText(FromQString(value.toString()));  // which tells this model
-  return true;
+  return Dispatch(
+      [&] {
+        TTreeNode* node = NodeAt(index);
+        if (node == nullptr || role != Qt::EditRole) return false;
+        node->SetText(FromQString(value.toString()));  // which tells this model
+        return true;
+      },
+      false);
 }
 
 Qt::ItemFlags TreeNodeModel::flags(const QModelIndex& index) const {
