@@ -6,9 +6,9 @@
 # starts: the screen reader (Orca, headless, its debug log's "SPEECH OUTPUT:" lines) speaks
 # the window that becomes active. Checks: of the program's two windows, the first one it
 # names is the main form ("Main"), and it names the start-up form ("Second") not at all
-# before it (what is said before the main form's name is reported, not checked: see the
-# TODO line). With the old order (main form shown first, the start-up form after it) the
-# start-up form was the active window, and it was named first.
+# before it (what else is said is reported, not checked: see the TODO line). With the old
+# order (main form shown first, the start-up form after it) the start-up form was the
+# active window, and it was named first.
 #
 #   bash tests/desktop/startup_orca_test.sh <path-to-startup-program> <artifact-dir>
 #
@@ -75,15 +75,15 @@ spoken | sed 's/^/#   /'
 first=$(spoken | grep -owE 'Main|Second' | head -n 1)
 check "the first of the program's windows the screen reader names is the main form (\"${first:-none}\")" \
     test "$first" = Main
-# Known shortcoming, reported and never a failure: on X11 with openbox the start-up form is
-# activated as it maps (the screen reader's log has its window:activate and its memo's focus
-# before the main form's), so the screen reader speaks the start-up form's focused control
-# before it names the main form.
-before=$(spoken | awk '/(^|[^[:alnum:]])Main([^[:alnum:]]|$)/ { exit } { print }' | paste -sd '|')
-if [ -z "$before" ]; then
-    echo "ok - nothing is said of the program before the main form's name # TODO"
+# Known shortcoming, reported and never a failure: the start-up form is activated as it maps
+# (the screen reader's log has its window:activate and its memo's focus before the main
+# form's), and its focused memo is spoken too: before the main form's name with Orca 43,
+# after it with Orca 48.
+others=$(spoken | grep -vwE 'Main' | paste -sd '|')
+if [ -z "$others" ]; then
+    echo "ok - the screen reader speaks of the main form only # TODO"
 else
-    echo "not ok - nothing is said of the program before the main form's name (said: $before) # TODO the start-up form is focused first as it maps"
+    echo "not ok - the screen reader speaks of the main form only (also said: $others) # TODO the start-up form is activated and focused as it maps"
 fi
 
 X wmctrl -c Second
