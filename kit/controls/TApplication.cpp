@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QWidget>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -102,7 +103,12 @@ void TApplication::Run() {
     for (const kit::StartupFormCreator create : kit::ApplicationStartupForms())
       shown.push_back(create(*this));
   }
-  for (TForm* form : shown) form->Show();
+  // The start-up forms come up beside the main form without taking the focus, and the main
+  // form last, so that it is the window in front and the one a screen reader tells first.
+  for (TForm* form : shown) {
+    form->Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+    form->Show();
+  }
   mainForm_->Show();
   if (!shown.empty()) {
     mainForm_->Widget()->raise();

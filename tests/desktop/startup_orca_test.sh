@@ -5,8 +5,8 @@
 # What a blind user hears first when a program with a start-up form beside its main form
 # starts: the screen reader (Orca, headless, its debug log's "SPEECH OUTPUT:" lines) speaks
 # the window that becomes active. Checks: of the program's two windows, the first one it
-# names is the main form ("Main"), and it names the start-up form ("Second") not at all
-# before it (what else is said is reported, not checked: see the TODO line). With the old
+# names is the main form ("Main"), and nothing else is said: not the start-up form
+# ("Second"), nor anything in it. With the old
 # order (main form shown first, the start-up form after it) the start-up form was the
 # active window, and it was named first.
 #
@@ -75,16 +75,11 @@ spoken | sed 's/^/#   /'
 first=$(spoken | grep -owE 'Main|Second' | head -n 1)
 check "the first of the program's windows the screen reader names is the main form (\"${first:-none}\")" \
     test "$first" = Main
-# Known shortcoming, reported and never a failure: the start-up form is activated as it maps
-# (the screen reader's log has its window:activate and its memo's focus before the main
-# form's), and its focused memo is spoken too: before the main form's name with Orca 43,
-# after it with Orca 48.
+# The start-up form comes up without taking the focus, so nothing of it is said: with the
+# focus it took as it mapped, its memo was spoken too (before the main form's name with Orca
+# 43, after it with Orca 48).
 others=$(spoken | grep -vwE 'Main' | paste -sd '|')
-if [ -z "$others" ]; then
-    echo "ok - the screen reader speaks of the main form only # TODO"
-else
-    echo "not ok - the screen reader speaks of the main form only (also said: $others) # TODO the start-up form is activated and focused as it maps"
-fi
+check "the screen reader speaks of the main form only${others:+ (also said: $others)}" test -z "$others"
 
 X wmctrl -c Second
 X wmctrl -i -c "$MAIN"
