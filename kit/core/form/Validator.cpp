@@ -97,6 +97,9 @@ bool Validator::Recover(F&& check) {
 void Validator::Validate(ObjectNode& root) {
   rootClass_ = root.className;
   Recover([&] { CheckRoot(root); });
+  const std::size_t objects = CountObjects(root);
+  objects_.reserve(objects);
+  objectIndex_.reserve(objects);
   CollectNames(root, npos);
   CheckObject(root, nullptr);
   if (notes_ == nullptr) CheckMembersFound(root);

@@ -58,14 +58,13 @@ const TClass* TClass::ChildBase() const noexcept {
   return nullptr;
 }
 
-// A look-up asks each class of the chain in turn, the class itself first.
 const kit::PropertyInfo* TClass::FindProperty(std::string_view name) const {
-  for (const TClass* c = this; c != nullptr; c = c->parent_)
-    if (const auto it = c->propertyIndex_.find(name); it != c->propertyIndex_.end())
-      return &c->properties_[it->second];
-  return nullptr;
+  const auto it = propertyIndex_.find(name);
+  return it == propertyIndex_.end() ? nullptr : it->second;
 }
 
+// A member look-up asks each class of the chain in turn, the class itself first (a form class
+// has members, its ancestors rarely do).
 const kit::MemberInfo* TClass::FindMember(std::string_view name) const {
   for (const TClass* c = this; c != nullptr; c = c->parent_)
     if (const auto it = c->memberIndex_.find(name); it != c->memberIndex_.end())

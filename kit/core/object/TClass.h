@@ -73,10 +73,11 @@ private:
   Constructor construct_ = nullptr;
   bool childRuleSet_ = false;
   const TClass* childBase_ = nullptr;
-  // Its own properties and members (an ancestor's are the ancestor's), each found by name
-  // through its place in the list.
-  std::vector<kit::PropertyInfo> properties_;
-  kit::NameMap<std::size_t> propertyIndex_;
+  // Its own properties, at addresses that never move, and every property it publishes, its
+  // ancestors' too, by name: one look-up finds any.
+  std::deque<kit::PropertyInfo> properties_;
+  kit::NameMap<const kit::PropertyInfo*> propertyIndex_;
+  // Its own members (an ancestor's are the ancestor's), each found by its place in the list.
   std::vector<kit::MemberInfo> members_;
   kit::NameMap<std::size_t> memberIndex_;
   std::deque<std::string> memberNames_;  // the names of members added one by one, never moved

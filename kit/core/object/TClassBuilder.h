@@ -84,7 +84,10 @@ public:
   TClassBuilder(std::string name, const TClass* parent) {
     cls_.name_ = std::move(name);
     cls_.parent_ = parent;
-    if (parent != nullptr) cls_.firstOwnMember_ = parent->MemberCount();
+    if (parent != nullptr) {
+      cls_.propertyIndex_ = parent->propertyIndex_;
+      cls_.firstOwnMember_ = parent->MemberCount();
+    }
     if (!kit::IsIdentifier(cls_.name_)) Refuse("the class name is not an identifier");
   }
 
@@ -322,10 +325,9 @@ private:
   }
   TClassBuilder& Add(std::string name, kit::PropertyType type) {
     CheckName("property", name);
-    if ((cls_.parent_ != nullptr && cls_.parent_->FindProperty(name) != nullptr) ||
-        !cls_.propertyIndex_.try_emplace(name, cls_.properties_.size()).second)
-      Refuse("property " + name + " is declared twice");
-    cls_.properties_.push_back(kit::PropertyInfo{std::move(name), std::move(type)});
+    if (cls_.propertyIndex_.contains(name)) Refuse("property " + name + " is declared twice");
+    const kit::PropertyInfo& property = cls_.properties_.emplace_back(kit::PropertyInfo{name, std::move(type)});
+    cls_.propertyIndex_.emplace(std::move(name), &property);
     return *this;
   }
 
