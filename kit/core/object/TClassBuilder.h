@@ -326,7 +326,8 @@ private:
   TClassBuilder& Add(std::string name, kit::PropertyType type) {
     CheckName("property", name);
     if (cls_.propertyIndex_.contains(name)) Refuse("property " + name + " is declared twice");
-    const kit::PropertyInfo& property = cls_.properties_.emplace_back(kit::PropertyInfo{name, std::move(type)});
+    const kit::PropertyInfo& property =
+        cls_.properties_.emplace_back(kit::PropertyInfo{name, std::move(type)});
     cls_.propertyIndex_.emplace(std::move(name), &property);
     return *this;
   }
