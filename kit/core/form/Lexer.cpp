@@ -71,10 +71,12 @@ char Lexer::Peek(std::size_t ahead) const noexcept {
 
 void Lexer::SkipSpace() noexcept {
   for (; p_ != end_; ++p_) {
-    if (*p_ == '\n') {
+    const char c = *p_;
+    if (c == ' ') continue;  // the commonest by far: indentation
+    if (c == '\n') {
       ++line_;
       columnBase_ = p_ + 1;
-    } else if (!IsSpace(*p_)) {
+    } else if (c != '\t' && c != '\r') {
       return;
     }
   }
@@ -88,7 +90,7 @@ Token Lexer::Next() {
   const char c = *p_;
   if (IsIdentifierStart(c)) {
     const char* start = p_;
-    while (p_ != end_ && IsIdentifierChar(*p_)) ++p_;
+    while (p_ != end_ && kIdentifierChars[static_cast<unsigned char>(*p_)]) ++p_;
     token.kind = TokenKind::Identifier;
     token.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
     return token;

@@ -66,9 +66,11 @@ const kit::PropertyInfo* TClass::FindProperty(std::string_view name) const {
 // A member look-up asks each class of the chain in turn, the class itself first (a form class
 // has members, its ancestors rarely do).
 const kit::MemberInfo* TClass::FindMember(std::string_view name) const {
-  for (const TClass* c = this; c != nullptr; c = c->parent_)
+  for (const TClass* c = this; c != nullptr; c = c->parent_) {
+    if (c->memberIndex_.empty()) continue;
     if (const auto it = c->memberIndex_.find(name); it != c->memberIndex_.end())
       return &c->members_[it->second];
+  }
   return nullptr;
 }
 
