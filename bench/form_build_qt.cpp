@@ -66,6 +66,8 @@ void Measure(const char* what, const std::function<void()>& setUp, const std::fu
   std::printf("form_build %s cold_us=%.1f build_us=%.2f count=%d\n", what, cold, warm, count);
 }
 
+void NoSetUp() {}
+
 void BuildSheets() {
   Application->CreateForm(TForm1::StaticClass(), &Form1);
   Application->DestroyComponent(Form1);
@@ -126,11 +128,9 @@ int main(int argc, char** argv) {
   }
 
   if (what == "sheets") {
-    Measure(
-        "sheets", [] {}, BuildSheets, count);
+    Measure("sheets", NoSetUp, BuildSheets, count);
   } else if (what == "code") {
-    Measure(
-        "code", [] {}, BuildCode, count);
+    Measure("code", NoSetUp, BuildCode, count);
   } else {
     std::unique_ptr<QUiLoader> loader;
     Measure(

@@ -6,8 +6,9 @@
 # Builds the listed files into <target> as its resource table (see kit/core/resources/Resources.h).
 # Every executable that links the library calls this once, after its target_link_libraries,
 # with no entries if it has none. The descriptions of the forms of every form library it links
-# (kit_add_form, cmake/Forms.cmake) come in by themselves; an entry listed here replaces one of
-# the same kind and name (a test embedding a faulty TFORM1); NO_FORMS leaves them all out.
+# (kit_add_form, cmake/Forms.cmake) come in by themselves, named at build time after the class
+# their roots name; an entry listed here replaces one of the same kind and name (a test
+# embedding a faulty TFORM1); NO_FORMS leaves them all out.
 # The forms those libraries mark SHOWN become <target>'s start-up forms: a list generated beside
 # the resource table (kit::ApplicationStartupForms, kit/core/resources/StartupForms.h), in the
 # order of the libraries and their kit_add_form lines: a constant table, so nothing runs before
@@ -22,6 +23,7 @@
 # description inside an executable).
 
 set(KIT_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed.cmake)
+set(KIT_FORMS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/Forms.cmake)  # which embed.cmake includes
 
 function(kit_embed_resources target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
@@ -47,6 +49,7 @@ function(kit_embed_resources target)
     message(FATAL_ERROR "kit_embed_resources(${target}): entries come as KIND NAME FILE")
   endif()
   set(entries "")  # KIND|NAME|FILE|CHECK
+  set(form_deps "")
   set(names "")
   while(ARGN)
     list(POP_FRONT ARGN kind name file)
@@ -54,6 +57,11 @@ function(kit_embed_resources target)
     list(APPEND entries "${kind}|${name}|${file}|${check_listed}")
     list(APPEND names "${kind}|${name}")
   endwhile()
+  set(forms "")  # ROOT|CLASS|FILE|CHECK: named at build time, as their roots say (cmake/Forms.cmake)
+  set(form_check "${KIT_FORMTOOL}")  # the checker's path, for the script that runs it
+  if(KIT_FORMTOOL AND TARGET ${KIT_FORMTOOL})
+    set(form_check "$<TARGET_FILE:${KIT_FORMTOOL}>")
+  endif()
   set(startup_forms "")
   if(with_forms)
     get_target_property(links ${target} LINK_LIBRARIES)
@@ -66,20 +74,19 @@ function(kit_embed_resources target)
       if(shown AND with_startup_forms)
         list(APPEND startup_forms ${shown})
       endif()
-      get_target_property(forms ${library} KIT_FORM_RESOURCES)
-      foreach(form IN LISTS forms)
+      get_target_property(library_forms ${library} KIT_FORMS)
+      foreach(form IN LISTS library_forms)
         string(REPLACE "|" ";" parts "${form}")
-        list(GET parts 0 kind)
-        list(GET parts 1 name)
-        if(NOT "${kind}|${name}" IN_LIST names)
-          list(APPEND entries "${form}|${KIT_FORMTOOL}")
-          list(APPEND names "${kind}|${name}")
-        endif()
+        list(GET parts 0 root)
+        list(GET parts 1 cls)
+        list(GET parts 2 file)
+        list(APPEND forms "${root}|${cls}|${file}|${form_check}")
+        list(APPEND form_deps ${root} ${file} ${KIT_FORMTOOL})
       endforeach()
     endforeach()
   endif()
   set(args "")
-  set(deps "")
+  set(deps ${form_deps})
   set(checks "")
   foreach(entry IN LISTS entries)
     string(REPLACE "|" ";" parts "${entry}")
@@ -95,13 +102,14 @@ function(kit_embed_resources target)
     endif()
   endforeach()
   string(REPLACE ";" "," entries "${args}")
+  string(REPLACE ";" "," forms "${forms}")
   string(REPLACE ";" "," startup_forms "${startup_forms}")
   add_custom_command(
     OUTPUT ${out}
     ${checks}
-    COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DENTRIES=${entries}" "-DSTARTUP_FORMS=${startup_forms}"
-            -P ${KIT_EMBED_SCRIPT}
-    DEPENDS ${deps} ${KIT_EMBED_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DENTRIES=${entries}" "-DFORMS=${forms}"
+            "-DSTARTUP_FORMS=${startup_forms}" -P ${KIT_EMBED_SCRIPT}
+    DEPENDS ${deps} ${KIT_EMBED_SCRIPT} ${KIT_FORMS_SCRIPT}
     COMMENT "Embedding resources of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})

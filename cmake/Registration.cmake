@@ -4,7 +4,8 @@
 # kit_registration_source(<out> <library> <kind> <declaring-header> <function>)
 #   Writes <out>, the source of <function>(), which registers every class the calls of kit_add_<kind>
 #   put on <library> (the target properties KIT_<KIND>_CLASSES and KIT_<KIND>_HEADERS), in the
-#   order of the calls. Shared by cmake/Forms.cmake and cmake/Controls.cmake.
+#   order of the calls, from the class names the calls give (cmake/Controls.cmake; a form's class
+#   is its description's, which the build reads: cmake/form_registration.cmake).
 
 function(kit_registration_source out library kind declaring_header function)
   string(TOUPPER ${kind} upper)

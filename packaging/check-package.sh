@@ -21,6 +21,7 @@
 #     unless every object it links has them. Where the C library's start files (Scrt1.o,
 #     crti.o, crtn.o) lack them, as Debian 12's do, no program can have them: then a "no"
 #     is reported as a note, not a failure; where the start files have them, it must be yes.
+#   - "Branch Protection" (hardening-check 2.25) is AArch64's, asked for on arm64 only.
 #
 # Needs: reuse, lintian, devscripts (hardening-check), appstream, man-db, cpack, binutils.
 # Exits 0 when every check passes, 1 otherwise.
@@ -83,6 +84,12 @@ for crt in Scrt1.o crti.o crtn.o; do
 done
 hc_opts=()
 [ $crt_cf = no ] && hc_opts=(--nocfprotection)
+# hardening-check 2.25 (Debian 13) also asks for "Branch Protection", the AArch64 BTI and PAC
+# properties (-mbranch-protection=standard), on every architecture; they exist on arm64 alone.
+# Elsewhere it is not asked for (2.23, Debian 12, has no such check and no such option).
+if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    hc_opts+=(--nobranchprotection)
+fi
 hardening-check "${hc_opts[@]}" "$BIN" >"$WORK/hardening.txt" 2>&1
 rc=$?
 sed -i "s|$TREE|<package>|" "$WORK/hardening.txt"

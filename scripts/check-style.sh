@@ -11,9 +11,16 @@
 #
 # Fails listing the files clang-format would change, and on any clang-tidy finding (the checks
 # .clang-tidy enables count as errors here). --fix first formats those files in place, then
-# checks as usual. clang-tidy reads BUILD_DIR/compile_commands.json, which should come from a
-# clang++ build, as clang-tidy understands clang's flags: by default build/clang, configured with
-# `cmake --preset clang` when it is not there yet (configuring only; nothing is built).
+# checks as usual. clang-tidy reads each source with its own command from
+# BUILD_DIR/compile_commands.json, which should come from a clang++ build, as clang-tidy
+# understands clang's flags: by default build/clang, configured with `cmake --preset clang`.
+# The build folder is configured afresh on every run (configuring only; nothing is built), so
+# that a source added since is in the database; a source still not in it (no target builds it)
+# fails the check.
+#
+# The tools are the release's own `clang-format` and `clang-tidy` (bash scripts/deps.sh --test),
+# of the same version as its `clang++`; CLANG_FORMAT and CLANG_TIDY name others. .clang-format
+# lays out every file of the tree the same under clang-format 14 (Debian 12) and 19 (Debian 13).
 # STYLE_JOBS sets how many clang-tidy processes run at once (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,13 +37,17 @@ for arg in "$@"; do
 done
 jobs=${STYLE_JOBS:-2}
 
-# Debian 12's tools are version 14; prefer the versioned names where both exist.
-tool() { if command -v "$1-14" >/dev/null; then echo "$1-14"; else echo "$1"; fi; }
-clang_format=$(tool clang-format)
-clang_tidy=$(tool clang-tidy)
-for t in "$clang_format" "$clang_tidy" git; do
+clang_format=${CLANG_FORMAT:-clang-format}
+clang_tidy=${CLANG_TIDY:-clang-tidy}
+for t in "$clang_format" "$clang_tidy" git cmake; do
   command -v "$t" >/dev/null || { echo "check-style: $t is missing (bash scripts/deps.sh --test)" >&2; exit 2; }
 done
+# The major version a tool reports: "Debian clang-format version 19.1.7 (3+b1)" gives 19.
+major() { "$1" --version | sed -n 's/.*version \([0-9]*\).*/\1/p' | head -n 1; }
+format_version=$(major "$clang_format")
+tidy_version=$(major "$clang_tidy")
+tmp=$(mktemp -d /tmp/check-style.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
 
 status=0
 
@@ -58,21 +69,47 @@ if [ ${#unformatted[@]} -gt 0 ]; then
   echo "  (bash scripts/check-style.sh --fix formats them in place)"
   status=1
 else
-  echo "check-style: clang-format: ${#sources[@]} files formatted"
+  echo "check-style: clang-format $format_version: ${#sources[@]} files formatted"
 fi
+case $format_version in
+  14 | 19) ;;
+  *) echo "check-style: note: the layout is kept the same under clang-format 14 and 19; $format_version may differ" ;;
+esac
 
 # --- clang-tidy -----------------------------------------------------------------------------
+# Configured afresh: a database made before a source was added has no command for it, and
+# clang-tidy would then read the source with one guessed from a neighbour's (other definitions,
+# other include folders), or read a file that no target builds, and find nothing to say.
 if [ -z "$build" ]; then
   build=build/clang
-  [ -f "$build/compile_commands.json" ] || cmake --preset clang >/dev/null
+  configure=(cmake --preset clang)
+else
+  configure=(cmake -S . -B "$build")
 fi
+"${configure[@]}" >"$tmp/configure.txt" 2>&1 || {
+  echo "check-style: ${configure[*]} failed:" >&2
+  sed 's/^/  /' "$tmp/configure.txt" >&2
+  exit 2
+}
 [ -f "$build/compile_commands.json" ] || {
   echo "check-style: $build/compile_commands.json is missing (configure with CMAKE_EXPORT_COMPILE_COMMANDS=ON)" >&2
   exit 2
 }
 mapfile -t units < <(files 'kit/*.cpp' 'forms/*.cpp' 'app/*.cpp' 'tools/*.cpp')
-tmp=$(mktemp -d /tmp/check-style.XXXXXX)
-trap 'rm -rf "$tmp"' EXIT
+# Every source has its own command, or the check fails: CMake names each by its full path.
+uncompiled=()
+for f in "${units[@]}"; do
+  grep -qF -e "\"file\": \"$PWD/$f\"" -e "\"file\": \"$(pwd -P)/$f\"" "$build/compile_commands.json" ||
+    uncompiled+=("$f")
+done
+if [ ${#uncompiled[@]} -gt 0 ]; then
+  echo "check-style: ${#uncompiled[@]} sources have no compile command in $build/compile_commands.json" \
+    "(no target builds them: add them to a CMakeLists.txt):" >&2
+  printf '  %s\n' "${uncompiled[@]}" >&2
+  status=1
+  # The others are still checked.
+  mapfile -t units < <(printf '%s\n' "${units[@]}" | grep -vxF -f <(printf '%s\n' "${uncompiled[@]}") || true)
+fi
 # One log per source, so that parallel runs do not interleave their output.
 printf '%s\n' "${units[@]}" |
   xargs -P "$jobs" -I{} sh -c '"$1" -p "$2" --quiet --warnings-as-errors="*" "$3" \
@@ -88,7 +125,7 @@ if [ -s "$tmp/failed" ]; then
   done <"$tmp/failed"
 fi
 if [ -n "$findings" ]; then
-  echo "check-style: clang-tidy: $(echo "$findings" | wc -l) findings in ${#units[@]} sources:"
+  echo "check-style: clang-tidy $tidy_version: $(echo "$findings" | wc -l) findings in ${#units[@]} sources:"
   echo "$findings" | sed 's/^/  /'
   status=1
 fi
@@ -97,5 +134,5 @@ for f in "${broken[@]}"; do
   sed 's/^/  /' "$tmp/$(echo "$f" | tr / _).log" >&2
   status=1
 done
-[ -n "$findings" ] || [ ${#broken[@]} -gt 0 ] || echo "check-style: clang-tidy: no findings in ${#units[@]} sources"
+[ -n "$findings" ] || [ ${#broken[@]} -gt 0 ] || echo "check-style: clang-tidy $tidy_version: no findings in ${#units[@]} sources"
 exit $status

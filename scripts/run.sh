@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The sheets developers
 # SPDX-License-Identifier: MIT
 
-# Sets up everything a fresh Debian 12 machine lacks, builds the program and runs it.
+# Sets up everything a fresh Debian 12 or 13 machine lacks, builds the program and runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -3,9 +3,8 @@
 
 #include "TApplication.h"
 
-#include "DevicePixelStyle.h"
+#include "PlatformFixes.h"
 #include "QtBridge.h"
-#include "ScreenPixelAccessible.h"
 #include "TForm.h"
 #include "XpmImage.h"
 #include "object/TClass.h"
@@ -21,6 +20,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -42,10 +42,7 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   QAccessible::installFactory(FormAccessible);
-  // At screen scales other than 1: accessible places and sizes in screen pixels, and frames
-  // drawn whole. At scale 1 neither changes anything.
-  kit::qt::ScreenPixelAccessible::Install();
-  kit::qt::DevicePixelStyle::InstallWhereNeeded();
+  kit::qt::InstallPlatformFixes();
   title_ = kit::qt::FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   if (const kit::ResourceEntry* icon = kit::FindResource("ICON", "MAINICON")) {
     const QImage image = kit::qt::XpmImage(icon->data);
@@ -54,8 +51,8 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
 }
 
 TApplication::~TApplication() {
-  kit::qt::ScreenPixelAccessible::Remove();
   QAccessible::removeFactory(FormAccessible);
+  kit::qt::RemovePlatformFixes();
 }
 
 void TApplication::Initialize() {
@@ -127,6 +124,7 @@ void TApplication::HandleException() noexcept {
       ShowException(&shown);
     }
   } catch (...) {
-    // Showing failed too (out of memory): nothing is left to tell the user with.
+    // Showing failed too (out of memory): the standard error stream is all that is left.
+    std::fputs("error: an exception was raised, and its message box failed\n", stderr);
   }
 }

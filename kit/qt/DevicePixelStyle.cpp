@@ -17,7 +17,9 @@ namespace kit::qt {
 // wide with a background pixel inside them on two sides. So, at any scale but 1, frames,
 // line-edit panels and focus frames are drawn by the base style at scale 1 and enlarged onto
 // whole pixels (PaintEnlarged). Everything else, text above all, is drawn at full
-// resolution as before.
+// resolution as before. Qt 6.4.2 and 6.8.2 draw the frames alike: with this style left out,
+// desktop.scales finds 24 faults on both (at 1.25 the memo has no left or top border, at 1.5
+// neither the memo nor the tree has all four, the page frame misses edges).
 DevicePixelStyle::DevicePixelStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
 
 void DevicePixelStyle::InstallWhereNeeded() {

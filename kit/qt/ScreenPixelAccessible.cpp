@@ -30,6 +30,12 @@
 // wrapper each, kept by the inner object's id. Objects given to the inner one go unwrapped.
 // At scale 1 the rectangles stay as they are; the wrapper then only finds the control drawn
 // at a point (childAt) where Qt's objects find one hidden under it.
+//
+// Both faults are Qt's on 6.4.2 and 6.8.2 alike (measured with desktop.a11y, the conversion
+// turned off: at QT_SCALE_FACTOR=1.5 the window's extents come out 356x217 for a client area
+// of 534x326, the tree's a third too small and a point inside the drawn tree finds nothing;
+// with Qt's own childAt, a point inside the drawn tree finds a filler at every scale). So the
+// wrapper goes in on every version, once an assistive technology listens.
 
 namespace kit::qt {
 namespace {
@@ -57,12 +63,48 @@ QSet<QObject*>& Making() {
   return making;
 }
 
+// Qt's cache keeps one accessible object per QObject (QAccessibleCache::insert asserts it in a
+// Qt built with assertions, 6.4 and 6.8 alike), and offers no way to unlist an object but
+// deleting it. The inner object Qt has just made for the widget is listed under the widget,
+// and the wrapper about to be returned would be listed there too. Qt's cache, dropping an
+// object, unlists whatever is listed under the QObject that object names as it goes; so a
+// stand-in is registered naming no QObject and dropped naming the widget. The inner object
+// stays in the cache by its id alone (as a view's entries do), owned by its wrapper, and the
+// wrapper is the widget's one object.
+// It is valid once it names the widget, so that Qt's cache log ("qt.accessibility.cache")
+// says which object it unlists.
+class StandIn final : public QAccessibleInterface {
+public:
+  QObject* named = nullptr;
+
+  [[nodiscard]] bool isValid() const override { return named != nullptr; }
+  [[nodiscard]] QObject* object() const override { return named; }
+  [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  [[nodiscard]] QAccessibleInterface* parent() const override { return nullptr; }
+  [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  [[nodiscard]] int childCount() const override { return 0; }
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  [[nodiscard]] QString text(QAccessible::Text /*t*/) const override { return {}; }
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  [[nodiscard]] QRect rect() const override { return {}; }
+  [[nodiscard]] QAccessible::Role role() const override { return QAccessible::NoRole; }
+  [[nodiscard]] QAccessible::State state() const override { return {}; }
+};
+
+void Unlist(QObject& object) {
+  auto* standIn = new StandIn;  // the cache owns it
+  const QAccessible::Id id = QAccessible::registerAccessibleInterface(standIn);
+  standIn->named = &object;
+  QAccessible::deleteAccessibleInterface(id);
+}
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
   if (object == nullptr || !object->isWidgetType() || Making().contains(object)) return nullptr;
   Making().insert(object);
   QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
   Making().remove(object);
   if (inner == nullptr) return nullptr;
+  Unlist(*object);
   return new ScreenPixelAccessible(QAccessible::uniqueId(inner), true);  // the cache owns it
 }
 
@@ -262,7 +304,9 @@ QRect ScreenPixelAccessible::rect() const {
 }
 // A stack of pages shows one page at a time and has no name or place of its own a user could
 // go to: it is told as a plain grouping, which screen readers pass over silently, instead of
-// a "layered pane" said each time the focus enters a page.
+// a "layered pane" said each time the focus enters a page. Qt 6.4.2 and 6.8.2 both tell a
+// QStackedWidget as a layered pane; Orca 43 says "layered pane", Orca 48 "layered pane 0
+// items".
 QAccessible::Role ScreenPixelAccessible::role() const {
   QAccessibleInterface* i = Inner();
   if (i == nullptr) return QAccessible::NoRole;
@@ -372,7 +416,9 @@ void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
 }
 // A line edit has no text attributes, and Qt answers every offset with an empty run there
 // (from the offset to itself); a screen reader that reads a line run by run then drops its
-// last character. The run of a text with no attributes is the whole text.
+// last character. The run of a text with no attributes is the whole text. Qt 6.4.2 and 6.8.2
+// both answer the empty run; Orca 43 drops the character, Orca 48 reads the text whole either
+// way. A run Qt does give is passed on as it is.
 QString ScreenPixelAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
   QAccessibleTextInterface* t = Text();
   if (t == nullptr) {

@@ -16,6 +16,8 @@
 // focus, but then tells the focus of the view itself, last: a screen reader says "tree" and
 // never which entry the keys will move from, though the view draws it. So the entry's focus
 // is told once more after the view's, from the event loop, if the view still has the focus.
+// Qt 6.4.2 and 6.8.2 alike: without this, Orca 43 and 48 say "tree" alone on Tab into the
+// tree (desktop.orca).
 
 namespace kit::qt {
 

@@ -7,7 +7,6 @@
 #include "TApplication.h"
 
 #include <QApplication>
-#include <QThread>
 
 // The start-up every program of the library shares, written once: the program's own `main`
 // (RunProgram), the tests, the fuzzer, the soak and the benchmarks all run inside one of these.
@@ -18,20 +17,10 @@
 // `Application` still names their owner (a form's destructor may ask for it), then the
 // application object, then the toolkit.
 //
-// On Wayland the toolkit's end waits a moment first. Qt's Wayland client reads the display in
-// a thread of its own; each pass of the main event loop prepares the next read for it
-// (wl_display_prepare_read) and wakes it. If the toolkit is destroyed before that thread has
-// woken, the thread sees "quitting" and ends without cancelling the read, so libwayland counts
-// a reader that never reads; the client's second reading thread then blocks for ever in
-// wl_display_read_events, and QApplication's destructor waits for it for ever: the window is
-// gone, the process stays. Seen on one CPU (Qt 6.4.2) in about one close in four, never with
-// the pause (desktop.wayland runs the program on one CPU to keep this seen).
+// The workarounds of Qt's faults come and go with the application object
+// (kit/qt/PlatformFixes.cpp), which also makes the toolkit's end wait on Wayland.
 
 namespace kit {
-
-namespace {
-constexpr unsigned long kWaylandSettleMs = 20;
-}
 
 struct ProgramScope::Toolkit {
   Toolkit(int& argc, char** argv) : application(argc, argv) {}
@@ -57,7 +46,6 @@ ProgramScope::~ProgramScope() {
   application_->DestroyComponents();
   ::Application = nullptr;
   application_.reset();
-  if (QGuiApplication::platformName() == QLatin1String("wayland")) QThread::msleep(kWaylandSettleMs);
   toolkit_.reset();
 }
 

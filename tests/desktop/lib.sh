@@ -193,7 +193,8 @@ ALSA
 # pseudo-terminal (`script`, which copies it to the log at once) with the terminal as its
 # debug file. `script` makes it a session (and process group) of its own, whose leader's id
 # Orca records before it starts: it ignores SIGTERM while idle, so that group is stopped as
-# a whole.
+# a whole. The launcher runs through orca_start.py, which keeps it from refusing to start when
+# a screen reader of the same user runs in another session (orca_start.py says how).
 start_orca() {
     local log=$1 prefs=${2:-$TMPD/orca-prefs} pidfile=$TMPD/orca.pid pid=
     mkdir -p "$prefs"
@@ -201,7 +202,7 @@ start_orca() {
     rm -f "$pidfile"
     # shellcheck disable=SC2016 # $$ is the shell script starts, which becomes Orca
     start_group "$ART/orca.log" script -qfec \
-        "echo \$\$ >'$pidfile'; exec /usr/bin/python3 /usr/bin/orca -u '$prefs' --debug-file /dev/tty" "$log"
+        "echo \$\$ >'$pidfile'; exec /usr/bin/python3 '$LIB_DIR/orca_start.py' -u '$prefs' --debug-file /dev/tty" "$log"
     for _ in $(seq 1 600); do              # bounded: 60 s (a loaded machine starts it slowly)
         kill -0 "$GROUP_PID" 2>/dev/null || return 1
         if [ -z "$pid" ] && [ -s "$pidfile" ]; then

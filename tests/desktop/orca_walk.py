@@ -91,55 +91,84 @@ def nothing():
     pass
 
 
-def said(lines, *parts):
-    """Every part (a regular expression matched against one whole utterance) was said, in this
-    order."""
-    i = 0
-    for line in lines:
-        if i < len(parts) and re.fullmatch(parts[i], line):
-            i += 1
-    return i == len(parts)
+def first(lines, part):
+    """Where part (a regular expression matched against one whole utterance) is first said,
+    or None."""
+    return next((i for i, line in enumerate(lines) if re.fullmatch(part, line)), None)
+
+
+def plain(part):
+    """A part as the text it matches, for a message (re.escape's backslashes left off)."""
+    return re.sub(r"\\(.)", r"\1", part)
+
+
+def heard(lines, parts, order=()):
+    """Every part was said, in any order, except that for each (a, b) of order, a was said
+    before b."""
+    at = {part: first(lines, part) for part in parts}
+    return (all(i is not None for i in at.values())
+            and all(at[a] < at[b] for a, b in order))
 
 
 def count(lines, part):
     return sum(1 for line in lines if re.search(part, line))
 
 
-# The walk: (name, keys, what must be said in order, checks on the whole step's speech).
-# Each part is matched against one whole utterance, its full stop left off. Key names are
-# echoed ("tab", "left shift"): Orca's default. Entering the tree, Qt tells the tree's focus
-# and then the entry's: Orca says "tree" when it gets to the tree's before the entry's
-# arrives, and otherwise goes straight to the entry, so "tree" is not required.
-ENTRY1 = (r"Show Sheet1", r"1 of 2")
-ENTRY2 = (r"Show Sheet2", r"2 of 2")
+# The walk: (name, keys, what must be said, the order that matters, checks on the whole step's
+# speech). Each part is matched against one whole utterance, its full stop left off, and may
+# be said anywhere in the step: a listener understands "2 of 2" or a page's text wherever it
+# comes. The order is checked only where it changes what is heard: an entry's name comes
+# before its position and its description (said after it, they describe the entry named;
+# Orca 43 says the position before the description, Orca 48 the description first, and
+# either is right), and typed letters are echoed in the order typed. Key names are echoed
+# ("tab", "left shift"): Orca's default. Entering the tree, Qt tells the tree's focus and
+# then the entry's: Orca says "tree" when it gets to the tree's before the entry's arrives,
+# and otherwise goes straight to the entry, so "tree" is not required.
 PAGE1, PAGE2 = re.escape("This is Sheet 1 !!!"), re.escape("This is Sheet 2!!!")
+ENTRY1 = ("Show Sheet1", "1 of 2")
+ENTRY2 = ("Show Sheet2", "2 of 2")
+
+
+def entry(name_position, page=None):
+    """An entry's name, its position and (on a page change) the page's text, its
+    description: the name first."""
+    name, position = name_position
+    parts = (name, position) + ((page,) if page else ())
+    return parts, tuple((name, later) for later in parts[1:])
+
+
 NO_NOISE = ("no container noise (\"layered pane\")", lambda l: count(l, r"layered pane") == 0)
 STEPS = [
     ("window opens (focus in the memo)", nothing,
-     (r"Form1 frame", r"text", PAGE1),
+     (r"Form1 frame", r"text", PAGE1), (),
      [NO_NOISE,
       ("the memo's text said once", lambda l: count(l, r"This is Sheet 1") == 1)]),
-    ("Tab (to the tree)", key("Tab"), ENTRY1,
+    ("Tab (to the tree)", key("Tab"), *entry(ENTRY1),
      [("the page is not announced (it does not change)", lambda l: count(l, r"This is Sheet") == 0)]),
-    ("Down", key("Down"), ENTRY2 + (PAGE2,), []),
-    ("Up", key("Up"), ENTRY1 + (PAGE1,), []),
-    ("Down", key("Down"), ENTRY2 + (PAGE2,), []),
-    ("Tab (to the edit)", key("Tab"), (r"text", PAGE2 + r"( selected)?"),
+    ("Down", key("Down"), *entry(ENTRY2, PAGE2),
+     [("the page's text said once", lambda l: count(l, r"This is Sheet") == 1)]),
+    ("Up", key("Up"), *entry(ENTRY1, PAGE1),
+     [("the page's text said once", lambda l: count(l, r"This is Sheet") == 1)]),
+    ("Down", key("Down"), *entry(ENTRY2, PAGE2),
+     [("the page's text said once", lambda l: count(l, r"This is Sheet") == 1)]),
+    ("Tab (to the edit)", key("Tab"), (r"text", PAGE2 + r"( selected)?"), (),
      [NO_NOISE,
       ("the edit's text said once, whole", lambda l: count(l, r"This is Sheet 2") == 1
        and count(l, PAGE2) == 1)]),
-    ("type \"abc\"", typed("abc"), (r"a", r"b", r"c"), []),
-    ("Shift+Tab (back to the tree)", key("shift+Tab"), ENTRY2,
+    ("type \"abc\"", typed("abc"), (r"a", r"b", r"c"), ((r"a", r"b"), (r"b", r"c")), []),
+    ("Shift+Tab (back to the tree)", key("shift+Tab"), *entry(ENTRY2),
      [("the page is not announced again", lambda l: count(l, r"This is Sheet") == 0)]),
 ]
 
 speech = Speech(OFFSET)
 rows = []
-for name, action, parts, extra in STEPS:
-    lines = speech.after(action, lambda l, parts=parts: said(l, *parts))
+for name, action, parts, order, extra in STEPS:
+    lines = speech.after(action, lambda l, parts=parts, order=order: heard(l, parts, order))
     rows.append((name, lines))
     print("# %s: %s" % (name, " | ".join(repr(s) for s in lines)), flush=True)
-    check(said(lines, *parts), "%s: says %s (said %s)" % (name, " ".join(parts), lines))
+    told = ", ".join(map(plain, parts)) + "".join(
+        "; %s before %s" % (plain(a), plain(b)) for a, b in order)
+    check(heard(lines, parts, order), "%s: says %s (said %s)" % (name, told, lines))
     for desc, test in extra:
         check(test(lines), "%s: %s" % (name, desc))
 

@@ -26,6 +26,7 @@ mkdir -p "$ART" || exit 2
 ART=$(cd "$ART" && pwd)
 
 source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/positions.sh"  # pos_of: a place computed from the text
 
 FORM=$TMPD/Unit1.form
 LOG=$ART/sheets.log
@@ -72,7 +73,8 @@ check "the new window stands where the old one stood ($PLACE, now $(frame_place)
 # A faulty save keeps the window and says where the fault is.
 sed 's/    Left = 168/    left = 168/' "$(with_caption Edited)" >"$TMPD/faulty.form"
 save_by_rename "$TMPD/faulty.form"
-check "a faulty save prints FILE:LINE:COL: message" log_has "$FORM:34:9: unknown property 'left' of TMemo" 2
+check "a faulty save prints FILE:LINE:COL: message" \
+    log_has "$FORM:$(pos_of "$TMPD/faulty.form" "left = 168"): unknown property 'left' of TMemo" 2
 sleep 0.3
 check "a faulty save keeps the window" find_window Edited 1
 shot faulty

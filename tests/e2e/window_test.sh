@@ -131,17 +131,22 @@ check "screenshot start.png taken" test -s "$ART/start.png"
 # Tree entries, found in a screenshot: the rows of the tree's inside that
 # hold any ink, grouped into runs; each run is one entry's text. Sets
 # ROW_Y0 ROW_Y1 (client y of the middle of entry 0 and 1) and ROW_PITCH.
+# The tree's inside is squeezed to one column of gray levels, read as a plain
+# PGM (P2: the header "P2 <w> <h> <max>", then one level per pixel), a format
+# every ImageMagick writes alike; its "txt:" listing is not (6.9 writes a gray
+# pixel as "(255,255,255)", 7.1 as "(255)").
 find_rows() { # find_rows <png>
     local x=$((CX + TREE_X + 2)) y=$((CY + TREE_Y + 2)) w=$((TREE_W - 4)) h=$((TREE_H - 4))
     local runs
     runs=$(X convert "$1" -crop "${w}x${h}+$x+$y" +repage -colorspace Gray \
-               -scale "1x${h}!" -depth 8 txt:- 2>/dev/null |
-           awk -F'[,:() ]+' -v off=$((TREE_Y + 2)) '
-               /^#/ { next }
-               { ink = ($4 < 250) }
-               ink && !inrun { start = $2; inrun = 1 }
-               !ink && inrun { printf "%d %d\n", start + off, $2 - 1 + off; inrun = 0 }
-               END { if (inrun) printf "%d %d\n", start + off, $2 + off }')
+               -scale "1x${h}!" -depth 8 -compress none pgm:- 2>/dev/null |
+           tr -s '[:space:]' '\n' |
+           awk -v off=$((TREE_Y + 2)) '
+               NR <= 4 { if (NR == 1 && $1 != "P2") exit 1; next }
+               { row = NR - 5; ink = ($1 + 0 < 250) }
+               ink && !inrun { start = row; inrun = 1 }
+               !ink && inrun { printf "%d %d\n", start + off, row - 1 + off; inrun = 0 }
+               END { if (inrun) printf "%d %d\n", start + off, row + off }')
     note "text runs in the tree (client y from..to): $(echo "$runs" | tr '\n' ' ')"
     ROW_COUNT=$(echo "$runs" | grep -c .)
     if [ "$ROW_COUNT" -ge 2 ]; then

@@ -11,8 +11,9 @@ tool=$1
 src=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$src/tests/support/positions.sh"
 # Each case: a sed edit of the main form's description, embedded as TFORM1 (TForm1's), and the
-# message the build must give, pointing at the file.
+# message the build must give, pointing at the file, its place a {marker} in the edited text.
 fails=0
 build_case() { # build_case <what> <sed script> <expected line, with FILE for the description>
   rm -rf "$work/project" "$work/build"
@@ -30,19 +31,21 @@ target_include_directories(throwaway PRIVATE $src/kit/core)
 kit_embed_resources(throwaway RCDATA TFORM1 \${CMAKE_CURRENT_SOURCE_DIR}/Broken.form)
 CMAKE
   cmake -S "$work/project" -B "$work/build" >/dev/null 2>&1 || { echo "not ok - $1: the throwaway project configures"; fails=$((fails + 1)); return; }
-  local out status expected=${3//FILE/$work/project/Broken.form}
+  local out status expected
+  expected=$(placed "$work/project/Broken.form" "${3//FILE/$work/project/Broken.form}") ||
+    { echo "not ok - $1: the place it expects is in the edited text"; fails=$((fails + 1)); return; }
   out=$(cmake --build "$work/build" 2>&1)
   status=$?
   if [ $status -ne 0 ] && grep -qxF "$expected" <<<"$out"; then echo "ok - $1: the build fails, saying $expected"; else
     echo "not ok - $1: the build fails, saying $expected"; echo "$out" | tail -5; fails=$((fails + 1)); fi
 }
-build_case "a faulty value" 's/Height = 89/Height = "tall"/' "FILE:37:18: Height needs an integer, found a string"
+build_case "a faulty value" 's/Height = 89/Height = "tall"/' "FILE:{Height = ^\"tall\"}: Height needs an integer, found a string"
 build_case "a misspelt root class" 's/Form1: TForm1/Form1: TFrom1/' \
-  "FILE:2:8: the root names 'TFrom1', but this is the description of TForm1; did you mean 'TForm1'?"
+  "FILE:{Form1: ^TFrom1}: the root names 'TFrom1', but this is the description of TForm1; did you mean 'TForm1'?"
 build_case "the generic form is no class's description" 's/Form1: TForm1/Form1: TForm/' \
-  "FILE:2:8: the root names 'TForm', but this is the description of TForm1; did you mean 'TForm1'?"
+  "FILE:{Form1: ^TForm}: the root names 'TForm', but this is the description of TForm1; did you mean 'TForm1'?"
 build_case "a published member no component fills" '/Edit1: TEdit {/,/^      }/d' \
-  "FILE:2:1: published member 'Edit1' of TForm1 has no object in the description"
+  "FILE:{Form1: TForm1}: published member 'Edit1' of TForm1 has no object in the description"
 build_case "a component the class does not publish" 's/Edit1: TEdit/Edit2: TEdit/' \
-  "FILE:48:7: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and '.Member(\"Edit2\", &TForm1::Edit2)' in its class table (formtool class writes both)"
+  "FILE:{Edit2: TEdit}: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and '.Member(\"Edit2\", &TForm1::Edit2)' in its class table (formtool class writes both)"
 exit $fails

@@ -9,6 +9,9 @@ tool=$1
 src=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Every place a case expects is written {marker} and computed from the case's own text
+# (tests/support/positions.sh), so the cases follow the main form when it is edited.
+source "$src/tests/support/positions.sh"
 fails=0
 ok() { echo "ok - $*"; }
 not_ok() { echo "not ok - $*"; fails=$((fails + 1)); }
@@ -24,64 +27,67 @@ agree() { # agree <file>: check exits 0 exactly when dump does
 }
 
 # --- check: a table of descriptions, each beside what check says of it -------------------
-# Each case is a sed edit of the project's description and the messages it must give.
+# Each case is a sed edit of the project's description and the messages it must give, their
+# places as {marker}s in the edited text.
 check_case() { # check_case <what> <sed script> <expected stderr (lines joined by |)>
   local file="$work/case.form"
   sed "$2" "$src/forms/Unit1.form" > "$file"
-  local out status
+  local out status expected
+  expected=$(placed "$file" "$3") || { not_ok "check: $1: the places it expects are in the edited text"; return; }
   out=$("$tool" check "$file" 2>&1 >/dev/null)
   status=$?
   out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
-  if [ -z "$3" ]; then expect "check: $1 (exit 0)" "$status:$out" "0:"; else expect "check: $1" "$status:$out" "1:$3"; fi
+  if [ -z "$3" ]; then expect "check: $1 (exit 0)" "$status:$out" "0:"; else expect "check: $1" "$status:$out" "1:$expected"; fi
   agree "$file" && ok "check agrees with dump: $1" || not_ok "check agrees with dump: $1"
 }
 check_case "the project's description is valid" '' ''
 check_case "unknown property" 's/    Lines = \[/    Colour = 3\n        Lines = [/' \
-  "case.form:38:9: unknown property 'Colour' of TMemo"
+  "case.form:{Colour}: unknown property 'Colour' of TMemo"
 check_case "every fault of a file, in order" 's/Indent = 19/Indent = "19"/; s/Caption = "TabSheet2"/Caption = TabSheet2/; s/alClient/alEverywhere/' \
-  "case.form:26:13: 'alEverywhere' is not a TAlign value|case.form:44:17: Caption needs a string, found identifier 'TabSheet2'|case.form:64:14: Indent needs an integer, found a string"
+  "case.form:{alEverywhere}: 'alEverywhere' is not a TAlign value|case.form:{Caption = ^TabSheet2}: Caption needs a string, found identifier 'TabSheet2'|case.form:{Indent = ^\"19\"}: Indent needs an integer, found a string"
 check_case "did you mean: letter case" 's/  Left = 320/  left = 320/' \
-  "case.form:3:3: unknown property 'left' of TForm1; did you mean 'Left'?"
+  "case.form:{left = 320}: unknown property 'left' of TForm1; did you mean 'Left'?"
 check_case "did you mean: a class two edits away" 's/Memo1: TMemo/Memo1: TMmeo/' \
-  "case.form:33:14: unknown class 'TMmeo'; did you mean 'TMemo'?"
+  "case.form:{TMmeo}: unknown class 'TMmeo'; did you mean 'TMemo'?"
 check_case "did you mean: an enumeration value" 's/alClient/alCleint/' \
-  "case.form:26:13: 'alCleint' is not a TAlign value; did you mean 'alClient'?"
+  "case.form:{alCleint}: 'alCleint' is not a TAlign value; did you mean 'alClient'?"
 check_case "did you mean: a named constant" 's/clBtnFace/clbtnface/' \
-  "case.form:8:11: unknown constant 'clbtnface' for Color; did you mean 'clBtnFace'?"
+  "case.form:{clbtnface}: unknown constant 'clbtnface' for Color; did you mean 'clBtnFace'?"
 check_case "no hint for a name far from all" 's/  Left = 320/  Wibble = 320/' \
-  "case.form:3:3: unknown property 'Wibble' of TForm1"
+  "case.form:{Wibble}: unknown property 'Wibble' of TForm1"
 check_case "a long name is cut in the message" "s/  Left = 320/  $(printf 'x%.0s' $(seq 1 5000)) = 320/" \
-  "case.form:3:3: unknown property '$(printf 'x%.0s' $(seq 1 60))…' of TForm1"
+  "case.form:{xxxx}: unknown property '$(printf 'x%.0s' $(seq 1 60))…' of TForm1"
 check_case "unknown class" 's/Edit1: TEdit/Edit1: TEditBox/' \
-  "case.form:48:14: unknown class 'TEditBox'"
+  "case.form:{TEditBox}: unknown class 'TEditBox'"
 check_case "missing handler" 's/OnChange = TreeView1Change/OnChange = TreeView1Changed/' \
-  "case.form:66:16: no published handler 'TreeView1Changed' in TForm1; did you mean 'TreeView1Change'?"
+  "case.form:{TreeView1Changed}: no published handler 'TreeView1Changed' in TForm1; did you mean 'TreeView1Change'?"
 check_case "reference to nothing" 's/ActivePage = TabSheet1/ActivePage = TabSheet3/' \
-  "case.form:25:18: no object named 'TabSheet3' in the description; did you mean 'TabSheet1'?"
+  "case.form:{TabSheet3}: no object named 'TabSheet3' in the description; did you mean 'TabSheet1'?"
 check_case "duplicate name" 's/Edit1: TEdit/Memo1: TEdit/' \
-  "case.form:48:7: duplicate name 'Memo1' (first at 33:7)|case.form:48:14: published member 'Memo1' of TForm1 is a TMemo, not a TEdit|case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
+  "case.form:{Memo1: TEdit}: duplicate name 'Memo1' (first at {Memo1: TMemo})|case.form:{Memo1: ^TEdit}: published member 'Memo1' of TForm1 is a TMemo, not a TEdit|case.form:{Form1: TForm1}: published member 'Edit1' of TForm1 has no object in the description"
 check_case "syntax: the first fault ends the list" 's/Top = 224/Top = 224 +/' \
-  "case.form:4:13: unexpected character '+'"
+  "case.form:{224 ^+}: unexpected character '+'"
 check_case "value out of range" 's/Width = 113/Width = 40000/' \
-  "case.form:36:17: Width must lie in 0..32767, found 40000"
+  "case.form:{Width = ^40000}: Width must lie in 0..32767, found 40000"
 check_case "a component the class does not publish: how to declare it" 's/Edit1: TEdit/Edit2: TEdit/' \
-  "case.form:48:7: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and '.Member(\"Edit2\", &TForm1::Edit2)' in its class table (formtool class writes both)|case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
+  "case.form:{Edit2}: no published member 'Edit2' in TForm1; did you mean 'Edit1'? Or declare 'TEdit* Edit2 = nullptr;' in TForm1 and '.Member(\"Edit2\", &TForm1::Edit2)' in its class table (formtool class writes both)|case.form:{Form1: TForm1}: published member 'Edit1' of TForm1 has no object in the description"
 check_case "a root that is no form class" 's/Form1: TForm1/Form1: TMemo/' \
-  "case.form:2:8: 'TMemo' is not a form class (a form class derives from TForm)"
+  "case.form:{Form1: ^TMemo}: 'TMemo' is not a form class (a form class derives from TForm)"
 
 # --- the generic form: a root naming TForm or an unknown class, checked before its class exists
 generic_case() { # generic_case <what> <root class> <expected stderr (lines joined by |)>
   sed "s/Form1: TForm1/Form1: $2/" "$src/forms/Unit1.form" > "$work/generic.form"
-  local out status
+  local out status expected
+  expected=$(placed "$work/generic.form" "$3") || { not_ok "check: $1: the places it expects are in the edited text"; return; }
   out=$("$tool" check "$work/generic.form" 2>&1 >/dev/null)
   status=$?
   out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
-  expect "check: $1" "$status:$out" "0:$3"
+  expect "check: $1" "$status:$out" "0:$expected"
 }
-unbound="generic.form:20:3: note: 'PageControl1' would be a published member (TPageControl* PageControl1) of CLASS|generic.form:29:5: note: 'TabSheet1' would be a published member (TTabSheet* TabSheet1) of CLASS|generic.form:33:7: note: 'Memo1' would be a published member (TMemo* Memo1) of CLASS|generic.form:43:5: note: 'TabSheet2' would be a published member (TTabSheet* TabSheet2) of CLASS|generic.form:48:7: note: 'Edit1' would be a published member (TEdit* Edit1) of CLASS|generic.form:59:3: note: 'TreeView1' would be a published member (TTreeView* TreeView1) of CLASS|generic.form:66:16: note: OnChange would call handler 'TreeView1Change' (TTVChangedEvent) of CLASS"
+unbound="generic.form:{PageControl1: TPageControl}: note: 'PageControl1' would be a published member (TPageControl* PageControl1) of CLASS|generic.form:{TabSheet1: TTabSheet}: note: 'TabSheet1' would be a published member (TTabSheet* TabSheet1) of CLASS|generic.form:{Memo1: TMemo}: note: 'Memo1' would be a published member (TMemo* Memo1) of CLASS|generic.form:{TabSheet2: TTabSheet}: note: 'TabSheet2' would be a published member (TTabSheet* TabSheet2) of CLASS|generic.form:{Edit1: TEdit}: note: 'Edit1' would be a published member (TEdit* Edit1) of CLASS|generic.form:{TreeView1: TTreeView}: note: 'TreeView1' would be a published member (TTreeView* TreeView1) of CLASS|generic.form:{OnChange = ^TreeView1Change}: note: OnChange would call handler 'TreeView1Change' (TTVChangedEvent) of CLASS"
 for root in TForm TForm9; do
   generic_case "root $root: the generic form, what a class would bind as notes" "$root" \
-    "generic.form:2:8: note: built as the generic form (TForm): $root is no compiled form class, so nothing is bound; formtool class writes it|${unbound//CLASS/$root}"
+    "generic.form:{Form1: ^$root}: note: built as the generic form (TForm): $root is no compiled form class, so nothing is bound; formtool class writes it|${unbound//CLASS/$root}"
 done
 "$tool" dump "$work/generic.form" 2>/dev/null | grep -q '^ *Memo1: TMemo$' && ok "dump: the generic form holds every component" ||
   not_ok "dump: the generic form holds every component"
@@ -89,19 +95,20 @@ done
 # --- the build's check: a description against the class whose resource it is ---------------
 resource_case() { # resource_case <what> <resource> <sed script> <expected stderr (lines joined by |)>
   sed "$3" "$src/forms/Unit1.form" > "$work/case.form"
-  local out status
+  local out status expected
+  expected=$(placed "$work/case.form" "$4") || { not_ok "check --resource: $1: the places it expects are in the edited text"; return; }
   out=$("$tool" check --resource "$2" "$work/case.form" 2>&1 >/dev/null)
   status=$?
   out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
-  if [ -z "$4" ]; then expect "check --resource: $1 (exit 0)" "$status:$out" "0:"; else expect "check --resource: $1" "$status:$out" "1:$4"; fi
+  if [ -z "$4" ]; then expect "check --resource: $1 (exit 0)" "$status:$out" "0:"; else expect "check --resource: $1" "$status:$out" "1:$expected"; fi
 }
 resource_case "the project's description is TForm1's" TFORM1 '' ''
 resource_case "a misspelt root class" TFORM1 's/Form1: TForm1/Form1: TFrom1/' \
-  "case.form:2:8: the root names 'TFrom1', but this is the description of TForm1; did you mean 'TForm1'?"
+  "case.form:{Form1: ^TFrom1}: the root names 'TFrom1', but this is the description of TForm1; did you mean 'TForm1'?"
 resource_case "the generic form is no class's description" TFORM1 's/Form1: TForm1/Form1: TForm/' \
-  "case.form:2:8: the root names 'TForm', but this is the description of TForm1; did you mean 'TForm1'?"
+  "case.form:{Form1: ^TForm}: the root names 'TForm', but this is the description of TForm1; did you mean 'TForm1'?"
 resource_case "a published member no component fills" TFORM1 '/Edit1: TEdit {/,/^      }/d' \
-  "case.form:2:1: published member 'Edit1' of TForm1 has no object in the description"
+  "case.form:{Form1: TForm1}: published member 'Edit1' of TForm1 has no object in the description"
 resource_case "a resource of no registered class" TFORM2 '' \
   "case.form: no registered form class has its description under TFORM2 (a class's is its name in capitals)"
 
@@ -138,23 +145,14 @@ if cmp -s "$work/Unit1.form" "$src/forms/Unit1.form"; then ok "format: the proje
   not_ok "format: the project's description is canonical"; diff "$src/forms/Unit1.form" "$work/Unit1.form" | head -20; fi
 "$tool" format --check "$src"/forms/*.form && ok "format --check passes on forms/" || not_ok "format --check passes on forms/"
 
-cat > "$work/messy.form" <<'FORM'
-# header comment
-Form1:TForm1{Left=320 Top = 224   Width=364 Height=251 # trailing
-Caption="Form1" Color=clBtnFace Font={Charset=DEFAULT_CHARSET,Color=clWindowText,Height=-11,Name="MS Sans Serif",Style=[]}
-OldCreateOrder=false PixelsPerInch=96 TextHeight=0x0D
-  PageControl1:TPageControl{Left=0 Top=0 Width=356 Height=217 ActivePage=TabSheet1 Align=alClient TabOrder=0
-TabSheet1:TTabSheet{Caption="TabSheet1" TabVisible=false Memo1:TMemo{Left=168 Top=48 Width=113 Height=89
-Lines=["This is Sheet 1 !!!",] TabOrder=0}}
-  TabSheet2:TTabSheet{Caption="TabSheet2" ImageIndex=1 TabVisible=false
-    Edit1:TEdit{Left=168 Top=80 Width=121 Height=21 TabOrder=0 Text="This is Sheet 2!!!"}}}
-  # about the tree
-  TreeView1:TTreeView{Left=16 Top=24 Width=121 Height=161 Indent=19 TabOrder=1 OnChange=TreeView1Change
-    Items=[{Text="Show Sheet1",ImageIndex=0,SelectedIndex=0,StateIndex=-1,OverlayIndex=-1},
-           {Text="Show Sheet2",ImageIndex=0,SelectedIndex=0,StateIndex=-1,OverlayIndex=-1}]}
-}
-# end
-FORM
+# The main form written as carelessly as the reader allows: no indentation, no spaces around
+# '=', ':' and '{', several entries to a line, a hexadecimal integer, and comments of its own.
+sed -e '1a # header comment' -e '/^  TreeView1: TTreeView {$/i # about the tree' -e '$a # end' \
+    -e 's/^ *//; s/ = /=/g; s/: T/:T/; s/ {$/{/' -e 's/^Left=320$/& # trailing/' -e 's/^TextHeight=13$/TextHeight=0x0D/' \
+    "$src/forms/Unit1.form" |
+  awk '/#/ { if (open) printf "\n"; print; open = 0; next }
+       { printf "%s%s", $0, (++n % 3 ? " " : "\n"); open = n % 3 }
+       END { if (open) printf "\n" }' > "$work/messy.form"
 "$tool" dump "$work/messy.form" > "$work/messy.before" || not_ok "dump of the messy description"
 "$tool" format "$work/messy.form"
 cp "$work/messy.form" "$work/messy.once"
@@ -177,7 +175,7 @@ expect "format --check reports a file that is not canonical" "$?:$out" \
 # --- format never loses a file: a new file beside the original, renamed over it when whole --
 messy_copy() { cp "$work/messy.before.form" "$1"; }
 cp "$work/messy.form" "$work/canonical.form"
-sed 's/^  Left = 320$/Left=320/' "$work/canonical.form" > "$work/messy.before.form"
+sed 's/^  Top = 224$/Top=224/' "$work/canonical.form" > "$work/messy.before.form"
 no_leftovers() { # no_leftovers <folder>: nothing but the given names is left there
   local dir=$1; shift
   [ "$(ls -A "$dir" | sort)" = "$(printf '%s\n' "$@" | sort)" ]
@@ -236,13 +234,16 @@ out=$("$tool" check "$work/bom.form" 2>&1)
 expect "check: a description with a byte-order mark is valid" "$?:$out" "0:"
 { printf '\xEF\xBB\xBF'; sed 's/Width = 113/Width = 40000/' "$src/forms/Unit1.form"; } > "$work/bom-fault.form"
 out=$("$tool" check "$work/bom-fault.form" 2>&1)
-expect "check: places after a byte-order mark count as without it" "$?:$out" "1:$work/bom-fault.form:36:17: Width must lie in 0..32767, found 40000"
+expect "check: places after a byte-order mark count as without it" "$?:$out" \
+  "1:$work/bom-fault.form:$(pos_of "$work/bom-fault.form" "Width = ^40000"): Width must lie in 0..32767, found 40000"
 "$tool" format "$work/bom.form"
 cmp -s "$work/bom.form" "$src/forms/Unit1.form" && ok "format: writes no byte-order mark" || not_ok "format: writes no byte-order mark"
 
 # --- standard input: an editor's buffer, checked or formatted on save ---------------------
-out=$(sed 's/Width = 113/Width = 40000/' "$src/forms/Unit1.form" | "$tool" check - 2>&1)
-expect "check -: reads standard input, names it <stdin>" "$?:$out" "1:<stdin>:36:17: Width must lie in 0..32767, found 40000"
+sed 's/Width = 113/Width = 40000/' "$src/forms/Unit1.form" > "$work/wide.form"
+out=$("$tool" check - < "$work/wide.form" 2>&1)
+expect "check -: reads standard input, names it <stdin>" "$?:$out" \
+  "1:<stdin>:$(pos_of "$work/wide.form" "Width = ^40000"): Width must lie in 0..32767, found 40000"
 "$tool" check - < "$src/forms/Unit1.form" && ok "check -: a valid buffer (exit 0)" || not_ok "check -: a valid buffer (exit 0)"
 out=$("$tool" format - < "$work/messy.before.form")
 [ "$?:$out" = "0:$(cat "$work/canonical.form")" ] && ok "format -: writes the canonical text to standard output" ||
@@ -309,6 +310,13 @@ if [ "$(id -u)" != 0 ]; then
 else
   echo "# skip - root may write in any folder (the read-only file system above stands for it)"
 fi
+# A `Name` in an object's body names the object, for the class written as for the reader.
+mkdir "$work/renamed"
+sed 's/Form1: TForm1/Form1: TForm2/; s/^      Memo1: TMemo {$/&\n        Name = "Notes"/' "$src/forms/Unit1.form" > "$work/renamed/Unit2.form"
+"$tool" class "$work/renamed/Unit2.form" >/dev/null 2>&1
+grep -qxF '  TMemo* Notes = nullptr;' "$work/renamed/Unit2.h" && ! grep -q 'Memo1' "$work/renamed/Unit2.h" &&
+  grep -qF 'kit::Published<&TForm2::Notes>("Notes")' "$work/renamed/Unit2.cpp" &&
+  ok "class: a body's Name = \"Notes\" names the member Notes" || not_ok "class: a body's Name = \"Notes\" names the member Notes"
 printf 'Form2: TForm {\n}\n' > "$work/plain.form"
 out=$("$tool" class "$work/plain.form" "$work/class" 2>&1)
 expect "class: a root naming TForm has no class of its own" "$?:$out" "1:$work/plain.form:1:8: name the form's own class (TForm2, say), not TForm"

@@ -96,6 +96,24 @@ TEST_P(WrittenHandler, TakesItsParametersFromTheClassTables) {
   EXPECT_EQ(partIncluded, c.event == "OnPart") << header;
 }
 
+// A `Name` in an object's body names the object, as the reader reads it: the member the class
+// declares and publishes takes that name, and the form's global the root's.
+TEST(FormClassWriter, NamesEachObjectAsTheReaderDoes) {
+  kit::RegisterClass(TPart::StaticClass());
+  const std::string text =
+      "Form2: TForm2 {\n  Name = \"Form3\"\n  Part1: TPart { Name = \"Notes\" }\n  Part2: TPart {}\n}\n";
+  const formtool::FormClassWriter writer(kit::form::Parser("Unit2.form", text).ParseDescription().root,
+                                         "Unit2", "TForm");
+  const std::string header = writer.Header();
+  const std::string source = writer.Source();
+  EXPECT_NE(header.find("  TPart* Notes = nullptr;\n"), std::string::npos) << header;
+  EXPECT_NE(header.find("  TPart* Part2 = nullptr;\n"), std::string::npos) << header;
+  EXPECT_EQ(header.find("Part1"), std::string::npos) << header;
+  EXPECT_NE(header.find("extern TForm2* Form3;\n"), std::string::npos) << header;
+  EXPECT_NE(source.find("kit::Published<&TForm2::Notes>(\"Notes\")"), std::string::npos) << source;
+  EXPECT_EQ(source.find("Part1"), std::string::npos) << source;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , WrittenHandler,
     ::testing::Values(HandlerCase{"an int by reference",

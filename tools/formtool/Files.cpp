@@ -131,7 +131,7 @@ std::optional<std::string> ReadText(const std::string& path, std::string& why) {
     why = "cannot read: " + Reason(errno);
     return std::nullopt;
   }
-  struct stat st {};
+  struct stat st = {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     why = "cannot read: " + Reason(EISDIR);
@@ -162,7 +162,7 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string& 
     return false;
   }
   const std::string target = resolved;
-  struct stat st {};
+  struct stat st = {};
   if (::stat(target.c_str(), &st) != 0) {
     why = "cannot write: " + Reason(errno);
     return false;

@@ -47,7 +47,7 @@ FormClassWriter::FormClassWriter(const kit::form::ObjectNode& tree, std::string 
     : unit_(std::move(unit)),
       formBase_(std::move(formBase)),
       className_(tree.className),
-      variable_(tree.name) {
+      variable_(kit::form::ObjectName(tree)) {
   headers_.push_back(formBase_ + ".h");
   Collect(tree, true);
   std::sort(headers_.begin(), headers_.end());
@@ -56,7 +56,7 @@ FormClassWriter::FormClassWriter(const kit::form::ObjectNode& tree, std::string 
 
 void FormClassWriter::Collect(const kit::form::ObjectNode& node, bool isRoot) {
   if (!isRoot) {
-    members_.push_back({node.name, node.className});
+    members_.push_back({std::string(kit::form::ObjectName(node)), node.className});
     headers_.push_back(node.className + ".h");
   }
   CollectEvents(node.properties, isRoot ? formBase_ : node.className);

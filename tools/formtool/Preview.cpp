@@ -11,6 +11,7 @@
 #include "form/Parser.h"
 #include "object/ClassRegistry.h"
 #include "object/Exception.h"
+#include "object/Quote.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -127,8 +128,12 @@ private:
     kit::form::ObjectNode tree;
     kit::form::FormRoot root;
     std::vector<EReadError> unbound;
-    for (const EReadError& e : kit::form::CheckDescription(text, path_, &tree, AnyForm(), &root, &unbound))
-      faults.push_back(e.Message());
+    try {
+      for (const EReadError& e : kit::form::CheckDescription(text, path_, &tree, AnyForm(), &root, &unbound))
+        faults.push_back(e.Message());
+    } catch (const std::exception& e) {  // out of memory, say: the check is no fault of the text
+      faults.push_back(path_ + ": " + e.what());
+    }
     auto owner = std::make_unique<TComponent>(nullptr);
     TForm* form = nullptr;
     if (faults.empty()) {
@@ -158,7 +163,7 @@ private:
                                    const std::vector<EReadError>& unbound) const {
     std::vector<std::string> notes{
         EReadError(path_, tree.classPos,
-                   "note: built as the generic form (TForm): " + tree.className +
+                   "note: built as the generic form (TForm): " + kit::Cut(tree.className) +
                        " is no compiled form class, so nothing is bound; formtool class writes it")
             .Message()};
     for (const EReadError& e : unbound) notes.push_back(e.Message());

@@ -4,7 +4,7 @@
 // formtool: checks, formats, dumps and previews form descriptions with the program's own reader,
 // and writes the form class a description needs.
 //
-//   formtool check FILE...            every fault as FILE:LINE:COL: message; exit 1 if any
+//   formtool check FILE...            every fault (up to 100) as FILE:LINE:COL: message; exit 1 if any
 //   formtool check --resource NAME FILE  strictly, as the description of the class whose
 //                                     resource NAME is (TFORM1: TForm1): the build's check
 //   formtool format [--check] FILE... rewrite in the canonical layout (or list files that differ)
@@ -40,6 +40,7 @@
 #include "form/FormRoot.h"
 #include "form/Parser.h"
 #include "object/ClassRegistry.h"
+#include "object/Quote.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
@@ -93,7 +94,7 @@ void Say(const std::vector<EReadError>& messages) {
 void SayGeneric(const std::string& source, const kit::form::ObjectNode& tree,
                 const std::vector<EReadError>& notes) {
   std::cerr << EReadError(source, tree.classPos,
-                          "note: built as the generic form (TForm): " + tree.className +
+                          "note: built as the generic form (TForm): " + kit::Cut(tree.className) +
                               " is no compiled form class, so nothing is bound; formtool class writes it")
                    .Message()
             << "\n";

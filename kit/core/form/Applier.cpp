@@ -8,13 +8,26 @@
 #include "object/TClass.h"
 #include "object/TComponent.h"
 
+#include <any>
+#include <optional>
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace kit::form {
 
 namespace {
 
 TextView IdentOf(const Value& value) { return std::get<Value::Identifier>(value.data).name; }
+
+// What an identifier of the tree stands for in its type. The validator has found it there; a
+// tree that says otherwise is refused rather than read past.
+template <class T>
+T Found(const std::optional<T>& meaning) {
+  if (!meaning) throw Exception("a checked tree names a value its type lacks");
+  return *meaning;
+}
 
 // The objects below `node`, at every depth.
 std::size_t CountDescendants(const ObjectNode& node) {
@@ -43,8 +56,11 @@ void Applier::Apply(const ValidatedTree& tree) {
 // While a component is loading it may put off work that later values would undo (laying
 // out, rebuilding a tab strip); Loaded is where it catches up, once every component is done.
 void Applier::Build(const ObjectNode& tree) {
+  rootName_ = root_.Name();
+  rootLoading_ = root_.Loading();
+  Remember(root_, tree.properties);
   root_.SetLoading(true);
-  root_.SetName(ObjectName(tree));
+  Name(root_, tree);
   Assign(root_, tree.properties);
   const std::size_t count = CountDescendants(tree);  // all of them the root's
   root_.ReserveComponents(count);
@@ -53,7 +69,10 @@ void Applier::Build(const ObjectNode& tree) {
   const TClass& formClass = root_.ClassType();
   if (formClass.MemberCount() != 0)  // the generic form publishes none
     for (TComponent* c : created_)
-      if (const MemberInfo* member = formClass.FindMember(c->Name())) member->Set(root_, c);
+      if (const MemberInfo* member = formClass.FindMember(c->Name())) {
+        member->Set(root_, c);
+        filled_.push_back(member);
+      }
   ResolveFixups();
   for (TComponent* c : created_) c->SetLoading(false);
   root_.SetLoading(false);
@@ -67,7 +86,7 @@ void Applier::CreateChildren(const ObjectNode& node, TComponent& parent) {
     TComponent* component = child.cls->Create(&root_);
     created_.push_back(component);
     component->SetLoading(true);
-    component->SetName(ObjectName(child));
+    Name(*component, child);
     try {
       component->SetParentComponent(&parent);
     } catch (const EReadError&) {
@@ -104,7 +123,7 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
       if (const auto* n = IntegerOf(value))
         p.set(target, *n);
       else
-        p.set(target, *p.constants->Find(IdentOf(value)));
+        p.set(target, Found(p.constants->Find(IdentOf(value))));
     }
     void operator()(const StringProperty& p) const {
       const TextView text = std::get<Value::String>(value.data).text;
@@ -112,11 +131,11 @@ void Applier::AssignOne(TObject& target, const Assignment& a) {
       p.set(target, self.text_);
     }
     void operator()(const BooleanProperty& p) const { p.set(target, IdentOf(value) == "true"); }
-    void operator()(const EnumProperty& p) const { p.set(target, *p.type->Ordinal(IdentOf(value))); }
+    void operator()(const EnumProperty& p) const { p.set(target, Found(p.type->Ordinal(IdentOf(value)))); }
     void operator()(const SetProperty& p) const {
       std::uint32_t bits = 0;
       for (const Value& e : std::get<Value::List>(value.data))
-        bits |= 1u << static_cast<unsigned>(*p.elementType->Ordinal(IdentOf(e)));
+        bits |= 1u << static_cast<unsigned>(Found(p.elementType->Ordinal(IdentOf(e))));
       p.set(target, bits);
     }
     void operator()(const StringsProperty& p) const {
@@ -159,12 +178,64 @@ void Applier::ResolveFixups() {
   }
 }
 
+// The name a node gives its object is unique in the description, but the owner may hold a
+// component of that name already (one an earlier read built): the clash is placed where the
+// name is written, the body's `Name` when it has one.
+void Applier::Name(TComponent& component, const ObjectNode& node) {
+  try {
+    component.SetName(ObjectName(node));
+  } catch (const Exception& e) {
+    SourcePos pos = node.pos;
+    for (const Assignment& a : node.properties)
+      if (a.name == "Name" && std::holds_alternative<Value::String>(a.value.data)) pos = a.value.pos;
+    throw EReadError(source_, pos, e.Message());
+  }
+}
+
+// Each kind of value the tables read back is put back as it was; a sub-object's values one by
+// one. A collection keeps its items (no table takes one out), and an event that held a function
+// set by code keeps what it is given (no table knows that function); an empty event, or one
+// bound to a published handler, is put back.
+void Applier::Remember(TObject& target, const Assignments& assignments) {
+  for (const Assignment& a : assignments) {
+    std::visit(
+        [&](const auto& p) {
+          using P = std::decay_t<decltype(p)>;
+          if constexpr (std::is_same_v<P, ObjectProperty>) {
+            Remember(p.get(target), std::get<Value::Record>(a.value.data));
+          } else if constexpr (std::is_same_v<P, EventProperty>) {
+            const std::string* bound = p.get(target);
+            if (bound == nullptr) {
+              undo_.push_back([&p, &target] { p.set(target, std::any()); });
+            } else if (const HandlerInfo* handler = root_.ClassType().FindHandler(*bound)) {
+              undo_.push_back([&p, &target, handler, this] { p.set(target, handler->bind(root_)); });
+            }
+          } else if constexpr (!std::is_same_v<P, CollectionProperty>) {
+            undo_.push_back([&p, &target, was = p.get(target)] { p.set(target, was); });
+          }
+        },
+        a.property->type);
+  }
+}
+
 void Applier::Rollback() noexcept {
-  for (const MemberInfo* member : root_.ClassType().Members()) member->Set(root_, nullptr);
+  for (const MemberInfo* member : filled_) member->Set(root_, nullptr);
   while (!created_.empty()) {
     root_.DestroyComponent(created_.back());  // all of them are the root's
     created_.pop_back();
   }
+  // Newest first, so that a value set twice (the root's name) ends as it was before both.
+  for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) {
+    try {
+      (*undo)();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a setter that refuses its old value keeps the new
+    }
+  }
+  try {
+    root_.SetName(rootName_);
+  } catch (...) {  // NOLINT(bugprone-empty-catch): the old name, taken meanwhile, stays given up
+  }
+  root_.SetLoading(rootLoading_);
 }
 
 }  // namespace kit::form

@@ -41,6 +41,16 @@ std::optional<std::string> Unreadable(const std::string& text) {
   }
 }
 
+// A new instance of `cls` for the walk to compare with, or null when one fails to build (then
+// the class's values are all kept).
+std::unique_ptr<TComponent> FreshInstance(const TClass& cls) {
+  try {
+    return std::unique_ptr<TComponent>(cls.CreateUnloaded(nullptr));
+  } catch (const Exception&) {
+    return nullptr;
+  }
+}
+
 // The walk. Which values Defaults::LeftOut leaves out: those equal to the same property of a
 // new instance of the class, made for the purpose with TClass::CreateUnloaded (so a form class
 // does not read its own description) and destroyed when the walk is done. Sub-objects compare
@@ -98,12 +108,7 @@ private:
     if (c == nullptr || !c->IsComponent()) return nullptr;
     auto it = fresh_.find(c);
     if (it == fresh_.end()) {
-      std::unique_ptr<TComponent> instance;
-      try {
-        instance.reset(c->CreateUnloaded(nullptr));
-      } catch (const Exception&) {  // the class's values are all kept
-      }
-      it = fresh_.emplace(c, std::move(instance)).first;
+      it = fresh_.emplace(c, FreshInstance(*c)).first;
     }
     return it->second.get();
   }

@@ -13,6 +13,7 @@
 #include "resources/Resources.h"
 
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -44,10 +45,12 @@ namespace {
 // An embedded description never changes, and classes are only ever added to the registry, so
 // a description that checked out once for a class checks out again: its tree is kept, and the
 // next form of the class (a window opened again) goes straight to the applier. A faulty
-// description is not kept; every read of it reports the fault again.
+// description is not kept; every read of it reports the fault again. The class is known by its
+// serial number, not its address, which a class made at run time and destroyed leaves to the
+// next one made.
 const ValidatedTree& CheckedTree(const ResourceEntry& resource, const std::string& name, const TClass& cls) {
-  static std::map<std::pair<const ResourceEntry*, const TClass*>, const ValidatedTree> checked;
-  const auto key = std::make_pair(&resource, &cls);
+  static std::map<std::pair<const ResourceEntry*, std::uint64_t>, const ValidatedTree> checked;
+  const auto key = std::make_pair(&resource, cls.Serial());
   auto it = checked.find(key);
   if (it == checked.end()) it = checked.emplace(key, ParseAndValidate(resource.data, name, cls)).first;
   return it->second;

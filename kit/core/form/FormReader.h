@@ -37,7 +37,7 @@ void ReadComponent(TComponent& root, std::string_view text, const std::string& s
 void ReadOwnedComponent(TComponent& root, std::string text, const std::string& source,
                         std::vector<EReadError>* notes = nullptr);
 template <class Text>
-requires std::same_as<Text, std::string>  // a std::string rvalue; literals take the view
+  requires std::same_as<Text, std::string>  // a std::string rvalue; literals take the view
 void ReadComponent(TComponent& root, Text&& text, const std::string& source,
                    std::vector<EReadError>* notes = nullptr) {
   ReadOwnedComponent(root, std::forward<Text>(text), source, notes);
@@ -50,7 +50,8 @@ void ReadComponent(TComponent& root, Text&& text, const std::string& source,
                                              std::vector<EReadError>* notes = nullptr);
 
 // Every fault of a description, not only the first: a syntax fault ends the list, validation
-// goes on past each fault it finds. The root's class is what `rule` makes of it (ResolveRoot;
+// goes on past each fault it finds, up to Validator::kMaxFaults (a last entry then says the
+// check stops there). The root's class is what `rule` makes of it (ResolveRoot;
 // by default any registered component class, strictly). Fills `tree` and `root` when given;
 // `notes` receives what the generic form leaves unbound.
 [[nodiscard]] std::vector<EReadError> CheckDescription(std::string_view text, const std::string& source,

@@ -49,6 +49,7 @@ std::vector<std::string> MemberNames(const TClass& cls) {
 
 std::vector<std::string> ConstantNames(const TIdentMap& constants) {
   std::vector<std::string> names;
+  names.reserve(constants.entries.size());
   for (const auto& entry : constants.entries) names.push_back(entry.first);
   return names;
 }
@@ -82,14 +83,21 @@ Validator::Validator(std::string source, const TClass& formClass, std::vector<ER
 
 void Validator::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
 
+// Past kMaxFaults faults a description is no draft with slips in it, and each more fault costs
+// a search for a hint: the check stops.
 template <class F>
 bool Validator::Recover(F&& check) {
+  if (stopped_) return false;
   try {
     check();
     return true;
   } catch (const EReadError& e) {
     if (collect_ == nullptr) throw;
-    collect_->push_back(e);
+    stopped_ = collect_->size() == kMaxFaults;
+    collect_->push_back(
+        stopped_ ? EReadError(source_, e.Pos(),
+                              "more than " + std::to_string(kMaxFaults) + " faults; the check stops here")
+                 : e);
     return false;
   }
 }
@@ -164,8 +172,9 @@ void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
     Recover([&] { CheckChildClass(node, *parent); });
     if (notes_ != nullptr)
       notes_->emplace_back(source_, named.pos,
-                           "note: " + Quote(named.name) + " would be a published member (" +
-                               node.cls->Name() + "* " + named.name + ") of " + rootClass_);
+                           "note: " + Quote(named.name) + " would be a published member (" + node.cls->Name() +
+                               "*" + (named.name.size() > kQuotedMax ? std::string() : " " + named.name) + ") of " +
+                               Cut(rootClass_));
     else
       Recover([&] { CheckMember(node, named); });
   }
@@ -204,11 +213,15 @@ void Validator::CheckMember(const ObjectNode& node, const Named& named) const {
   const MemberInfo* member = formClass_.FindMember(name);
   if (member == nullptr) {
     const std::string hint = DidYouMean(name, MemberNames(formClass_));
+    // The declaration to write, unless the name is too long to show whole four times.
+    const std::string declare = name.size() > kQuotedMax
+                                    ? "it in " + formClass_.Name() + " and its class table"
+                                    : "'" + node.cls->Name() + "* " + name + " = nullptr;' in " +
+                                          formClass_.Name() + " and '.Member(\"" + name + "\", &" +
+                                          formClass_.Name() + "::" + name + ")' in its class table";
     Fail(named.pos, "no published member " + Quote(name) + " in " + formClass_.Name() +
-                        (hint.empty() ? "; declare '" : hint + " Or declare '") + node.cls->Name() + "* " +
-                        name + " = nullptr;' in " + formClass_.Name() + " and '.Member(\"" + name + "\", &" +
-                        formClass_.Name() + "::" + name +
-                        ")' in its class table (formtool class writes both)");
+                        (hint.empty() ? "; declare " : hint + " Or declare ") + declare +
+                        " (formtool class writes both)");
   }
   if (!node.cls->InheritsFrom(member->type()))
     Fail(node.classPos, "published member " + Quote(name) + " of " + formClass_.Name() + " is a " +
@@ -320,8 +333,8 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
             // A target not checked yet (one later in the description) is taken by its class's name.
             const TClass* targetClass = target.cls != nullptr ? target.cls : FindClass(target.className);
             if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
-              Fail(value.pos, a.name + " needs a " + p.type().Name() + ", '" + ident->name + "' is a " +
-                                  target.className);
+              Fail(value.pos, a.name + " needs a " + p.type().Name() + ", " + Quote(ident->name) + " is a " +
+                                  Cut(target.className));
             if (p.childrenOnly && target.parent != currentPlace_)
               Fail(value.pos, a.name + " needs an object inside " + Quote(ObjectName(*current_)) + ", " +
                                   Quote(ident->name) + " is not one");
@@ -347,7 +360,7 @@ void Validator::CheckValue(const Assignment& a, Value& value) {
             if (notes_ != nullptr) {
               notes_->emplace_back(source_, value.pos,
                                    "note: " + a.name + " would call handler " + Quote(ident->name) + " (" +
-                                       p.typeName + ") of " + rootClass_);
+                                       p.typeName + ") of " + Cut(rootClass_));
               return;
             }
             const HandlerInfo* handler = formClass_.FindHandler(ident->name);

@@ -26,12 +26,14 @@ namespace kit::form {
 class Validator final {
 public:
   // With `collect`, faults are gathered there and the check goes on past each one, skipping
-  // only what depends on it; without, the first fault is raised. With `notes`, the tree is
+  // only what depends on it, up to kMaxFaults: one more ends the check with a last entry
+  // saying so. Without, the first fault is raised. With `notes`, the tree is
   // read as the generic form of `formClass` (see FormRoot): the root may name any class, and
   // what a form class would bind (a published member for each component, a handler for each
   // event) goes to `notes` instead of being a fault; the events are taken out of the tree.
   Validator(std::string source, const TClass& formClass, std::vector<EReadError>* collect = nullptr,
             std::vector<EReadError>* notes = nullptr);
+  static constexpr std::size_t kMaxFaults = 100;
 
   // Checks the whole tree and fills in its class and property annotations. Nothing unknown
   // or ill-typed is ever skipped.
@@ -74,6 +76,7 @@ private:
   std::string source_;
   const TClass& formClass_;
   std::vector<EReadError>* collect_;
+  bool stopped_ = false;  // collecting, past kMaxFaults: nothing more is checked
   std::vector<EReadError>* notes_;
   std::string rootClass_;  // as the description names it
   std::vector<Named> objects_;

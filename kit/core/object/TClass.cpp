@@ -5,7 +5,18 @@
 
 #include "object/TComponent.h"
 
+#include <atomic>
+#include <cstdint>
 #include <new>
+
+namespace {
+std::uint64_t NextSerial() noexcept {
+  static std::atomic<std::uint64_t> made{0};
+  return made.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace
+
+TClass::TClass() noexcept : serial_(NextSerial()) {}
 
 bool TClass::InheritsFrom(const TClass& other) const noexcept {
   for (const TClass* c = this; c != nullptr; c = c->parent_)

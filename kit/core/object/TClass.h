@@ -8,6 +8,7 @@
 #include "object/TypeInfo.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -22,11 +23,15 @@ public:
   // A class's tables point into it: it moves (its builder hands it over) but is never copied.
   TClass(const TClass&) = delete;
   TClass& operator=(const TClass&) = delete;
-  TClass(TClass&&) = default;
+  TClass(TClass&&) noexcept = default;
   TClass& operator=(TClass&&) = delete;
   ~TClass() = default;
 
   [[nodiscard]] const std::string& Name() const noexcept { return name_; }
+  // A number no other class has had or will have in this process, as an address may be
+  // (a class made at run time and destroyed leaves its address to the next): for keys that
+  // must never name another class.
+  [[nodiscard]] std::uint64_t Serial() const noexcept { return serial_; }
   [[nodiscard]] const TClass* Parent() const noexcept { return parent_; }
   [[nodiscard]] bool InheritsFrom(const TClass& other) const noexcept;
   [[nodiscard]] bool IsComponent() const noexcept;
@@ -65,8 +70,9 @@ public:
 private:
   template <class T>
   friend class TClassBuilder;
-  TClass() = default;
+  TClass() noexcept;
 
+  std::uint64_t serial_;  // kept by the class its builder hands it to
   std::string name_;
   const TClass* parent_ = nullptr;
   std::size_t size_ = 0;

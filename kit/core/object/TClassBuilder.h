@@ -80,6 +80,11 @@ private:
 // that does not override ClassType(), whose objects would report their ancestor's table.
 template <class T>
 class TClassBuilder {
+  // A pointer to T's data member of type V. (Named, so that the declarations below read the same
+  // to every clang-format: versions 14 and 19 space `V T::* field` differently.)
+  template <class V>
+  using Field = V T::*;
+
 public:
   TClassBuilder(std::string name, const TClass* parent) {
     cls_.name_ = std::move(name);
@@ -177,13 +182,14 @@ public:
   // the name of the handler it is bound to when the reader bound it (kit::BoundHandler), an
   // empty name when it holds another function, and null when it is empty.
   template <class E>
-  TClassBuilder& Event(std::string name, std::string typeName, E T::*field) {
+  TClassBuilder& Event(std::string name, std::string typeName, Field<E> field) {
     return Add(std::move(name), kit::EventProperty{typeid(E), std::move(typeName),
                                                    [field](const TObject& o) -> const std::string* {
                                                      return HandlerName(static_cast<const T&>(o).*field);
                                                    },
                                                    [field](TObject& o, const std::any& h) {
-                                                     static_cast<T&>(o).*field = std::any_cast<const E&>(h);
+                                                     static_cast<T&>(o).*field =
+                                                         h.has_value() ? std::any_cast<const E&>(h) : E();
                                                    },
                                                    EventParameters<E>()});
   }
@@ -196,7 +202,7 @@ public:
   }
   // The same, with the handler type's name declared beside its type (kit::kEventTypeName).
   template <class E>
-  TClassBuilder& Event(std::string name, E T::*field) {
+  TClassBuilder& Event(std::string name, Field<E> field) {
     static_assert(!kit::kEventTypeName<E>.name.empty(),
                   "declare the handler type's name with kit::kEventTypeName");
     return Event(std::move(name), std::string(kit::kEventTypeName<E>.name), field);
@@ -217,22 +223,23 @@ public:
     return *this;
   }
   // A class of many members added one by one (one built at run time) says how many first, so
-  // that its tables grow once.
+  // that its tables grow once. After a compiled table, that many more: the table becomes a
+  // list of the class's own, as the first member added after it would make it.
   TClassBuilder& ReserveMembers(std::size_t count) {
     cls_.members_.reserve(cls_.members_.size() + count);
     cls_.memberIndex_.reserve(cls_.memberIndex_.size() + count);
     return *this;
   }
   template <class V>
-  TClassBuilder& Member(std::string name, V* T::*field) {
+  TClassBuilder& Member(std::string name, Field<V*> field) {
     CheckName("member", name);
     kit::MemberInfo member;
     member.name = cls_.memberNames_.emplace_back(std::move(name));
     member.type = &V::StaticClass;
-    static_assert(sizeof field <= sizeof member.field && std::is_trivially_copyable_v<V * T::*>);
+    static_assert(sizeof field <= sizeof member.field && std::is_trivially_copyable_v<Field<V*>>);
     std::memcpy(member.field.data(), &field, sizeof field);
     member.store = [](TObject& form, TComponent* component, const kit::MemberInfo& self) {
-      V* T::*stored = nullptr;
+      Field<V*> stored = nullptr;
       std::memcpy(&stored, self.field.data(), sizeof stored);
       static_cast<T&>(form).*stored = static_cast<V*>(component);
     };
@@ -240,7 +247,7 @@ public:
     return *this;
   }
   template <class... Args>
-  TClassBuilder& Handler(std::string name, void (T::*method)(Args...)) {
+  TClassBuilder& Handler(const std::string& name, void (T::*method)(Args...)) {
     using Signature = std::function<void(Args...)>;
     CheckName("handler", name);
     if (cls_.FindHandler(name) != nullptr) Refuse("handler " + name + " is declared twice");

@@ -5,6 +5,7 @@
 
 #include "object/Exception.h"
 #include "object/Identifier.h"
+#include "object/Quote.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 
@@ -73,7 +74,7 @@ void TComponent::DestroyComponent(TComponent* component) { RemoveComponent(compo
 
 std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {
   if (component == nullptr || component->owner_ != this)
-    throw Exception("'" + Name() + "' does not own that component");
+    throw Exception(kit::Quote(Name()) + " does not own that component");
   return Unlink(component);
 }
 
@@ -97,10 +98,11 @@ bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(n
 
 void TComponent::SetName(std::string name) {
   if (name == name_) return;
-  if (!name.empty() && !IsValidName(name)) throw Exception("'" + name + "' is not a valid component name");
+  if (!name.empty() && !IsValidName(name))
+    throw Exception(kit::Quote(name) + " is not a valid component name");
   if (owner_ != nullptr) {
     if (!name.empty() && owner_->FindComponent(name) != nullptr)
-      throw Exception("a component named '" + name + "' already exists");
+      throw Exception("a component named " + kit::Quote(name) + " already exists");
     if (!name_.empty()) owner_->names_.erase(name_);
   }
   name_ = std::move(name);

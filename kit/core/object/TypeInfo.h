@@ -102,7 +102,8 @@ struct EventProperty {
   // The name of the published handler the event is bound to (see BoundHandler), an empty
   // name when it holds another function, or null when it is empty.
   std::function<const std::string*(const TObject&)> get;
-  std::function<void(TObject&, const std::any&)> set;  // the any holds that std::function
+  // The any holds that std::function; an empty any empties the event.
+  std::function<void(TObject&, const std::any&)> set;
   // The handler's parameters, from the type's declaration (kit::kEventTypeName); null when
   // the type's parameter names are declared nowhere. Asked only by tools, so made on request.
   std::vector<EventParameter> (*parameters)() = nullptr;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"", "x"}},
                       LinesCase{"an empty line and text assigned",
                                 [](TStrings& l) {
-                                  l.Assign({"", "x"});
+                                  l.Assign({"", "x"});  // both lines in one call
                                 },
                                 {"", "x"}},
                       LinesCase{"one empty line assigned", [](TStrings& l) { l.Assign({""}); }, {""}},

@@ -7,7 +7,6 @@
 #include "form/FormReader.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -35,7 +34,7 @@ TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
   EXPECT_EQ(edit.text(), "changed");
   EXPECT_EQ(edit.geometry(), QRect(168, 80, 121, 21));
   EXPECT_TRUE(form.Edit->Showing());
-  QApplication::setActiveWindow(form.Widget());
+  form.Widget()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
   form.Edit->SetFocus();
   QTest::keyClick(&edit, Qt::Key_Tab);  // it joined the keyboard order: TabOrder 0, then the tree

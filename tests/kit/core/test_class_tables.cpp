@@ -53,8 +53,8 @@ Builder& Size(Builder& b, const std::string& name) {
 }
 Builder& Other(Builder& b, const std::string& name) { return b.Member(name, &TPlain::other); }
 Builder& Flags(Builder& b, const kit::TEnumType& type) {
-  return b.Set(
-      "Flags", type, [](const TPlain&) { return 0u; }, [](TPlain&, std::uint32_t) {});
+  const auto none = [](const TPlain&) { return 0u; };
+  return b.Set("Flags", type, none, [](TPlain&, std::uint32_t) {});
 }
 // A compiled class's members: a constant table.
 constexpr kit::MemberTable kListed({
@@ -239,6 +239,22 @@ TEST(ClassTable, FindsEveryMemberByItsName) {
        [&] {
          TClassBuilder<TPlain> builder("TPlainer", &ancestor);
          return Other(Other(builder.Members(kListed), "Other5"), "Other6").Build();
+       },
+       {"Other", "Another", "YetAnother", "Other5", "Other6"}},
+      {"a compiled table, then room for more",
+       [&] {
+         return TClassBuilder<TPlain>("TPlainer", &ancestor).Members(kListed).ReserveMembers(4).Build();
+       },
+       {"Other", "Another", "YetAnother"}},
+      {"room for more, then a compiled table",
+       [&] {
+         return TClassBuilder<TPlain>("TPlainer", &ancestor).ReserveMembers(4).Members(kListed).Build();
+       },
+       {"Other", "Another", "YetAnother"}},
+      {"a compiled table, room for more, then members one by one",
+       [&] {
+         TClassBuilder<TPlain> builder("TPlainer", &ancestor);
+         return Other(Other(builder.Members(kListed).ReserveMembers(2), "Other5"), "Other6").Build();
        },
        {"Other", "Another", "YetAnother", "Other5", "Other6"}},
       {"members one by one, then a compiled table",

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "cannot write Root1.Label: control character 0x0D in string"},
         UnwritableCase{"invalid UTF-8 in a line",
                        [](TRoot& root, TThing&) {
-                         root.Thing1->notes = {"fine", "caf\xC3"};
+                         root.Thing1->notes = {"fine", "caf\xC3"};  // a character cut after its first byte
                        },
                        "cannot write Thing1.Notes[1]: invalid UTF-8 in string"},
         UnwritableCase{"string in a sub-object", [](TRoot& root, TThing&) { root.Thing1->sub.tag = "\x01"; },

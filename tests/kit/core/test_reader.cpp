@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -179,6 +180,15 @@ TEST_P(ReaderErrors, RaiseWithPlaceAndLeaveNothingBehind) {
   EXPECT_EQ(root.Thing1, nullptr);
   EXPECT_EQ(root.Thing2, nullptr);
   EXPECT_EQ(root.Leaf1, nullptr);
+  // The root keeps its name and values, as new.
+  EXPECT_EQ(root.Name(), "");
+  EXPECT_EQ(root.size, 0);
+  EXPECT_EQ(root.label, "");
+  EXPECT_EQ(root.notes, std::vector<std::string>());
+  EXPECT_EQ(root.sub.x, 0);
+  EXPECT_EQ(root.link, nullptr);
+  EXPECT_FALSE(root.OnPoke);
+  EXPECT_FALSE(root.Loading());
 }
 
 // A faulty description of TRoot and its message, placed where `marker` first occurs (past
@@ -301,6 +311,12 @@ INSTANTIATE_TEST_SUITE_P(
            "no object named 'Root1' in the description; did you mean 'Root2'?", "Link = "),
         At("leaf holds no children", "Root1: TRoot {\n  Leaf1: TLeaf {\n    Thing1: TThing {}\n  }\n}",
            "Thing1", "TLeaf 'Leaf1' cannot hold child objects"),
+        At("setter raises after the root's values",
+           "Root1: TRoot {\n  Name = \"Root2\"\n  Size = 7\n  Label = \"set\"\n  Notes = [\"a\"]\n  Sub = { "
+           "X = "
+           "3 }\n  Link = Root2\n  OnPoke = Poke\n  Thing1: TThing {}\n  Thing2: TThing { Fragile = -1 }\n  "
+           "Leaf1: TLeaf {}\n}",
+           "Fragile", "Fragile: cannot be negative"),
         At("setter raises on a child",
            "Root1: TRoot {\n  Thing1: TThing {}\n  Thing2: TThing {\n    Fragile = -1\n  }\n  Leaf1: "
            "TLeaf {}\n}",
@@ -308,6 +324,102 @@ INSTANTIATE_TEST_SUITE_P(
         NameFaultAfterABodyFault(), MissingReferenceBeforeABodyFault(),
         ReferenceDownTheTreeOfTheWrongClass()),
     CaseName());
+
+// A second read into a root that holds what a first one built clashes with its names: the
+// clash is named at its place, and the root stays as the first read left it, its members
+// still filled, its name and values its own.
+TEST_F(ReaderTest, AFailedReadLeavesWhatAnEarlierReadBuilt) {
+  TRoot root(nullptr);
+  kit::form::ReadComponent(root, kMinimal, "TROOT");
+  TThing* const thing1 = root.Thing1;
+  TThing* const thing2 = root.Thing2;
+  TLeaf* const leaf1 = root.Leaf1;
+  const std::string again =
+      "Root1: TRoot {\n  Name = \"Root2\"\n  Size = 7\n  Leaf1: TLeaf {}\n  Thing2: TThing { Name = "
+      "\"Thing1\" }\n  Thing1: TThing { Name = \"Thing2\" }\n}\n";
+  try {
+    kit::form::ReadComponent(root, again, "TROOT");
+    FAIL() << "no exception";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(),
+              "TROOT:" + PositionOf(again, "Leaf1") + ": a component named 'Leaf1' already exists");
+  }
+  EXPECT_EQ(root.Name(), "Root1");
+  EXPECT_EQ(root.size, 0);
+  EXPECT_EQ(root.ComponentCount(), 3);
+  EXPECT_EQ(liveThings, 3);
+  EXPECT_EQ(root.Thing1, thing1);
+  EXPECT_EQ(root.Thing2, thing2);
+  EXPECT_EQ(root.Leaf1, leaf1);
+  EXPECT_EQ(root.FindComponent("Leaf1"), leaf1);
+}
+
+// A clash is placed at the name that clashes: a `Name` in the body, where one is written.
+TEST_F(ReaderTest, AClashIsPlacedAtTheNameInTheBody) {
+  TRoot root(nullptr);
+  TThing taken(&root);
+  taken.SetName("Thing9");
+  const std::string text =
+      "Root1: TRoot {\n  Thing1: TThing { Name = \"Thing9\" }\n  Thing2: TThing {}\n  Leaf1: TLeaf {}\n}\n";
+  std::vector<EReadError> notes;  // as the generic form: Thing9 is no member
+  try {
+    kit::form::ReadComponent(root, text, "TROOT", &notes);
+    FAIL() << "no exception";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(),
+              "TROOT:" + PositionOf(text, "\"Thing9\"") + ": a component named 'Thing9' already exists");
+  }
+  EXPECT_EQ(root.ComponentCount(), 1);
+  EXPECT_EQ(root.Name(), "");
+}
+
+// A class made at run time and destroyed may leave its address to the next one made: a
+// description checked for the first is checked again for the second, against its own tables.
+class TReshaped : public TComponent {
+public:
+  explicit TReshaped(TComponent* owner) : TComponent(owner) {}
+  static inline const TClass* shape = nullptr;
+  [[nodiscard]] const TClass& ClassType() const override { return *shape; }
+  std::string label;
+  std::vector<std::string> notes;
+};
+
+TEST_F(ReaderTest, AClassAtTheAddressOfAnEndedOneChecksItsDescriptionAgain) {
+  using Builder = TClassBuilder<TReshaped>;
+  const auto label = [](Builder b) {
+    return std::move(
+        b.String("Label", &TReshaped::label, [](TReshaped& r, const std::string& v) { r.label = v; }));
+  };
+  std::optional<TClass> cls;
+  {  // TTHING as test_core embeds it: a label and notes
+    Builder b = label(Builder("TThing", &TComponent::StaticClass()));
+    cls.emplace(b.Strings("Notes", &TReshaped::notes, [](TReshaped& r, const std::vector<std::string>& v) {
+                   r.notes = v;
+                 }).Build());
+  }
+  TReshaped::shape = &*cls;
+  {
+    TReshaped first(nullptr);
+    kit::form::ReadComponentResource(first);
+    EXPECT_EQ(first.notes, (std::vector<std::string>{"one", "two"}));
+  }
+  const TClass* const address = &*cls;
+  cls.reset();
+  cls.emplace(label(Builder("TThing", &TComponent::StaticClass())).Build());  // no Notes
+  ASSERT_EQ(&*cls, address);
+  TReshaped::shape = &*cls;
+  const kit::ResourceEntry* resource = kit::FindResource("RCDATA", "TTHING");
+  ASSERT_NE(resource, nullptr);
+  TReshaped second(nullptr);
+  try {
+    kit::form::ReadComponentResource(second);
+    ADD_FAILURE() << "read into a class without Notes";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(),
+              "TTHING:" + PositionOf(resource->data, "Notes") + ": unknown property 'Notes' of TThing");
+  }
+  TReshaped::shape = nullptr;
+}
 
 TEST_F(ReaderTest, MinimalDescriptionBindsEveryMember) {
   TRoot root(nullptr);
@@ -548,5 +660,17 @@ TEST_F(ReaderTest, LongNamesAreCutInMessages) {
   EXPECT_EQ(faults[0].Message(), "T:" + PositionOf(text, name) + ": unknown property '" +
                                      std::string(60, 'q') + "\u2026' of TRoot");
   EXPECT_EQ(PlaceText(faults[0].Pos()), PositionOf(text, name));
+}
+
+// Past a hundred faults the check stops, with a last message where the one too many stands.
+TEST_F(ReaderTest, TheCheckStopsAfterAHundredFaults) {
+  std::string body;
+  for (int i = 0; i < 150; ++i) body += "  Zzz" + std::to_string(i) + " = 1\n";
+  const std::string text = Wrap(body);
+  const auto faults = kit::form::CheckDescription(text, "T");
+  ASSERT_EQ(faults.size(), 101u);
+  EXPECT_EQ(faults[99].Message(), "T:" + PositionOf(text, "Zzz99") + ": unknown property 'Zzz99' of TRoot");
+  EXPECT_EQ(faults[100].Message(),
+            "T:" + PositionOf(text, "Zzz100") + ": more than 100 faults; the check stops here");
 }
 }  // namespace
