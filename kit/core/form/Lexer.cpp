@@ -69,17 +69,21 @@ char Lexer::Peek(std::size_t ahead) const noexcept {
   return static_cast<std::size_t>(end_ - p_) > ahead ? p_[ahead] : '\0';
 }
 
+// The loops that run over many bytes work on local copies of the lexer's pointers, which
+// the compiler keeps in registers, and store them back once.
 void Lexer::SkipSpace() noexcept {
-  for (; p_ != end_; ++p_) {
-    const char c = *p_;
+  const char* p = p_;
+  for (; p != end_; ++p) {
+    const char c = *p;
     if (c == ' ') continue;  // the commonest by far: indentation
     if (c == '\n') {
       ++line_;
-      columnBase_ = p_ + 1;
+      columnBase_ = p + 1;
     } else if (c != '\t' && c != '\r') {
-      return;
+      break;
     }
   }
+  p_ = p;
 }
 
 Token Lexer::Next() {
@@ -90,9 +94,11 @@ Token Lexer::Next() {
   const char c = *p_;
   if (IsIdentifierStart(c)) {
     const char* start = p_;
-    while (p_ != end_ && kIdentifierChars[static_cast<unsigned char>(*p_)]) ++p_;
+    const char* p = p_ + 1;
+    while (p != end_ && kIdentifierChars[static_cast<unsigned char>(*p)]) ++p;
+    p_ = p;
     token.kind = TokenKind::Identifier;
-    token.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
+    token.text = std::string_view(start, static_cast<std::size_t>(p - start));
     return token;
   }
   if (IsDigit(c) || c == '-') {
