@@ -69,11 +69,13 @@ char Lexer::Peek(std::size_t ahead) const noexcept {
   return static_cast<std::size_t>(end_ - p_) > ahead ? p_[ahead] : '\0';
 }
 
-// The loops that run over many bytes work on local copies of the lexer's pointers, which
-// the compiler keeps in registers, and store them back once.
+// The loops that run over many bytes work on a local pointer, which the compiler keeps in a
+// register, and stop at the NUL that ends the store's string (std::string keeps one past its
+// last character), which neither takes: no test of the end is needed. A NUL inside the text
+// stops them too and is refused as the unexpected character it is.
 void Lexer::SkipSpace() noexcept {
   const char* p = p_;
-  for (; p != end_; ++p) {
+  for (;; ++p) {
     const char c = *p;
     if (c == ' ') continue;  // the commonest by far: indentation
     if (c == '\n') {
@@ -95,7 +97,7 @@ Token Lexer::Next() {
   if (IsIdentifierStart(c)) {
     const char* start = p_;
     const char* p = p_ + 1;
-    while (p != end_ && kIdentifierChars[static_cast<unsigned char>(*p)]) ++p;
+    while (kIdentifierChars[static_cast<unsigned char>(*p)]) ++p;
     p_ = p;
     token.kind = TokenKind::Identifier;
     token.text = std::string_view(start, static_cast<std::size_t>(p - start));

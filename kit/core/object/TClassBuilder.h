@@ -219,6 +219,7 @@ public:
   template <std::size_t N>
   TClassBuilder& Members(const kit::MemberTable<N>& table) {
     cls_.members_.reserve(cls_.members_.size() + N);
+    cls_.memberIndex_.reserve(cls_.memberIndex_.size() + N);
     for (const kit::MemberInfo& member : table.Members()) AddMember(member);
     return *this;
   }
