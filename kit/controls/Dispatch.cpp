@@ -9,15 +9,20 @@
 
 namespace kit {
 
-void Dispatch(const std::function<void()>& action) noexcept {
-  try {
-    action();
-  } catch (...) {
-    if (Application != nullptr) {
-      Application->HandleException();
-    } else {
-      std::fputs("unhandled exception with no application object to show it\n", stderr);
-    }
+namespace {
+int depth = 0;  // Dispatch calls under way
+}  // namespace
+
+DispatchDepth::DispatchDepth() noexcept { ++depth; }
+DispatchDepth::~DispatchDepth() { --depth; }
+
+bool Dispatching() noexcept { return depth > 0; }
+
+void HandOver() noexcept {
+  if (Application != nullptr) {
+    Application->HandleException();
+  } else {
+    std::fputs("unhandled exception with no application object to show it\n", stderr);
   }
 }
 

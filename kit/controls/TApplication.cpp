@@ -3,6 +3,7 @@
 
 #include "TApplication.h"
 
+#include "Dispatch.h"
 #include "PlatformFixes.h"
 #include "QtBridge.h"
 #include "TForm.h"
@@ -34,9 +35,13 @@ const TClass& TApplication::StaticClass() {
 namespace {
 // Forms are plain top-level widgets; screen readers announce windows by the window role.
 QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("QWidget") && object->property(TForm::kWidgetProperty).toBool())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  return nullptr;
+  return kit::Dispatch(
+      [&]() -> QAccessibleInterface* {
+        if (className == QLatin1String("QWidget") && object->property(TForm::kWidgetProperty).toBool())
+          return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return nullptr;
+      },
+      nullptr);
 }
 }  // namespace
 
@@ -82,7 +87,10 @@ void TApplication::ComponentRemoved(TComponent* component) {
 
 // The start-up forms are all created before any window shows, so that one failing leaves no
 // window open: the exception goes on to the entry routine's handler as CreateForm's would. The
-// main form was created first and stays the main form; each start-up form is shown after it.
+// main form was created first and stays the main form. The start-up forms are shown first and
+// the main form last, raised and activated: a window manager gives the focus to the window
+// mapped last, so the main form is the one in front, the one a screen reader tells first and
+// the one Alt+F4 closes.
 // They are created by the first Run only, whether or not that succeeds: a form created again
 // would clash by name with the first, which stays the application's, and a second Run after a
 // failure would create again those made before it.
@@ -94,8 +102,12 @@ void TApplication::Run() {
     for (const kit::StartupFormCreator create : kit::ApplicationStartupForms())
       shown.push_back(create(*this));
   }
-  mainForm_->Show();
   for (TForm* form : shown) form->Show();
+  mainForm_->Show();
+  if (!shown.empty()) {
+    mainForm_->Widget()->raise();
+    mainForm_->Widget()->activateWindow();
+  }
   if (!terminated_) QApplication::exec();
 }
 

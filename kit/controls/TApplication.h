@@ -35,11 +35,11 @@ public:
   }
 
   // Creates the executable's start-up forms (kit::ApplicationStartupForms: the forms its
-  // kit_add_form lines mark SHOWN), in their order, shows the main form and then each of them,
-  // and dispatches events until the main form closes. Does nothing without a main form. The
-  // start-up forms are created once per application: a later Run creates none and shows the
-  // main form alone. An exception raised creating a start-up form leaves Run before any window
-  // shows; the forms created until then stay the application's.
+  // kit_add_form lines mark SHOWN), in their order, shows each of them and then the main form,
+  // raised and active, and dispatches events until the main form closes. Does nothing without
+  // a main form. The start-up forms are created once per application: a later Run creates none
+  // and shows the main form alone. An exception raised creating a start-up form leaves Run
+  // before any window shows; the forms created until then stay the application's.
   void Run();
   // Ends Run (now, or as soon as it starts).
   void Terminate();

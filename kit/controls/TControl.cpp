@@ -3,6 +3,7 @@
 
 #include "TControl.h"
 
+#include "Dispatch.h"
 #include "QtBridge.h"
 #include "TWinControl.h"
 #include "object/Exception.h"
@@ -36,13 +37,25 @@ const TClass& TControl::StaticClass() {
 // is made: CreateWidget, then InitWidget, both virtual, called once construction is over.
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
-// The widget goes with the control; Qt takes it out of its parent widget by itself. In a
-// window that is going (a form being destroyed), the widget stays in its parent widget
-// instead: the window's widget goes last, and Qt deletes everything still in it at once.
+namespace {
+// A widget destroyed while our code runs from inside a Qt frame (a handler destroying its
+// sender or its form) may be one Qt is still inside: it goes out of sight now and Qt deletes
+// it once control is back in its event loop (QObject::deleteLater); any other is deleted now.
+void DeleteWidget(std::unique_ptr<QWidget> widget) noexcept {
+  if (widget == nullptr || !kit::Dispatching()) return;
+  widget->hide();
+  widget.release()->deleteLater();
+}
+}  // namespace
+
+// The widget goes with the control (see DeleteWidget); Qt takes it out of its parent widget by
+// itself. In a window that is going (a form being destroyed), the widget stays in its parent
+// widget instead: the window's widget goes last, and Qt deletes everything still in it at once.
 TControl::~TControl() {
   if (widget_ != nullptr && parent_ != nullptr && parent_->Closing() && widget_->parentWidget() != nullptr)
     (void)widget_.release();  // the window's widget deletes it
   LeaveParent();
+  DeleteWidget(std::move(widget_));
 }
 
 // A widget is made under its parent's client widget, so it takes the parent's font and
@@ -82,7 +95,7 @@ void TControl::InitWidget() {
 
 void TControl::DestroyWidget() noexcept {
   enabled_.Unbind();
-  widget_.reset();
+  DeleteWidget(std::move(widget_));
 }
 
 void TControl::LeaveParent() noexcept {

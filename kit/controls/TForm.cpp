@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QObject>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -36,6 +37,32 @@ QFont ScreenFont(const TForm& form) {
   return kit::qt::ToQFont(*form.Font(), form.PixelsPerInch(), ScreenDpi(form));
 }
 }  // namespace
+
+namespace kit::qt {
+// A form's release, asked for: Qt deletes it once control is back in the event loop the
+// release was asked from (QObject::deleteLater), and it then has the form's owner destroy the
+// form, unless the form went some other way first (it tells the release).
+class FormRelease : public QObject {
+public:
+  explicit FormRelease(TForm& form) : form_(&form) {}
+  FormRelease(const FormRelease&) = delete;
+  FormRelease& operator=(const FormRelease&) = delete;
+  ~FormRelease() override {
+    if (form_ == nullptr) return;
+    form_->release_ = nullptr;
+    if (form_->Owner() == nullptr) return;  // taken out of its owner meanwhile: its holder's now
+    try {
+      form_->Owner()->DestroyComponent(form_);
+    } catch (...) {
+      if (Application != nullptr) Application->HandleException();
+    }
+  }
+  void FormGone() noexcept { form_ = nullptr; }
+
+private:
+  TForm* form_;
+};
+}  // namespace kit::qt
 
 const TClass& TForm::StaticClass() {
   static const TClass cls =
@@ -91,6 +118,7 @@ void TForm::InitWidget() {
 // form's own class has been destroyed already, and with it the published members it declared:
 // ComponentRemoved looks none up.
 TForm::~TForm() {
+  if (release_ != nullptr) release_->FormGone();
   closing_ = true;
   DestroyComponents();
 }
@@ -265,4 +293,11 @@ void TForm::Show() { SetVisible(true); }
 void TForm::Hide() { SetVisible(false); }
 void TForm::Close() {
   if (HasWidget()) Widget()->close();
+}
+
+void TForm::Release() {
+  if (Owner() == nullptr) throw Exception("'" + Name() + "' has no owner to release it");
+  if (release_ != nullptr) return;
+  release_ = new kit::qt::FormRelease(*this);
+  release_->deleteLater();
 }

@@ -14,6 +14,7 @@
 
 namespace kit::qt {
 class EventHook;
+class FormRelease;
 }  // namespace kit::qt
 
 class EReadError;
@@ -78,6 +79,11 @@ public:
   void Hide();
   // Asks the window to close, as its close button does.
   void Close();
+  // Destroys the form once the events under way are done (when control is back in the event
+  // loop: a handler of the form's, or of one of its controls', may call it), through its
+  // owner, as if the owner destroyed it then; a second call changes nothing. Raises Exception
+  // for a form without an owner.
+  void Release();
   void SetVisible(bool visible) override;
 
   void AfterConstruction() override;
@@ -101,6 +107,7 @@ protected:
   void TakeBoundsFromWidget() override;
 
 private:
+  friend class kit::qt::FormRelease;  // forgets itself once done
   TForm(TComponent* owner, bool readsDescription);
   static TForm& Read(const TClass& formClass, TComponent* owner, std::string_view text,
                      const std::string& source, std::vector<EReadError>* notes);
@@ -115,5 +122,6 @@ private:
   int textHeight_ = 0;
   bool oldCreateOrder_ = false;
   bool closing_ = false;
+  kit::qt::FormRelease* release_ = nullptr;  // the release asked for, if any; Qt deletes it
   std::unique_ptr<kit::qt::EventHook> windowHook_;
 };

@@ -66,7 +66,9 @@ public:
   }
 
 protected:
-  void resizeEvent(QResizeEvent* /*event*/) override { Arrange(); }
+  void resizeEvent(QResizeEvent* /*event*/) override {
+    kit::Dispatch([this] { Arrange(); });
+  }
 
 private:
   QTabBar* tabs_ = nullptr;
@@ -133,8 +135,11 @@ void TPageControl::ApplyBounds() {
   LayOutPages();
 }
 
+// The page the description made active is the one whose controls get widgets; the pages
+// active on the way (the first, until ActivePage was read) were never shown.
 void TPageControl::Loaded() {
   TWinControl::Loaded();
+  if (activePage_ != nullptr) activePage_->Reveal();
   UpdateTabs();
 }
 
@@ -201,20 +206,24 @@ void TPageControl::AttachWidget(TControl& control) {
   UpdateTabs();
 }
 
+// While a description is read, pages become active without showing (Loaded reveals the last).
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page != nullptr && page->PageControl() != this)
     throw Exception("'" + page->Name() + "' is not a page of '" + Name() + "'");
+  if (page == nullptr && !pages_.empty()) return;  // one page always shows
   activePage_ = page;
-  if (page != nullptr) page->Reveal();
+  if (page != nullptr && !Loading()) page->Reveal();
   ShowActivePage();
   UpdateTabs();
 }
 
+// A page whose widget is not in the stack yet (a page just moved here) shows once it is
+// (AttachWidget).
 void TPageControl::ShowActivePage() {
   if (!HasWidget()) return;
   if (activePage_ == nullptr)
     View().ShowPage(nullptr);
-  else if (activePage_->HasWidget())
+  else if (activePage_->HasWidget() && View().Stack().indexOf(activePage_->Widget()) >= 0)
     View().ShowPage(activePage_->Widget());
 }
 

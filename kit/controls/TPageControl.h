@@ -32,7 +32,7 @@ public:
   [[nodiscard]] int IndexOfPage(const TTabSheet* page) const;
 
   // The page showing; null only when there are no pages. Setting a page of another page
-  // control raises Exception.
+  // control raises Exception; setting null while there are pages changes nothing.
   [[nodiscard]] TTabSheet* ActivePage() const noexcept { return activePage_; }
   void SetActivePage(TTabSheet* page);
 

@@ -77,6 +77,8 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text) {
   return nodes_.back().get();
 }
 
+// The tree is told last: it raises OnChange, whose handler may destroy the tree, and these
+// entries with it.
 void TTreeNodes::Clear() {
   owner_.EntriesClearing();
   topLevel_.clear();

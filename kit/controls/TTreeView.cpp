@@ -18,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 
@@ -32,23 +33,29 @@ protected:
   // row and branch is painted with this option, so the widget's own palette stays untouched.
   void initViewItemOption(QStyleOptionViewItem* option) const override {
     QTreeView::initViewItemOption(option);
-    if (hasFocus()) return;
-    QPalette& p = option->palette;
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      p.setColor(group, QPalette::Highlight, p.color(group, QPalette::Base));
-      p.setColor(group, QPalette::HighlightedText, p.color(group, QPalette::Text));
-    }
+    kit::Dispatch([&] {
+      if (hasFocus()) return;
+      QPalette& p = option->palette;
+      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Highlight, p.color(group, QPalette::Base));
+        p.setColor(group, QPalette::HighlightedText, p.color(group, QPalette::Text));
+      }
+    });
   }
   void focusInEvent(QFocusEvent* event) override {
     QTreeView::focusInEvent(event);
-    viewport()->update();
-    kit::qt::TreeEntries::ViewFocused(*this);
+    kit::Dispatch([&] {
+      viewport()->update();
+      kit::qt::TreeEntries::ViewFocused(*this);
+    });
   }
   // What a selection change brought forward is said with its entry while the focus stays.
   void focusOutEvent(QFocusEvent* event) override {
     QTreeView::focusOutEvent(event);
-    viewport()->update();
-    if (auto* entries = dynamic_cast<kit::qt::TreeNodeModel*>(model())) entries->SetNote(nullptr, {});
+    kit::Dispatch([&] {
+      viewport()->update();
+      if (auto* entries = dynamic_cast<kit::qt::TreeNodeModel*>(model())) entries->SetNote(nullptr, {});
+    });
   }
 
   // Lines: in the entry's own column, a vertical line from the row's top (unless it is the
@@ -58,8 +65,10 @@ protected:
   // At a screen scale other than 1 the lines are drawn as at scale 1 and enlarged onto whole
   // pixels (see PaintEnlarged), so that dots and boxes stay whole.
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
-    if (!kit::qt::PaintEnlarged(*painter, rect, [&](QPainter& one) { DrawLines(&one, rect, index); }))
-      DrawLines(painter, rect, index);
+    kit::Dispatch([&] {
+      if (!kit::qt::PaintEnlarged(*painter, rect, [&](QPainter& one) { DrawLines(&one, rect, index); }))
+        DrawLines(painter, rect, index);
+    });
   }
 
 private:
@@ -111,13 +120,15 @@ const TClass& TTreeView::StaticClass() {
 
 TTreeView::TTreeView(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TTreeNodes>(*this)) {}
 
-// The widget goes before the model, and the model before the entries it shows.
+// The model, which the widget owns, forgets the entries before they go: the widget may outlive
+// the tree for a moment (a handler destroying its tree, see TControl).
 TTreeView::~TTreeView() {
   adapter_.reset();
   selected_.Unbind();
   indent_.Unbind();
+  if (model_ != nullptr) model_->Forget();
   DestroyWidget();
-  model_.reset();
+  model_ = nullptr;
 }
 
 std::unique_ptr<QWidget> TTreeView::CreateWidget(QWidget* parent) {
@@ -135,8 +146,8 @@ void TTreeView::InitWidget() {
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
   indent_.ShowWith([this](int indent) { View().setIndentation(indent); });
-  model_ = std::make_unique<kit::qt::TreeNodeModel>(*items_);
-  view.setModel(model_.get());
+  model_ = new kit::qt::TreeNodeModel(*items_, &view);  // the widget owns it
+  view.setModel(model_);
   selected_.ShowWith([this](TTreeNode* node) {
     showing_ = true;
     QItemSelectionModel& selection = *View().selectionModel();
@@ -164,21 +175,25 @@ void TTreeView::SetSelected(TTreeNode* node) {
 }
 
 // A page the change brings forward is noted for assistive technology, to be said with the
-// entry (kit/qt/PageNotice.cpp).
+// entry (kit/qt/PageNotice.cpp). The handler may destroy the tree or its form (nothing of the
+// tree is touched then), or choose another entry or clear them (the note is no longer this
+// entry's to take).
 void TTreeView::WidgetSelectionChanged() {
   const QModelIndexList selected = View().selectionModel()->selectedIndexes();
   TTreeNode* node = selected.isEmpty() ? nullptr : kit::qt::TreeNodeModel::NodeAt(selected.front());
   if (node == selected_.Get()) return;
   const kit::qt::PageNotice notice;
   selected_.TakeFromWidget(node);
-  if (OnChange) OnChange(this, node);
-  if (model_ != nullptr) model_->SetNote(node, notice.Text());
+  const QPointer<QObject> alive(adapter_.get());  // goes with the tree
+  kit::Raise(OnChange, this, node);
+  if (alive.isNull() || selected_.Get() != node || model_ == nullptr) return;
+  model_->SetNote(node, notice.Text());
 }
 
 void TTreeView::ChangeSelection(TTreeNode* node) {
   if (node == selected_.Get()) return;
   selected_.Set(node);
-  if (OnChange) OnChange(this, node);
+  kit::Raise(OnChange, this, node);
 }
 
 void TTreeView::EntryAdding(const TTreeNode* parent, int position) {

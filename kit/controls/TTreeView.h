@@ -38,7 +38,8 @@ public:
   [[nodiscard]] int Indent() const noexcept { return indent_.Get(); }
   void SetIndent(int indent) { indent_.Set(indent); }
 
-  // Raised after every change of the selection, by the user or by code.
+  // Raised after every change of the selection, by the user or by code. The handler may
+  // destroy the tree or its form.
   TTVChangedEvent OnChange;
 
 protected:
@@ -64,7 +65,7 @@ private:
   std::unique_ptr<TTreeNodes> items_;
   kit::WidgetValue<TTreeNode*> selected_{nullptr};
   kit::WidgetValue<int> indent_{19};
-  bool showing_ = false;                           // the selection is being put on the widget
-  std::unique_ptr<kit::qt::TreeNodeModel> model_;  // what the widget shows, while there is one
-  std::unique_ptr<QObject> adapter_;               // receives the widget's signals
+  bool showing_ = false;                     // the selection is being put on the widget
+  kit::qt::TreeNodeModel* model_ = nullptr;  // what the widget shows, owned by it, while there is one
+  std::unique_ptr<QObject> adapter_;         // receives the widget's signals
 };

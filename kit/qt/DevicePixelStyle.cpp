@@ -4,6 +4,7 @@
 #include "DevicePixelStyle.h"
 
 #include "DevicePixels.h"
+#include "Dispatch.h"
 
 #include <QApplication>
 #include <QStyleOption>
@@ -44,20 +45,27 @@ bool Enlarged(QStyle::PrimitiveElement element) {
 
 void DevicePixelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const {
-  if (Enlarged(element) && option != nullptr && painter != nullptr &&
-      PaintEnlarged(*painter, option->rect,
-                    [&](QPainter& one) { QProxyStyle::drawPrimitive(element, option, &one, widget); }))
-    return;
-  QProxyStyle::drawPrimitive(element, option, painter, widget);
+  const bool drawn = Dispatch(
+      [&] {
+        return Enlarged(element) && option != nullptr && painter != nullptr &&
+               PaintEnlarged(*painter, option->rect, [&](QPainter& one) {
+                 QProxyStyle::drawPrimitive(element, option, &one, widget);
+               });
+      },
+      true);  // what failed is not drawn again
+  if (!drawn) QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void DevicePixelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const {
-  if (element == CE_ShapedFrame && option != nullptr && painter != nullptr &&
-      PaintEnlarged(*painter, option->rect,
-                    [&](QPainter& one) { QProxyStyle::drawControl(element, option, &one, widget); }))
-    return;
-  QProxyStyle::drawControl(element, option, painter, widget);
+  const bool drawn = Dispatch(
+      [&] {
+        return element == CE_ShapedFrame && option != nullptr && painter != nullptr &&
+               PaintEnlarged(*painter, option->rect,
+                             [&](QPainter& one) { QProxyStyle::drawControl(element, option, &one, widget); });
+      },
+      true);
+  if (!drawn) QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 }  // namespace kit::qt

@@ -3,6 +3,8 @@
 
 #include "FocusSelection.h"
 
+#include "Dispatch.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
@@ -43,22 +45,26 @@ FocusSelection::~FocusSelection() {
 bool FocusSelection::Forwarding() noexcept { return forwarding; }
 
 bool FocusSelection::eventFilter(QObject* watched, QEvent* event) {
-  if (!watched->isWidgetType()) return false;
-  if (event->type() == QEvent::FocusIn) focusing_ = watched;
-  if (event->type() == QEvent::FocusOut && focusing_ == watched) focusing_ = nullptr;
+  Dispatch([&] {
+    if (!watched->isWidgetType()) return;
+    if (event->type() == QEvent::FocusIn) focusing_ = watched;
+    if (event->type() == QEvent::FocusOut && focusing_ == watched) focusing_ = nullptr;
+  });
   return false;
 }
 
 void FocusSelection::Update(QAccessibleEvent* event) {
-  if (current != nullptr && current->focusing_ != nullptr && event->object() == current->focusing_) {
-    if (event->type() == QAccessible::TextSelectionChanged) return;
-    if (event->type() == QAccessible::Focus) current->focusing_ = nullptr;
-  }
-  forwarding = true;
-  QAccessible::installUpdateHandler(nullptr);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(&FocusSelection::Update);
-  forwarding = false;
+  Dispatch([event] {
+    if (current != nullptr && current->focusing_ != nullptr && event->object() == current->focusing_) {
+      if (event->type() == QAccessible::TextSelectionChanged) return;
+      if (event->type() == QAccessible::Focus) current->focusing_ = nullptr;
+    }
+    forwarding = true;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&FocusSelection::Update);
+    forwarding = false;
+  });
 }
 
 }  // namespace kit::qt

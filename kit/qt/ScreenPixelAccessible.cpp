@@ -4,6 +4,7 @@
 #include "ScreenPixelAccessible.h"
 
 #include "DevicePixels.h"
+#include "Dispatch.h"
 #include "FocusSelection.h"
 
 #include <QAccessibleWidget>
@@ -53,9 +54,18 @@ bool installed = false;                    // between Install and Remove
 class Activation : public QAccessible::ActivationObserver {
 public:
   void accessibilityActiveChanged(bool active) override {
-    if (active) ScreenPixelAccessible::Activate();
+    Dispatch([active] {
+      if (active) ScreenPixelAccessible::Activate();
+    });
   }
 } activation;
+
+// The state of an object whose inner object is gone (or could not be asked).
+QAccessible::State Gone() {
+  QAccessible::State gone;
+  gone.invalid = true;
+  return gone;
+}
 
 // The widgets whose accessible object is being made by Qt, for the factory to wrap.
 QSet<QObject*>& Making() {
@@ -99,13 +109,17 @@ void Unlist(QObject& object) {
 }
 
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
-  if (object == nullptr || !object->isWidgetType() || Making().contains(object)) return nullptr;
-  Making().insert(object);
-  QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
-  Making().remove(object);
-  if (inner == nullptr) return nullptr;
-  Unlist(*object);
-  return new ScreenPixelAccessible(QAccessible::uniqueId(inner), true);  // the cache owns it
+  return Dispatch(
+      [object]() -> QAccessibleInterface* {
+        if (object == nullptr || !object->isWidgetType() || Making().contains(object)) return nullptr;
+        Making().insert(object);
+        QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+        Making().remove(object);
+        if (inner == nullptr) return nullptr;
+        Unlist(*object);
+        return new ScreenPixelAccessible(QAccessible::uniqueId(inner), true);  // the cache owns it
+      },
+      nullptr);
 }
 
 // Drops the wrappers whose inner objects are gone.
@@ -236,71 +250,121 @@ const QScreen* ScreenPixelAccessible::Screen() const {
 // QAccessibleInterface
 // ---------------------------------------------------------------------------
 bool ScreenPixelAccessible::isValid() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr && i->isValid();
+  return Dispatch(
+      [&]() -> bool {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr && i->isValid();
+      },
+      false);
 }
 QObject* ScreenPixelAccessible::object() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->object() : nullptr;
+  return Dispatch(
+      [&]() -> QObject* {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? i->object() : nullptr;
+      },
+      nullptr);
 }
 QWindow* ScreenPixelAccessible::window() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->window() : nullptr;
+  return Dispatch(
+      [&]() -> QWindow* {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? i->window() : nullptr;
+      },
+      nullptr);
 }
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> ScreenPixelAccessible::relations(
     QAccessible::Relation match) const {
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
-  if (QAccessibleInterface* i = Inner())
-    for (const auto& [target, relation] : i->relations(match)) out.append({Wrap(target), relation});
-  return out;
+  return Dispatch(
+      [&]() -> QList<QPair<QAccessibleInterface*, QAccessible::Relation>> {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
+        if (QAccessibleInterface* i = Inner())
+          for (const auto& [target, relation] : i->relations(match)) out.append({Wrap(target), relation});
+        return out;
+      },
+      QList<QPair<QAccessibleInterface*, QAccessible::Relation>>());
 }
 QAccessibleInterface* ScreenPixelAccessible::focusChild() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? Wrap(i->focusChild()) : nullptr;
+  return Dispatch(
+      [&]() -> QAccessibleInterface* {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? Wrap(i->focusChild()) : nullptr;
+      },
+      nullptr);
 }
 // A point in screen pixels. A table finds its entry by the point itself (in logical pixels);
 // anything else by its children's rectangles, which are in screen pixels. Widgets later
 // among their siblings are drawn over earlier ones (the tree over the page control), so the
 // last child holding the point is the one drawn there; Qt's own objects take the first.
 QAccessibleInterface* ScreenPixelAccessible::childAt(int x, int y) const {
-  QAccessibleInterface* i = Inner();
-  if (i == nullptr) return nullptr;
-  if (i->tableInterface() != nullptr) {
-    const QPoint p = FromScreenPixels(QPoint(x, y), Screen());
-    return Wrap(i->childAt(p.x(), p.y()));
-  }
-  for (int n = childCount() - 1; n >= 0; --n) {
-    QAccessibleInterface* c = child(n);
-    if (c != nullptr && c->isValid() && c->rect().contains(x, y)) return c;
-  }
-  return nullptr;
+  return Dispatch(
+      [&]() -> QAccessibleInterface* {
+        QAccessibleInterface* i = Inner();
+        if (i == nullptr) return nullptr;
+        if (i->tableInterface() != nullptr) {
+          const QPoint p = FromScreenPixels(QPoint(x, y), Screen());
+          return Wrap(i->childAt(p.x(), p.y()));
+        }
+        for (int n = childCount() - 1; n >= 0; --n) {
+          QAccessibleInterface* c = child(n);
+          if (c != nullptr && c->isValid() && c->rect().contains(x, y)) return c;
+        }
+        return nullptr;
+      },
+      nullptr);
 }
 QAccessibleInterface* ScreenPixelAccessible::parent() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? Wrap(i->parent()) : nullptr;
+  return Dispatch(
+      [&]() -> QAccessibleInterface* {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? Wrap(i->parent()) : nullptr;
+      },
+      nullptr);
 }
 QAccessibleInterface* ScreenPixelAccessible::child(int index) const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? Wrap(i->child(index)) : nullptr;
+  return Dispatch(
+      [&]() -> QAccessibleInterface* {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? Wrap(i->child(index)) : nullptr;
+      },
+      nullptr);
 }
 int ScreenPixelAccessible::childCount() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->childCount() : 0;
+  return Dispatch(
+      [&]() -> int {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? i->childCount() : 0;
+      },
+      0);
 }
 int ScreenPixelAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->indexOfChild(Unwrap(child)) : -1;
+  return Dispatch(
+      [&]() -> int {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? i->indexOfChild(Unwrap(child)) : -1;
+      },
+      -1);
 }
 QString ScreenPixelAccessible::text(QAccessible::Text t) const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->text(t) : QString();
+  return Dispatch(
+      [&]() -> QString {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? i->text(t) : QString();
+      },
+      QString());
 }
 void ScreenPixelAccessible::setText(QAccessible::Text t, const QString& text) {
-  if (QAccessibleInterface* i = Inner()) i->setText(t, text);
+  Dispatch([&] {
+    if (QAccessibleInterface* i = Inner()) i->setText(t, text);
+  });
 }
 QRect ScreenPixelAccessible::rect() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? ToScreenPixels(i->rect(), Screen()) : QRect();
+  return Dispatch(
+      [&]() -> QRect {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? ToScreenPixels(i->rect(), Screen()) : QRect();
+      },
+      QRect());
 }
 // A stack of pages shows one page at a time and has no name or place of its own a user could
 // go to: it is told as a plain grouping, which screen readers pass over silently, instead of
@@ -308,111 +372,177 @@ QRect ScreenPixelAccessible::rect() const {
 // QStackedWidget as a layered pane; Orca 43 says "layered pane", Orca 48 "layered pane 0
 // items".
 QAccessible::Role ScreenPixelAccessible::role() const {
-  QAccessibleInterface* i = Inner();
-  if (i == nullptr) return QAccessible::NoRole;
-  const QAccessible::Role r = i->role();
-  return r == QAccessible::LayeredPane ? QAccessible::Client : r;
+  return Dispatch(
+      [&]() -> QAccessible::Role {
+        QAccessibleInterface* i = Inner();
+        if (i == nullptr) return QAccessible::NoRole;
+        const QAccessible::Role r = i->role();
+        return r == QAccessible::LayeredPane ? QAccessible::Client : r;
+      },
+      QAccessible::NoRole);
 }
 QAccessible::State ScreenPixelAccessible::state() const {
-  QAccessibleInterface* i = Inner();
-  if (i != nullptr) return i->state();
-  QAccessible::State gone;
-  gone.invalid = true;
-  return gone;
+  return Dispatch(
+      [&] {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? i->state() : Gone();
+      },
+      Gone());
 }
 QColor ScreenPixelAccessible::foregroundColor() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->foregroundColor() : QColor();
+  return Dispatch(
+      [&]() -> QColor {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? i->foregroundColor() : QColor();
+      },
+      QColor());
 }
 QColor ScreenPixelAccessible::backgroundColor() const {
-  QAccessibleInterface* i = Inner();
-  return i != nullptr ? i->backgroundColor() : QColor();
+  return Dispatch(
+      [&]() -> QColor {
+        QAccessibleInterface* i = Inner();
+        return i != nullptr ? i->backgroundColor() : QColor();
+      },
+      QColor());
 }
 // The text, table and entry interfaces are this object's own (they deal in rectangles or in
 // objects); the others (actions, values, editing) are the inner object's.
 void* ScreenPixelAccessible::interface_cast(QAccessible::InterfaceType type) {
-  QAccessibleInterface* i = Inner();
-  if (i == nullptr) return nullptr;
-  switch (type) {
-  case QAccessible::TextInterface:
-    return i->textInterface() != nullptr ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-  case QAccessible::TableInterface:
-    return i->tableInterface() != nullptr ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
-  case QAccessible::TableCellInterface:
-    return i->tableCellInterface() != nullptr ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-  default: return i->interface_cast(type);
-  }
+  return Dispatch(
+      [&]() -> void* {
+        QAccessibleInterface* i = Inner();
+        if (i == nullptr) return nullptr;
+        switch (type) {
+        case QAccessible::TextInterface:
+          return i->textInterface() != nullptr ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        case QAccessible::TableInterface:
+          return i->tableInterface() != nullptr ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+        case QAccessible::TableCellInterface:
+          return i->tableCellInterface() != nullptr ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                    : nullptr;
+        default: return i->interface_cast(type);
+        }
+      },
+      nullptr);
 }
 
 // ---------------------------------------------------------------------------
 // QAccessibleTextInterface
 // ---------------------------------------------------------------------------
 void ScreenPixelAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-  if (QAccessibleTextInterface* t = Text()) {
-    t->selection(selectionIndex, startOffset, endOffset);
-    return;
-  }
-  *startOffset = *endOffset = 0;
+  Dispatch([&] {
+    if (QAccessibleTextInterface* t = Text()) {
+      t->selection(selectionIndex, startOffset, endOffset);
+      return;
+    }
+    *startOffset = *endOffset = 0;
+  });
 }
 int ScreenPixelAccessible::selectionCount() const {
-  if (auto* it = Text()) return it->selectionCount();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Text()) return it->selectionCount();
+        return 0;
+      },
+      0);
 }
 void ScreenPixelAccessible::addSelection(int startOffset, int endOffset) {
-  if (QAccessibleTextInterface* t = Text()) t->addSelection(startOffset, endOffset);
+  Dispatch([&] {
+    if (QAccessibleTextInterface* t = Text()) t->addSelection(startOffset, endOffset);
+  });
 }
 void ScreenPixelAccessible::removeSelection(int selectionIndex) {
-  if (QAccessibleTextInterface* t = Text()) t->removeSelection(selectionIndex);
+  Dispatch([&] {
+    if (QAccessibleTextInterface* t = Text()) t->removeSelection(selectionIndex);
+  });
 }
 void ScreenPixelAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  if (QAccessibleTextInterface* t = Text()) t->setSelection(selectionIndex, startOffset, endOffset);
+  Dispatch([&] {
+    if (QAccessibleTextInterface* t = Text()) t->setSelection(selectionIndex, startOffset, endOffset);
+  });
 }
 int ScreenPixelAccessible::cursorPosition() const {
-  if (auto* it = Text()) return it->cursorPosition();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Text()) return it->cursorPosition();
+        return 0;
+      },
+      0);
 }
 void ScreenPixelAccessible::setCursorPosition(int position) {
-  if (QAccessibleTextInterface* t = Text()) t->setCursorPosition(position);
+  Dispatch([&] {
+    if (QAccessibleTextInterface* t = Text()) t->setCursorPosition(position);
+  });
 }
 QString ScreenPixelAccessible::text(int startOffset, int endOffset) const {
-  if (auto* it = Text()) return it->text(startOffset, endOffset);
-  return QString();
+  return Dispatch(
+      [&]() -> QString {
+        if (auto* it = Text()) return it->text(startOffset, endOffset);
+        return QString();
+      },
+      QString());
 }
 QString ScreenPixelAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                 int* startOffset, int* endOffset) const {
-  if (QAccessibleTextInterface* t = Text())
-    return t->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-  *startOffset = *endOffset = -1;
-  return {};
+  return Dispatch(
+      [&]() -> QString {
+        if (QAccessibleTextInterface* t = Text())
+          return t->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        *startOffset = *endOffset = -1;
+        return {};
+      },
+      QString());
 }
 QString ScreenPixelAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                int* startOffset, int* endOffset) const {
-  if (QAccessibleTextInterface* t = Text())
-    return t->textAfterOffset(offset, boundaryType, startOffset, endOffset);
-  *startOffset = *endOffset = -1;
-  return {};
+  return Dispatch(
+      [&]() -> QString {
+        if (QAccessibleTextInterface* t = Text())
+          return t->textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        *startOffset = *endOffset = -1;
+        return {};
+      },
+      QString());
 }
 QString ScreenPixelAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-  if (QAccessibleTextInterface* t = Text())
-    return t->textAtOffset(offset, boundaryType, startOffset, endOffset);
-  *startOffset = *endOffset = -1;
-  return {};
+  return Dispatch(
+      [&]() -> QString {
+        if (QAccessibleTextInterface* t = Text())
+          return t->textAtOffset(offset, boundaryType, startOffset, endOffset);
+        *startOffset = *endOffset = -1;
+        return {};
+      },
+      QString());
 }
 int ScreenPixelAccessible::characterCount() const {
-  if (auto* it = Text()) return it->characterCount();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Text()) return it->characterCount();
+        return 0;
+      },
+      0);
 }
 QRect ScreenPixelAccessible::characterRect(int offset) const {
-  if (auto* it = Text()) return ToScreenPixels(it->characterRect(offset), Screen());
-  return QRect();
+  return Dispatch(
+      [&]() -> QRect {
+        if (auto* it = Text()) return ToScreenPixels(it->characterRect(offset), Screen());
+        return QRect();
+      },
+      QRect());
 }
 int ScreenPixelAccessible::offsetAtPoint(const QPoint& point) const {
-  if (auto* it = Text()) return it->offsetAtPoint(FromScreenPixels(point, Screen()));
-  return -1;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Text()) return it->offsetAtPoint(FromScreenPixels(point, Screen()));
+        return -1;
+      },
+      -1);
 }
 void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
-  if (QAccessibleTextInterface* t = Text()) t->scrollToSubstring(startIndex, endIndex);
+  Dispatch([&] {
+    if (QAccessibleTextInterface* t = Text()) t->scrollToSubstring(startIndex, endIndex);
+  });
 }
 // A line edit has no text attributes, and Qt answers every offset with an empty run there
 // (from the offset to itself); a screen reader that reads a line run by run then drops its
@@ -420,138 +550,252 @@ void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
 // both answer the empty run; Orca 43 drops the character, Orca 48 reads the text whole either
 // way. A run Qt does give is passed on as it is.
 QString ScreenPixelAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-  QAccessibleTextInterface* t = Text();
-  if (t == nullptr) {
-    *startOffset = *endOffset = offset;
-    return {};
-  }
-  QString found = t->attributes(offset, startOffset, endOffset);
-  if (found.isEmpty() && *startOffset == *endOffset) {
-    *startOffset = 0;
-    *endOffset = t->characterCount();
-  }
-  return found;
+  return Dispatch(
+      [&]() -> QString {
+        QAccessibleTextInterface* t = Text();
+        if (t == nullptr) {
+          *startOffset = *endOffset = offset;
+          return {};
+        }
+        QString found = t->attributes(offset, startOffset, endOffset);
+        if (found.isEmpty() && *startOffset == *endOffset) {
+          *startOffset = 0;
+          *endOffset = t->characterCount();
+        }
+        return found;
+      },
+      QString());
 }
 
 // ---------------------------------------------------------------------------
 // QAccessibleTableInterface
 // ---------------------------------------------------------------------------
 QAccessibleInterface* ScreenPixelAccessible::caption() const {
-  if (auto* it = Table()) return Wrap(it->caption());
-  return nullptr;
+  return Dispatch(
+      [&]() -> QAccessibleInterface* {
+        if (auto* it = Table()) return Wrap(it->caption());
+        return nullptr;
+      },
+      nullptr);
 }
 QAccessibleInterface* ScreenPixelAccessible::summary() const {
-  if (auto* it = Table()) return Wrap(it->summary());
-  return nullptr;
+  return Dispatch(
+      [&]() -> QAccessibleInterface* {
+        if (auto* it = Table()) return Wrap(it->summary());
+        return nullptr;
+      },
+      nullptr);
 }
 QAccessibleInterface* ScreenPixelAccessible::cellAt(int row, int column) const {
-  if (auto* it = Table()) return Wrap(it->cellAt(row, column));
-  return nullptr;
+  return Dispatch(
+      [&]() -> QAccessibleInterface* {
+        if (auto* it = Table()) return Wrap(it->cellAt(row, column));
+        return nullptr;
+      },
+      nullptr);
 }
 int ScreenPixelAccessible::selectedCellCount() const {
-  if (auto* it = Table()) return it->selectedCellCount();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Table()) return it->selectedCellCount();
+        return 0;
+      },
+      0);
 }
 QList<QAccessibleInterface*> ScreenPixelAccessible::selectedCells() const {
-  if (auto* it = Table()) return WrapAll(it->selectedCells());
-  return QList<QAccessibleInterface*>();
+  return Dispatch(
+      [&]() -> QList<QAccessibleInterface*> {
+        if (auto* it = Table()) return WrapAll(it->selectedCells());
+        return QList<QAccessibleInterface*>();
+      },
+      QList<QAccessibleInterface*>());
 }
 QString ScreenPixelAccessible::columnDescription(int column) const {
-  if (auto* it = Table()) return it->columnDescription(column);
-  return QString();
+  return Dispatch(
+      [&]() -> QString {
+        if (auto* it = Table()) return it->columnDescription(column);
+        return QString();
+      },
+      QString());
 }
 QString ScreenPixelAccessible::rowDescription(int row) const {
-  if (auto* it = Table()) return it->rowDescription(row);
-  return QString();
+  return Dispatch(
+      [&]() -> QString {
+        if (auto* it = Table()) return it->rowDescription(row);
+        return QString();
+      },
+      QString());
 }
 int ScreenPixelAccessible::selectedColumnCount() const {
-  if (auto* it = Table()) return it->selectedColumnCount();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Table()) return it->selectedColumnCount();
+        return 0;
+      },
+      0);
 }
 int ScreenPixelAccessible::selectedRowCount() const {
-  if (auto* it = Table()) return it->selectedRowCount();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Table()) return it->selectedRowCount();
+        return 0;
+      },
+      0);
 }
 int ScreenPixelAccessible::columnCount() const {
-  if (auto* it = Table()) return it->columnCount();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Table()) return it->columnCount();
+        return 0;
+      },
+      0);
 }
 int ScreenPixelAccessible::rowCount() const {
-  if (auto* it = Table()) return it->rowCount();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Table()) return it->rowCount();
+        return 0;
+      },
+      0);
 }
 QList<int> ScreenPixelAccessible::selectedColumns() const {
-  if (auto* it = Table()) return it->selectedColumns();
-  return QList<int>();
+  return Dispatch(
+      [&]() -> QList<int> {
+        if (auto* it = Table()) return it->selectedColumns();
+        return QList<int>();
+      },
+      QList<int>());
 }
 QList<int> ScreenPixelAccessible::selectedRows() const {
-  if (auto* it = Table()) return it->selectedRows();
-  return QList<int>();
+  return Dispatch(
+      [&]() -> QList<int> {
+        if (auto* it = Table()) return it->selectedRows();
+        return QList<int>();
+      },
+      QList<int>());
 }
 bool ScreenPixelAccessible::isColumnSelected(int column) const {
-  auto* it = Table();
-  return it != nullptr && it->isColumnSelected(column);
+  return Dispatch(
+      [&]() -> bool {
+        auto* it = Table();
+        return it != nullptr && it->isColumnSelected(column);
+      },
+      false);
 }
 bool ScreenPixelAccessible::isRowSelected(int row) const {
-  auto* it = Table();
-  return it != nullptr && it->isRowSelected(row);
+  return Dispatch(
+      [&]() -> bool {
+        auto* it = Table();
+        return it != nullptr && it->isRowSelected(row);
+      },
+      false);
 }
 bool ScreenPixelAccessible::selectRow(int row) {
-  auto* it = Table();
-  return it != nullptr && it->selectRow(row);
+  return Dispatch(
+      [&]() -> bool {
+        auto* it = Table();
+        return it != nullptr && it->selectRow(row);
+      },
+      false);
 }
 bool ScreenPixelAccessible::selectColumn(int column) {
-  auto* it = Table();
-  return it != nullptr && it->selectColumn(column);
+  return Dispatch(
+      [&]() -> bool {
+        auto* it = Table();
+        return it != nullptr && it->selectColumn(column);
+      },
+      false);
 }
 bool ScreenPixelAccessible::unselectRow(int row) {
-  auto* it = Table();
-  return it != nullptr && it->unselectRow(row);
+  return Dispatch(
+      [&]() -> bool {
+        auto* it = Table();
+        return it != nullptr && it->unselectRow(row);
+      },
+      false);
 }
 bool ScreenPixelAccessible::unselectColumn(int column) {
-  auto* it = Table();
-  return it != nullptr && it->unselectColumn(column);
+  return Dispatch(
+      [&]() -> bool {
+        auto* it = Table();
+        return it != nullptr && it->unselectColumn(column);
+      },
+      false);
 }
 // Once per change: not again while the change's event is handed on (FocusSelection.cpp).
 void ScreenPixelAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-  if (FocusSelection::Forwarding()) return;
-  if (QAccessibleTableInterface* t = Table()) t->modelChange(event);
+  Dispatch([&] {
+    if (FocusSelection::Forwarding()) return;
+    if (QAccessibleTableInterface* t = Table()) t->modelChange(event);
+  });
 }
 
 // ---------------------------------------------------------------------------
 // QAccessibleTableCellInterface
 // ---------------------------------------------------------------------------
 bool ScreenPixelAccessible::isSelected() const {
-  auto* it = Cell();
-  return it != nullptr && it->isSelected();
+  return Dispatch(
+      [&]() -> bool {
+        auto* it = Cell();
+        return it != nullptr && it->isSelected();
+      },
+      false);
 }
 QList<QAccessibleInterface*> ScreenPixelAccessible::columnHeaderCells() const {
-  if (auto* it = Cell()) return WrapAll(it->columnHeaderCells());
-  return QList<QAccessibleInterface*>();
+  return Dispatch(
+      [&]() -> QList<QAccessibleInterface*> {
+        if (auto* it = Cell()) return WrapAll(it->columnHeaderCells());
+        return QList<QAccessibleInterface*>();
+      },
+      QList<QAccessibleInterface*>());
 }
 QList<QAccessibleInterface*> ScreenPixelAccessible::rowHeaderCells() const {
-  if (auto* it = Cell()) return WrapAll(it->rowHeaderCells());
-  return QList<QAccessibleInterface*>();
+  return Dispatch(
+      [&]() -> QList<QAccessibleInterface*> {
+        if (auto* it = Cell()) return WrapAll(it->rowHeaderCells());
+        return QList<QAccessibleInterface*>();
+      },
+      QList<QAccessibleInterface*>());
 }
 int ScreenPixelAccessible::columnIndex() const {
-  if (auto* it = Cell()) return it->columnIndex();
-  return -1;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Cell()) return it->columnIndex();
+        return -1;
+      },
+      -1);
 }
 int ScreenPixelAccessible::rowIndex() const {
-  if (auto* it = Cell()) return it->rowIndex();
-  return -1;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Cell()) return it->rowIndex();
+        return -1;
+      },
+      -1);
 }
 int ScreenPixelAccessible::columnExtent() const {
-  if (auto* it = Cell()) return it->columnExtent();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Cell()) return it->columnExtent();
+        return 0;
+      },
+      0);
 }
 int ScreenPixelAccessible::rowExtent() const {
-  if (auto* it = Cell()) return it->rowExtent();
-  return 0;
+  return Dispatch(
+      [&]() -> int {
+        if (auto* it = Cell()) return it->rowExtent();
+        return 0;
+      },
+      0);
 }
 QAccessibleInterface* ScreenPixelAccessible::table() const {
-  if (auto* it = Cell()) return Wrap(it->table());
-  return nullptr;
+  return Dispatch(
+      [&]() -> QAccessibleInterface* {
+        if (auto* it = Cell()) return Wrap(it->table());
+        return nullptr;
+      },
+      nullptr);
 }
 
 }  // namespace kit::qt

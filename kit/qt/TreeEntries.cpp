@@ -3,6 +3,8 @@
 
 #include "TreeEntries.h"
 
+#include "Dispatch.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QMetaObject>
@@ -36,13 +38,15 @@ void TreeEntries::ViewFocused(QTreeView& view) {
   QMetaObject::invokeMethod(
       &view,
       [v = QPointer<QTreeView>(&view)] {
-        if (v == nullptr || !v->hasFocus()) return;
-        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(v.data());
-        const int child = tree != nullptr ? tree->indexOfChild(Find(*v, v->currentIndex())) : -1;
-        if (child < 0) return;
-        QAccessibleEvent event(v.data(), QAccessible::Focus);
-        event.setChild(child);
-        QAccessible::updateAccessibility(&event);
+        Dispatch([&v] {
+          if (v == nullptr || !v->hasFocus()) return;
+          QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(v.data());
+          const int child = tree != nullptr ? tree->indexOfChild(Find(*v, v->currentIndex())) : -1;
+          if (child < 0) return;
+          QAccessibleEvent event(v.data(), QAccessible::Focus);
+          event.setChild(child);
+          QAccessible::updateAccessibility(&event);
+        });
       },
       Qt::QueuedConnection);
 }

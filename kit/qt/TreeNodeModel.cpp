@@ -3,6 +3,7 @@
 
 #include "TreeNodeModel.h"
 
+#include "Dispatch.h"
 #include "QtBridge.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
@@ -21,7 +22,8 @@ namespace kit::qt {
 // (or all removed at once), so a node's position, kept in the node, stays true and parent()
 // costs no search.
 
-TreeNodeModel::TreeNodeModel(TTreeNodes& nodes) : nodes_(nodes) {}
+TreeNodeModel::TreeNodeModel(TTreeNodes& nodes, QObject* widget)
+    : QAbstractItemModel(widget), nodes_(&nodes) {}
 
 TTreeNode* TreeNodeModel::NodeAt(const QModelIndex& index) {
   return index.isValid() ? static_cast<TTreeNode*>(index.internalPointer()) : nullptr;
@@ -30,13 +32,15 @@ TTreeNode* TreeNodeModel::NodeAt(const QModelIndex& index) {
 QModelIndex TreeNodeModel::IndexOf(const TTreeNode* node) const {
   if (node == nullptr) return {};
   const std::vector<TTreeNode*>& level =
-      node->Parent() != nullptr ? node->Parent()->Children() : nodes_.TopLevel();
+      node->Parent() != nullptr ? node->Parent()->Children() : nodes_->TopLevel();
   return createIndex(node->Index(), 0, level[static_cast<std::size_t>(node->Index())]);
 }
 
 const std::vector<TTreeNode*>& TreeNodeModel::ChildrenOf(const QModelIndex& parent) const {
+  static const std::vector<TTreeNode*> none;
   const TTreeNode* node = NodeAt(parent);
-  return node != nullptr ? node->Children() : nodes_.TopLevel();
+  if (node != nullptr) return node->Children();
+  return nodes_ != nullptr ? nodes_->TopLevel() : none;
 }
 
 void TreeNodeModel::BeginAppend(const TTreeNode* parent, int position) {
@@ -45,9 +49,20 @@ void TreeNodeModel::BeginAppend(const TTreeNode* parent, int position) {
 
 void TreeNodeModel::EndAppend() { endInsertRows(); }
 
-void TreeNodeModel::BeginClear() { beginResetModel(); }
+// The note goes with the entries: nothing is told of it, as the reset tells of every entry.
+void TreeNodeModel::BeginClear() {
+  beginResetModel();
+  noted_ = nullptr;
+  note_.clear();
+}
 
 void TreeNodeModel::EndClear() { endResetModel(); }
+
+void TreeNodeModel::Forget() {
+  BeginClear();
+  nodes_ = nullptr;
+  EndClear();
+}
 
 void TreeNodeModel::TextChanged(const TTreeNode& node) {
   const QModelIndex at = IndexOf(&node);
@@ -66,28 +81,37 @@ void TreeNodeModel::SetNote(const TTreeNode* node, const QString& note) {
 }
 
 void TreeNodeModel::TellDescription(const TTreeNode* node) const {
-  if (!QAccessible::isActive()) return;
-  auto* view = qobject_cast<QTreeView*>(nodes_.Owner().Widget());
+  if (!QAccessible::isActive() || nodes_ == nullptr) return;
+  auto* view = qobject_cast<QTreeView*>(nodes_->Owner().Widget());
   QAccessibleInterface* entry = view != nullptr ? TreeEntries::Find(*view, IndexOf(node)) : nullptr;
   if (entry == nullptr) return;
   QAccessibleEvent event(entry, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }
 
+// Every question Qt asks goes through Dispatch, which answers an empty index, no rows or no
+// data should our code raise.
 QModelIndex TreeNodeModel::index(int row, int column, const QModelIndex& parent) const {
-  const std::vector<TTreeNode*>& children = ChildrenOf(parent);
-  if (column != 0 || row < 0 || static_cast<std::size_t>(row) >= children.size()) return {};
-  return createIndex(row, 0, children[static_cast<std::size_t>(row)]);
+  return Dispatch(
+      [&]() -> QModelIndex {
+        const std::vector<TTreeNode*>& children = ChildrenOf(parent);
+        if (column != 0 || row < 0 || static_cast<std::size_t>(row) >= children.size()) return {};
+        return createIndex(row, 0, children[static_cast<std::size_t>(row)]);
+      },
+      QModelIndex());
 }
 
 QModelIndex TreeNodeModel::parent(const QModelIndex& child) const {
-  const TTreeNode* node = NodeAt(child);
-  return node != nullptr ? IndexOf(node->Parent()) : QModelIndex();
+  return Dispatch(
+      [&] {
+        const TTreeNode* node = NodeAt(child);
+        return node != nullptr ? IndexOf(node->Parent()) : QModelIndex();
+      },
+      QModelIndex());
 }
 
 int TreeNodeModel::rowCount(const QModelIndex& parent) const {
-  if (parent.column() > 0) return 0;
-  return static_cast<int>(ChildrenOf(parent).size());
+  return Dispatch([&] { return parent.column() > 0 ? 0 : static_cast<int>(ChildrenOf(parent).size()); }, 0);
 }
 
 int TreeNodeModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }
@@ -96,26 +120,34 @@ int TreeNodeModel::columnCount(const QModelIndex& /*parent*/) const { return 1; 
 // asks each entry for its size hint, so the rows follow the tree's font with no item
 // delegate of our own. Only the height is given; the single column is as wide as the view.
 QVariant TreeNodeModel::data(const QModelIndex& index, int role) const {
-  const TTreeNode* node = NodeAt(index);
-  if (node == nullptr) return {};
-  switch (role) {
-  case Qt::DisplayRole:
-  case Qt::EditRole: return ToQString(node->Text());
-  case Qt::SizeHintRole: {
-    const QWidget* view = nodes_.Owner().Widget();
-    return view != nullptr ? QSize(-1, view->fontMetrics().height() + 3) : QVariant();
-  }
-  case Qt::AccessibleDescriptionRole: return node == noted_ ? note_ : QString();
-  default: return {};
-  }
+  return Dispatch(
+      [&]() -> QVariant {
+        const TTreeNode* node = NodeAt(index);
+        if (node == nullptr) return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return ToQString(node->Text());
+        case Qt::SizeHintRole: {
+          const QWidget* view = nodes_ != nullptr ? nodes_->Owner().Widget() : nullptr;
+          return view != nullptr ? QSize(-1, view->fontMetrics().height() + 3) : QVariant();
+        }
+        case Qt::AccessibleDescriptionRole: return node == noted_ ? note_ : QString();
+        default: return {};
+        }
+      },
+      QVariant());
 }
 
-// The user's in-place edit of a label.
+// The user's in-place edit of a label; refused if taking it raises.
 bool TreeNodeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  TTreeNode* node = NodeAt(index);
-  if (node == nullptr || role != Qt::EditRole) return false;
-  node->SetText(FromQString(value.toString()));  // which tells this model
-  return true;
+  return Dispatch(
+      [&] {
+        TTreeNode* node = NodeAt(index);
+        if (node == nullptr || role != Qt::EditRole) return false;
+        node->SetText(FromQString(value.toString()));  // which tells this model
+        return true;
+      },
+      false);
 }
 
 Qt::ItemFlags TreeNodeModel::flags(const QModelIndex& index) const {

@@ -14,8 +14,8 @@ namespace kit::qt {
 
 class TreeNodeModel final : public QAbstractItemModel {
 public:
-  // Owned by the tree view the entries belong to, made with its widget and dropped with it.
-  explicit TreeNodeModel(TTreeNodes& nodes);
+  // Made with the widget of the tree view the entries belong to, and owned by that widget.
+  TreeNodeModel(TTreeNodes& nodes, QObject* widget);
 
   [[nodiscard]] QModelIndex IndexOf(const TTreeNode* node) const;
   [[nodiscard]] static TTreeNode* NodeAt(const QModelIndex& index);
@@ -26,6 +26,8 @@ public:
   void BeginClear();
   void EndClear();
   void TextChanged(const TTreeNode& node);
+  // The entries are going, and the widget may outlive them: it shows none from now on.
+  void Forget();
 
   // A few words for assistive technology to say with `node` (its description), replacing any
   // note of another entry; none for a null node or an empty note.
@@ -45,7 +47,7 @@ private:
 
   void TellDescription(const TTreeNode* node) const;
 
-  TTreeNodes& nodes_;  // the user renames entries through the model
+  TTreeNodes* nodes_;  // the user renames entries through the model; null once forgotten
   const TTreeNode* noted_ = nullptr;
   QString note_;
 };

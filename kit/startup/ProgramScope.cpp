@@ -13,8 +13,9 @@
 //
 // Order matters both ways. Up: the toolkit first (every widget needs it), then the hook a
 // caller asked for, then the class registration, then the application object, which from
-// then on is `Application`. Down, in reverse: the application's forms are destroyed while
-// `Application` still names their owner (a form's destructor may ask for it), then the
+// then on is `Application`. Down, in reverse: what waits for the event loop to delete it goes
+// (the widgets of controls a handler destroyed, released forms), the application's forms are
+// destroyed while `Application` still names their owner (a form's destructor may ask for it), then the
 // application object, then the toolkit.
 //
 // The workarounds of Qt's faults come and go with the application object
@@ -43,6 +44,9 @@ ProgramScope::ProgramScope(int& argc, char** argv, const Options& options, const
 
 ProgramScope::~ProgramScope() {
   if (!application_) return;
+  // What was left for the event loop to delete (widgets of controls a handler destroyed,
+  // released forms) goes first: once the loop has ended nothing else would delete it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   application_->DestroyComponents();
   ::Application = nullptr;
   application_.reset();

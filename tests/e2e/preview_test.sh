@@ -130,7 +130,28 @@ check "the faulty save keeps the window" find_window "About sheets" 1
 new_form "About fixed" 200 >"$TMPD/next.form"; save_by_rename "$TMPD/next.form"
 check "the fix of the new form is followed" find_window "About fixed" 2
 check "the fix is reported" log_has "$NEW: no faults" 2
-close_window "About fixed" "the preview of the new form ends"
+# A faulty save and its fix, again and again, leave the window as high as it was: the room
+# made for the notes strip is made once.
+for round in 1 2; do
+    new_form "About sheets" '"wide"' >"$TMPD/faulty.form"; save_by_rename "$TMPD/faulty.form"
+    sleep 0.5
+    new_form "About fixed $round" 200 >"$TMPD/next.form"; save_by_rename "$TMPD/next.form"
+    find_window "About fixed $round" 2
+    sleep 0.3
+done
+ROOMY=$CH
+client_geometry
+check "faulty saves and their fixes leave the window as high as it was ($ROOMY, now $CH)" test "$CH" = "$ROOMY"
+# A file that cannot be read is said once, not again at every change in its folder.
+rm -f "$NEW"
+log_has "$NEW: " 2
+sleep 0.5
+for n in 1 2 3; do echo "$n" >"$TMPD/other-$n.txt"; sleep 0.4; done
+SAID=$(grep -c "^$NEW: cannot read" "$LOG")
+check "a file gone is said once while other files of its folder change (said $SAID times)" test "$SAID" = 1
+new_form "About back" 200 >"$NEW"
+check "the file written again is followed" find_window "About back" 2
+close_window "About back" "the preview of the new form ends"
 echo "# log:"; sed 's/^/#   /' "$LOG"
 echo "# preview: $((CHECKS - FAILS)) of $CHECKS checks passed; artifacts in $ART"
 [ "$FAILS" -eq 0 ]

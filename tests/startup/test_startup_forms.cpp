@@ -3,8 +3,8 @@
 
 // Start-up forms: a form whose kit_add_form line says SHOWN (StartupSecond) is created by Run
 // after the main form, owned by the application, stored in its global and shown beside the
-// main form, once per application; closing it hides it; failing to build it fails Run before
-// any window shows.
+// main form, which is shown after it and is the active window, once per application; closing
+// it hides it; failing to build it fails Run before any window shows.
 
 #include "StartupMain.h"
 #include "StartupSecond.h"
@@ -67,6 +67,20 @@ TEST_F(StartupForms, RunOpensAShownFormBesideTheMainFormAndClosingItHidesIt) {
   EXPECT_TRUE(checked);
   EXPECT_TRUE(Application->Terminated());
   EXPECT_NE(StartupSecond, nullptr);  // still the application's, until it goes
+}
+
+// The main form is shown last and activated, so it is the window in front (and the one a screen
+// reader tells first), not the start-up form beside it.
+TEST_F(StartupForms, RunLeavesTheMainFormActiveInFrontOfTheStartupForm) {
+  QWidget* active = nullptr;
+  QTimer::singleShot(50, [&active] {
+    active = QApplication::activeWindow();
+    StartupMain->Close();
+  });
+  Application->Run();
+  ASSERT_NE(StartupSecond, nullptr);
+  EXPECT_EQ(active, StartupMain->Widget())
+      << "active: " << (active != nullptr ? active->windowTitle().toStdString() : "none");
 }
 
 // Run again once the main form has closed: the main form shows again, the start-up form is the

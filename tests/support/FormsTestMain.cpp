@@ -13,14 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+// SHEETS_TEST_PLATFORM names another platform to run on (desktop/a11y_inprocess_test.sh: xcb).
 int main(int argc, char** argv) {
-  const kit::ProgramScope scope(argc, argv, {.platform = "offscreen", .onToolkitStarted = {}},
-                                {.registerClasses =
-                                     [] {
-                                       RegisterFormClasses();
-                                       kit::RegisterClass(TTestForm::StaticClass());
-                                     },
-                                 .toolkit = true});
+  const char* platform = std::getenv("SHEETS_TEST_PLATFORM");
+  const kit::ProgramScope scope(
+      argc, argv, {.platform = platform != nullptr ? platform : "offscreen", .onToolkitStarted = {}},
+      {.registerClasses =
+           [] {
+             RegisterFormClasses();
+             kit::RegisterClass(TTestForm::StaticClass());
+           },
+       .toolkit = true});
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

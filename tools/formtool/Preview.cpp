@@ -3,6 +3,7 @@
 
 #include "Preview.h"
 
+#include "Dispatch.h"
 #include "Files.h"
 #include "ProgramScope.h"
 #include "TForm.h"
@@ -68,8 +69,10 @@ public:
 
 protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Close) closed_();
-    if (event->type() == QEvent::Resize) resized_();
+    kit::Dispatch([&] {
+      if (event->type() == QEvent::Close) closed_();
+      if (event->type() == QEvent::Resize) resized_();
+    });
     return false;
   }
 
@@ -89,7 +92,7 @@ public:
         folder_(QFileInfo(file_).absolutePath()) {
     settle_.setSingleShot(true);
     settle_.setInterval(kQuietMs);
-    QObject::connect(&settle_, &QTimer::timeout, [this] { Reload(); });
+    QObject::connect(&settle_, &QTimer::timeout, [this] { kit::Dispatch([this] { Reload(); }); });
     QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, [this] { settle_.start(); });
     QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { settle_.start(); });
   }
@@ -111,9 +114,10 @@ private:
     std::string why;
     const std::optional<std::string> text = ReadText(path_, why);
     if (!text) {
-      if (why == lastFault_) return;
+      const std::string fault = path_ + ": " + why;
+      if (fault == lastFault_) return;  // said already: the folder changes for other files too
       lastText_.reset();
-      ShowFaults({path_ + ": " + why});
+      ShowFaults({fault});
       return;
     }
     if (text == lastText_) return;
@@ -172,11 +176,11 @@ private:
 
   // The notes in a pale strip that is no alarm, below the form's area, and on standard error.
   void ShowNotes(const std::vector<std::string>& notes) {
-    ShowStrip(notes, QColor(0xFF, 0xF8, 0xDC), "Notes in ");
-    MakeRoomBelow();
+    ShowStrip(notes, QColor(0xFF, 0xF8, 0xDC), "Notes in ", true);
   }
 
-  // Grows the window by the strip's height and keeps that height out of the form's area.
+  // Makes the window as high as the form's area and the strip's height together, and keeps
+  // that height out of the form's area: the room below is the strip's, whatever it shows.
   void MakeRoomBelow() {
     QWidget& window = *strip_->parentWidget();
     const int height = strip_->heightForWidth(window.width());
@@ -235,7 +239,7 @@ private:
   }
 
   void ShowFaults(const std::vector<std::string>& faults) {
-    ShowStrip(faults, QColor(0xFF, 0xE4, 0xE1), "Faults in ");
+    ShowStrip(faults, QColor(0xFF, 0xE4, 0xE1), "Faults in ", false);
     std::string all;
     for (const std::string& fault : faults) all += (all.empty() ? "" : "\n") + fault;
     lastFault_ = all;
@@ -243,7 +247,11 @@ private:
     QAccessible::updateAccessibility(&alert);
   }
 
-  void ShowStrip(const std::vector<std::string>& lines, const QColor& background, const QString& what) {
+  // The strip below the form's area where room was made for it (`makeRoom`, or the notes made
+  // it before: faults then take the notes' place and the form's area keeps its height), else
+  // over the form's foot.
+  void ShowStrip(const std::vector<std::string>& lines, const QColor& background, const QString& what,
+                 bool makeRoom) {
     std::string all;
     for (const std::string& line : lines) {
       std::cerr << line << "\n";
@@ -259,7 +267,10 @@ private:
     strip_->setAccessibleDescription(text);
     strip_->show();
     strip_->raise();
-    PlaceStrip();
+    if (makeRoom || roomBelow_ > 0)
+      MakeRoomBelow();
+    else
+      PlaceStrip();
   }
 
   // The strip at the window's foot, as high as its text needs at the window's width; with room

@@ -27,6 +27,7 @@
 // toolkit's own diagnostics stay off standard error, which holds formtool's messages only.
 
 #include "ClassReference.h"
+#include "Dispatch.h"
 #include "Files.h"
 #include "FormClassWriter.h"
 #include "FormClasses.h"
@@ -80,7 +81,10 @@ int Usage() {
 // Qt's warnings (a missing runtime folder, a font it stands in for) say nothing about the
 // description; only what stops the toolkit reaches standard error, on a line of its own.
 void ToolkitMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "formtool: " << message.toStdString() << "\n";
+  kit::Dispatch([&] {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::cerr << "formtool: " << message.toStdString() << "\n";
+  });
 }
 
 // Any description: the generic form for TForm and unknown classes.

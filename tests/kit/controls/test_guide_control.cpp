@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -31,6 +32,7 @@ public:
                                   .Member("CheckBox1", &TGuideForm::CheckBox1)
                                   .Handler("CheckBox1Click", &TGuideForm::CheckBox1Click)
                                   .Handler("CheckBox1Fails", &TGuideForm::CheckBox1Fails)
+                                  .Handler("CheckBox1Deletes", &TGuideForm::CheckBox1Deletes)
                                   .Build();
     return cls;
   }
@@ -42,6 +44,10 @@ public:
     checkedWhenClicked = CheckBox1->Checked();
   }
   void CheckBox1Fails(TObject* /*sender*/) { throw Exception("the handler failed"); }
+  void CheckBox1Deletes(TObject* sender) {
+    ++clicks;
+    delete static_cast<TGuideCheckBox*>(sender);
+  }
 
   TGuideCheckBox* CheckBox1 = nullptr;
   int clicks = 0;
@@ -110,6 +116,18 @@ TEST_F(GuideControl, HandlerThatThrowsIsShownAndTheBoxGoesOn) {
   EXPECT_TRUE(form.CheckBox1->Checked());
   form.CheckBox1->SetChecked(false);
   EXPECT_FALSE(qobject_cast<QCheckBox*>(form.CheckBox1->Widget())->isChecked());
+}
+
+// A handler may destroy the box it was called for: the form forgets it, and its widget goes
+// once Qt is done with the click (AddressSanitizer would catch anything freed touched).
+TEST_F(GuideControl, HandlerThatDeletesTheBoxLeavesNothingFreedTouched) {
+  TGuideForm form(nullptr);
+  kit::form::ReadComponent(form, Description("CheckBox1Deletes"), "GUIDE");
+  ShowAndClick(form);
+  EXPECT_EQ(form.clicks, 1);
+  EXPECT_EQ(form.CheckBox1, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(form.Widget()->findChild<QCheckBox*>(), nullptr);
 }
 
 // Set before the widget is made or after, a value reaches the box; Enabled comes from TControl.

@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
+#include <QtMessageHandler>
+
+#include <string>
+#include <vector>
 
 namespace {
 // The controls of a page that has never been the active page have no widgets: they keep what
@@ -52,5 +57,64 @@ TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
   other.Pages->SetActivePage(other.Sheet2);
   EXPECT_EQ(other.Edit->Widget(), early);
   EXPECT_TRUE(early->isVisible());
+}
+
+// The page a description makes active is the one whose controls get widgets: the first page,
+// active until ActivePage is read, was never shown.
+TEST(PageWidgets, OnlyThePageADescriptionMakesActiveGetsItsControlsWidgets) {
+  TTestForm form(nullptr);
+  kit::form::ReadComponent(form, Replace(TestDescription(), "ActivePage = Sheet1", "ActivePage = Sheet2"),
+                           "TTESTFORM");
+  EXPECT_EQ(form.Pages->ActivePage(), form.Sheet2);
+  EXPECT_TRUE(form.Edit->HasWidget());
+  EXPECT_FALSE(form.Memo->HasWidget());
+  form.Pages->SetActivePage(form.Sheet1);
+  EXPECT_TRUE(form.Memo->HasWidget());
+}
+
+// While there are pages one of them shows: a null active page changes nothing then.
+TEST(PageWidgets, NullActivePageWhilePagesExistChangesNothing) {
+  TTestForm form(nullptr);
+  kit::form::ReadComponent(form, TestDescription(), "TTESTFORM");
+  form.Show();
+  form.Pages->SetActivePage(nullptr);
+  EXPECT_EQ(form.Pages->ActivePage(), form.Sheet1);
+  EXPECT_EQ(static_cast<QStackedWidget*>(form.Pages->ClientWidget())->currentWidget(), form.Sheet1->Widget());
+}
+
+// Qt's warnings, for as long as this lives.
+class QtWarnings {
+public:
+  QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::Take)) { seen().clear(); }
+  ~QtWarnings() { qInstallMessageHandler(previous_); }
+  QtWarnings(const QtWarnings&) = delete;
+  QtWarnings& operator=(const QtWarnings&) = delete;
+  static std::vector<std::string>& seen() {
+    static std::vector<std::string> messages;
+    return messages;
+  }
+
+private:
+  static void Take(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+    seen().push_back(message.toStdString());
+  }
+  QtMessageHandler previous_;
+};
+
+// A page moved into an empty page control becomes its active page, and shows once it is in
+// that control's stack (Qt warns of a current widget not in the stack otherwise).
+TEST(PageWidgets, PageMovedIntoAnotherPageControlShowsThere) {
+  TTestForm form(nullptr);
+  kit::form::ReadComponent(form, TestDescription(), "TTESTFORM");
+  form.Show();
+  auto* other = new TPageControl(&form);
+  other->SetParent(&form);
+  ASSERT_TRUE(other->HasWidget());
+  const QtWarnings warnings;
+  form.Sheet1->SetParent(other);
+  EXPECT_EQ(QtWarnings::seen(), std::vector<std::string>{});
+  EXPECT_EQ(other->ActivePage(), form.Sheet1);
+  EXPECT_EQ(static_cast<QStackedWidget*>(other->ClientWidget())->currentWidget(), form.Sheet1->Widget());
+  EXPECT_EQ(form.Pages->ActivePage(), form.Sheet2);
 }
 }  // namespace
