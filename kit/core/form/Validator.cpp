@@ -172,8 +172,9 @@ void Validator::CheckObject(ObjectNode& node, const ObjectNode* parent) {
     Recover([&] { CheckChildClass(node, *parent); });
     if (notes_ != nullptr)
       notes_->emplace_back(source_, named.pos,
-                           "note: " + Quote(named.name) + " would be a published member (" + node.cls->Name() +
-                               "*" + (named.name.size() > kQuotedMax ? std::string() : " " + named.name) + ") of " +
+                           "note: " + Quote(named.name) + " would be a published member (" +
+                               node.cls->Name() + "*" +
+                               (named.name.size() > kQuotedMax ? std::string() : " " + named.name) + ") of " +
                                Cut(rootClass_));
     else
       Recover([&] { CheckMember(node, named); });
