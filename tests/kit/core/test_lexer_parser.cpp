@@ -310,7 +310,14 @@ INSTANTIATE_TEST_SUITE_P(
         At("escape after UTF-8", "A: B { X = \"\xC3\xA9\\q\" }", "\\q", "unknown escape sequence \\q"),
         At("fault at the end of a long line", "A: B {\n" + std::string(100003, ' ') + "@ }", "@",
            "unexpected character '@'"),
-        At("control character", "A: B { X = \x01 }", "\x01", "unexpected character 0x01")),
+        At("control character", "A: B { X = \x01 }", "\x01", "unexpected character 0x01"),
+        // The lexer's loops over spaces and names stop at the NUL that ends the text: one inside
+        // it is still a character it refuses, where it stands.
+        At("NUL among spaces", std::string("A: B {\n  \0  X = 1 }", 19), std::string_view("\0", 1),
+           "unexpected character 0x00"),
+        At("NUL ending a name", std::string("A: B { X\0 = 1 }", 15), std::string_view("\0", 1),
+           "unexpected character 0x00"),
+        AtEnd("name at the end of the text", "A: B { X", "expected '=' or ':' after 'X', found end of text")),
     CaseName());
 
 TEST(Parser, BuildsTheTreeWithPlaces) {
