@@ -87,7 +87,8 @@ hc_opts=()
 # hardening-check 2.25 (Debian 13) also asks for "Branch Protection", the AArch64 BTI and PAC
 # properties (-mbranch-protection=standard), on every architecture; they exist on arm64 alone.
 # Elsewhere it is not asked for (2.23, Debian 12, has no such check and no such option).
-if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+hc_help=$(hardening-check --help 2>&1)  # whole, so that no pipe cuts it short under pipefail
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$hc_help"; then
     hc_opts+=(--nobranchprotection)
 fi
 hardening-check "${hc_opts[@]}" "$BIN" >"$WORK/hardening.txt" 2>&1
