@@ -12,13 +12,11 @@
 #include "form/FormReader.h"
 #include "form/Lexer.h"
 #include "form/Parser.h"
-#include "form/Validator.h"
 #include "object/ClassRegistry.h"
 #include "object/Exception.h"
 #include "object/Overloaded.h"
 #include "object/TClass.h"
 
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -69,63 +67,13 @@ void CheckSameDump(const std::string& dump, const std::string& text, const std::
     Broken(invariant, "the dump differs\n--- read first\n" + dump + "--- read back\n" + again);
 }
 
-// The classes and properties validation found for every object, assignment and record field.
-void CompareFound(const kit::form::Assignments& read, const kit::form::Assignments& after, std::size_t& at);
-
-void CompareFound(const kit::form::Value& read, const kit::form::Value& after, std::size_t& at) {
-  if (const auto* record = std::get_if<kit::form::Value::Record>(&read.data))
-    CompareFound(*record, std::get<kit::form::Value::Record>(after.data), at);
-  else if (const auto* list = std::get_if<kit::form::Value::List>(&read.data))
-    for (std::size_t i = 0; i < list->size(); ++i)
-      CompareFound((*list)[i], std::get<kit::form::Value::List>(after.data)[i], at);
-}
-
-void CompareFound(const kit::form::Assignments& read, const kit::form::Assignments& after, std::size_t& at) {
-  for (std::size_t i = 0; i < read.size(); ++i, ++at) {
-    if (read[i].property != after[i].property)
-      Broken("checked alike", "assignment " + std::to_string(at) + " found another property");
-    CompareFound(read[i].value, after[i].value, at);
-  }
-}
-
-void CompareFound(const kit::form::ObjectNode& read, const kit::form::ObjectNode& after, std::size_t& at) {
-  if (read.cls != after.cls)
-    Broken("checked alike", "object " + std::string(read.name) + " found another class");
-  CompareFound(read.properties, after.properties, at);
-  for (std::size_t i = 0; i < read.children.size(); ++i)
-    CompareFound(read.children[i], after.children[i], at);
-}
-
-// The first fault, or the tree, of a check made while parsing and of one made after.
-template <class Form>
-bool CheckedAlike(std::string_view data) {
-  std::string readFault;
-  std::string afterFault;
-  std::optional<kit::form::ValidatedTree> read;
-  std::optional<kit::form::ValidatedTree> after;
-  try {
-    read.emplace(kit::form::ParseAndValidate(data, "FUZZ", Form::StaticClass()));
-  } catch (const EReadError& e) {
-    readFault = e.Message();
-  }
-  try {
-    after.emplace(kit::form::Validator("FUZZ", Form::StaticClass())
-                      .Check(kit::form::Parser("FUZZ", data).ParseDescription().root));
-  } catch (const EReadError& e) {
-    afterFault = e.Message();
-  }
-  if (readFault != afterFault || read.has_value() != after.has_value())
-    Broken("checked alike", "checked while parsing: " + (read ? "no fault" : readFault) +
-                                "\nchecked after: " + (after ? "no fault" : afterFault));
-  if (!read) return false;
-  std::size_t at = 0;
-  CompareFound(read->Root(), after->Root(), at);
-  return true;
-}
-
 template <class Form>
 bool ReadAndCheck(std::string_view data) {
-  if (!CheckedAlike<Form>(data)) return false;
+  try {
+    (void)kit::form::ParseAndValidate(data, "FUZZ", Form::StaticClass());
+  } catch (const EReadError&) {
+    return false;
+  }
   std::string dump;
   std::string written;
   {

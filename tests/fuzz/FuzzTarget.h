@@ -11,9 +11,6 @@
 // root object is one (the program's own description), a TTestForm otherwise. Returns whether
 // the description passed validation. A faulty description must end in EReadError; on one that
 // passes, the reader's invariants must hold, or std::logic_error says which broke:
-//   - validation as the reader makes it, each object checked as it is parsed, finds what a
-//     check of the whole parsed tree finds: the same first fault, or the same classes and
-//     properties;
 //   - the form builds (what validation accepts, the applier builds);
 //   - the built form written back (WriteComponent) reads back to the same dump (DumpComponent);
 //   - the text formatted (FormatDescription) reads back to the same dump.

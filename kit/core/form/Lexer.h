@@ -6,6 +6,7 @@
 
 #include "form/SourcePos.h"
 #include "form/TextStore.h"
+#include "form/TextView.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,9 +16,9 @@
 namespace kit::form {
 
 enum class TokenKind {
-  Identifier,  // text in `text`
-  Integer,     // value in `integer`
-  String,      // decoded text in `text`
+  Identifier,  // its name in `text`
+  Integer,     // its value in `integer`, as written in `text`
+  String,      // the decoded text in `text`
   Colon,
   Equals,
   Comma,
@@ -29,28 +30,17 @@ enum class TokenKind {
   End,
 };
 
+// A token's text views the lexer's store (Store()): the description itself or, for a string
+// with escapes, its decoded text kept there. It stays valid as long as the store.
 struct Token {
   TokenKind kind = TokenKind::End;
   SourcePos pos;
-  std::string text;  // an identifier, a decoded string, an integer as written, or a comment
-  std::int32_t integer = 0;
-  bool trailing = false;  // a comment with other text before it on its line
-};
-
-// A token as the parser takes it: its text a view into the lexer's store (Store()): into its
-// copy of the description or, for a string with escapes, the decoded text kept there.
-struct Lexeme {
-  TokenKind kind = TokenKind::End;
-  SourcePos pos;
-  std::string_view text;
+  TextView text;
   std::int32_t integer = 0;
   bool trailing = false;
 };
 
 [[nodiscard]] std::string_view Describe(TokenKind kind);
-
-// What takes the comments Scan passes over, given the context it was set with.
-using CommentSink = void (*)(void* context, const Lexeme& comment);
 
 class Lexer {
 public:
@@ -59,43 +49,23 @@ public:
   Lexer(std::string source, std::string_view text);
   Lexer(std::string source, std::string&& text);
 
-  // The next token; End for ever once the text is used up. Raises EReadError on bad input.
+  // The next token, comments included; End for ever once the text is used up. Raises
+  // EReadError on bad input.
   Token Next();
-  // The same token without copying its text: see Lexeme. With a comment sink set, a comment is
-  // handed to it the moment it is read, and Scan reads on to the next token that is not one.
-  void Scan(Lexeme& token);
-  // Sets the sink Scan hands comments to (Next returns them as ever).
-  void SetCommentSink(CommentSink sink, void* context) noexcept {
-    sink_ = sink;
-    sinkContext_ = context;
-  }
-  // Steps over `c` when it comes next, at once or after one space (an '=' after a property's
-  // name, mostly): true then. Otherwise reads nothing, and Scan reads on as ever.
-  [[nodiscard]] bool SkipIf(char c) noexcept {
-    const char* p = p_ + (*p_ == ' ' ? 1 : 0);
-    if (*p != c) return false;
-    p_ = p + 1;
-    return true;
-  }
   [[nodiscard]] const std::string& Source() const noexcept { return source_; }
-  // What the lexemes' texts view: it outlives the lexer when shared.
+  // What the tokens' texts view: it outlives the lexer when shared.
   [[nodiscard]] const std::shared_ptr<TextStore>& Store() const noexcept { return store_; }
-  // Bytes read so far: just past the last token returned.
+  // Bytes read so far (after a byte-order mark): just past the last token returned.
   [[nodiscard]] std::size_t Offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
 
 private:
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
-  [[noreturn, gnu::noinline]] void FailUnexpected(SourcePos pos, char c) const;
   [[nodiscard]] SourcePos Here() const noexcept;
   [[nodiscard]] char Peek(std::size_t ahead) const noexcept;
-  [[nodiscard]] const char* SkipSpace(const char* p) noexcept;
-  [[nodiscard]] const char* SkipPlain(const char* p) const noexcept;
-  [[gnu::noinline]] void ScanComment(Lexeme& token);
-  void ReadComment(Lexeme& token);
-  [[gnu::noinline]] void ReadInteger(Lexeme& token, const char* p);
-  [[gnu::noinline]] void ReadAnyInteger(Lexeme& token);
-  [[gnu::noinline]] void ReadString(Lexeme& token, const char* p);
-  [[gnu::noinline]] void ReadAnyString(Lexeme& token);
+  void SkipSpace() noexcept;
+  void ReadComment(Token& token);
+  void ReadInteger(Token& token);
+  void ReadString(Token& token);
   void SkipUtf8Sequence(const char* where);
 
   std::string source_;
@@ -103,14 +73,10 @@ private:
   const char* begin_ = nullptr;
   const char* p_ = nullptr;  // the next byte to read
   const char* end_ = nullptr;
-  const char* wordsEnd_ = nullptr;  // eight bytes can be read from below here, within the text
   // The current line's first byte, moved on past every UTF-8 continuation byte met on the line
   // so far: a byte's column is its distance from here, plus one.
   const char* columnBase_ = nullptr;
   std::uint32_t line_ = 1;
-  CommentSink sink_ = nullptr;
-  void* sinkContext_ = nullptr;
-  std::string decoded_;  // the string being decoded, when it holds escapes
 };
 
 }  // namespace kit::form

@@ -5,13 +5,9 @@
 // Parser: builds the syntax tree of a form description from the lexer's tokens.
 
 #include "form/Lexer.h"
-#include "form/ObjectListener.h"
 #include "form/Syntax.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -26,9 +22,8 @@ public:
   Parser(std::string source, std::string_view text);
   Parser(std::string source, std::string&& text);
 
-  // Parses the whole text: exactly one root object. Raises EReadError. A `listener` is told of
-  // each object as soon as its properties are read, in the order of the description.
-  Description ParseDescription(ObjectListener* listener = nullptr);
+  // Parses the whole text: exactly one root object. Raises EReadError.
+  Description ParseDescription();
 
 private:
   // Where the comments met next go: a body's comments, at a place among its members.
@@ -39,46 +34,21 @@ private:
 
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   [[noreturn]] void Unexpected(std::string_view expected) const;
-  void Shift() { lexer_.Scan(current_); }
-  static void TakeComment(void* parser, const Lexeme& comment);
-  Lexeme Expect(TokenKind kind, std::string_view expected);
-  void Enter(SourcePos pos) {
-    if (++depth_ > kMaxDepth) FailDepth(pos);
-  }
-  [[noreturn, gnu::noinline]] void FailDepth(SourcePos pos) const;
+  // Reads the next token that is no comment into current_, the comments before it into place_.
+  void Shift();
+  Token Expect(TokenKind kind, std::string_view expected);
+  void Enter(SourcePos pos);
 
-  void ParseObject(ObjectNode& node, const ObjectNode* parent, TextView name, SourcePos pos, Place after);
-  // A child of `node`, its header's name read.
-  void ParseChild(ObjectNode& node, const ObjectNode* parent, TextView name, SourcePos pos, Place after);
-  // Before a body's first child, or at its end when it has none.
-  void PropertiesRead(ObjectNode& node, const ObjectNode* parent) {
-    if (listener_ != nullptr && node.children.empty()) listener_->PropertiesRead(node, parent, depth_);
-  }
-  void ParseAssignment(Assignment& assignment, const Lexeme& name, Place after);
+  void ParseObject(ObjectNode& node, const Token& name, Place after);
+  void ParseAssignment(Assignment& assignment, const Token& name, Place after);
   void ParseValue(Value& value, Place after);
-  void ParseCompound(Value& value);  // a list or a record, its closing token not consumed
+  void ParseList(Value& value);    // its closing bracket not consumed
+  void ParseRecord(Value& value);  // its closing brace not consumed
 
   Lexer lexer_;
-  std::pmr::memory_resource* memory_;  // the store's, for the tree's vectors
-  Lexeme current_;
-  // Per nesting level, how many properties the last two objects read there had at most and
-  // how many children the last one had: the next one at that level, likely their sibling and
-  // alike, reserves as many (siblings of two kinds, one property apart, alternate often). A
-  // list reserves as many items as the longer of the last two lists had (a set and a list of
-  // lines, say, alternate as often), a record as many fields as the last one.
-  // The tree's vectors take the store's memory, which a vector outgrown does not give back.
-  struct Counts {
-    std::size_t properties = 0;
-    std::size_t children = 0;
-    std::size_t lastProperties = 0;  // of the last object alone
-  };
-  std::array<Counts, kMaxDepth + 1> lastCounts_{};
-  std::size_t lastListItems_ = 0;
-  std::size_t listItemsBefore_ = 0;  // of the list before the last
-  std::size_t lastRecordFields_ = 0;
+  Token current_;
   int depth_ = 0;
   Place place_{nullptr, 0};
-  ObjectListener* listener_ = nullptr;
 };
 
 }  // namespace kit::form

@@ -4,44 +4,35 @@
 #include "object/ClassRegistry.h"
 
 #include "object/Exception.h"
-#include "object/NameIndex.h"
+#include "object/NameMap.h"
 #include "object/TClass.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <string>
 
 namespace kit {
 
 namespace {
-// The classes in order of registration, found by name through the index.
-struct Registry {
-  NameIndex index;
-  std::vector<const TClass*> classes;
-};
-Registry& TheRegistry() {
-  static Registry registry;
+kit::NameMap<const TClass*>& TheRegistry() {
+  static kit::NameMap<const TClass*> registry;
   return registry;
 }
 }  // namespace
 
 void RegisterClass(const TClass& cls) {
-  Registry& registry = TheRegistry();
-  const std::size_t at = registry.index.Add(cls.Name());
-  if (at == registry.classes.size())
-    registry.classes.push_back(&cls);
-  else if (registry.classes[at] != &cls)
-    throw Exception("another class is registered as '" + cls.Name() + "'");
+  const auto [it, added] = TheRegistry().try_emplace(cls.Name(), &cls);
+  if (!added && it->second != &cls) throw Exception("another class is registered as '" + cls.Name() + "'");
 }
 
 const TClass* FindClass(std::string_view name) {
-  const Registry& registry = TheRegistry();
-  const std::size_t at = registry.index.Find(name);
-  return at == NameIndex::npos ? nullptr : registry.classes[at];
+  const kit::NameMap<const TClass*>& registry = TheRegistry();
+  const auto it = registry.find(name);
+  return it == registry.end() ? nullptr : it->second;
 }
 
 std::vector<const TClass*> RegisteredClasses() {
-  std::vector<const TClass*> classes = TheRegistry().classes;
+  std::vector<const TClass*> classes;
+  for (const auto& entry : TheRegistry()) classes.push_back(entry.second);
   std::sort(classes.begin(), classes.end(),
             [](const TClass* a, const TClass* b) { return a->Name() < b->Name(); });
   return classes;

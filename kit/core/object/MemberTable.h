@@ -2,15 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// MemberTable: a compiled form class's published members and their name index, made at compile time.
+// MemberTable: a compiled form class's published members, made at compile time.
 
 #include "object/Identifier.h"
-#include "object/NameIndex.h"
 #include "object/TypeInfo.h"
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -27,10 +25,9 @@ struct Pointer<V * T::*> {
   using Form = T;
   using Component = V;
 };
-// Called only where a table breaks a rule, which makes the table no constant: the compiler's
+// Called only where a table breaks the rule, which makes the table no constant: the compiler's
 // message names the rule (MemberTable.cpp).
 void MemberNameIsNotAnIdentifier();
-void MemberIsDeclaredTwice();
 }  // namespace member_table
 
 // One entry of a member table: the member `Field` (&TForm1::Memo1), published as `name`.
@@ -44,34 +41,22 @@ template <auto Field>
                     }};
 }
 
-// The members in the order given and the slots of their names' hashes (as NameSlots keeps
-// them), made by the compiler (see MemberTable.cpp): a name that is no identifier, or one given
-// twice, makes the table no constant, and the program does not compile.
+// The members in the order given, made by the compiler (see MemberTable.cpp): a name that is no
+// identifier makes the table no constant, and the program does not compile. A name given twice
+// is refused when the class is built (TClassBuilder::Members), as the build checks the form.
 template <std::size_t N>
 class MemberTable {
 public:
-  static constexpr std::size_t kSlots = NameIndex::SlotsFor(N, 0);
-
   consteval explicit MemberTable(const std::array<MemberInfo, N>& members) : members_(members) {
-    for (std::size_t place = 0; place < N; ++place) {
-      const std::string_view name = members_[place].name;
-      if (!IsIdentifier(name)) member_table::MemberNameIsNotAnIdentifier();
-      const std::uint32_t hash = NameIndex::Hash(name);
-      std::size_t i = hash & (kSlots - 1);
-      for (; slots_[i].position != 0; i = (i + 1) & (kSlots - 1))
-        if (slots_[i].hash == hash && members_[slots_[i].position - 1].name == name)
-          member_table::MemberIsDeclaredTwice();
-      slots_[i] = NameIndex::Slot{hash, static_cast<std::uint32_t>(place + 1)};
-    }
+    for (const MemberInfo& member : members_)
+      if (!IsIdentifier(member.name)) member_table::MemberNameIsNotAnIdentifier();
   }
   consteval explicit MemberTable(const MemberInfo (&members)[N]) : MemberTable(std::to_array(members)) {}
 
   [[nodiscard]] constexpr std::span<const MemberInfo> Members() const noexcept { return members_; }
-  [[nodiscard]] constexpr std::span<const NameIndex::Slot> Slots() const noexcept { return slots_; }
 
 private:
   std::array<MemberInfo, N> members_;
-  std::array<NameIndex::Slot, kSlots> slots_{};
 };
 template <std::size_t N>
 MemberTable(const MemberInfo (&)[N]) -> MemberTable<N>;

@@ -69,52 +69,18 @@ const TClass* TClass::ChildBase() const noexcept {
   return nullptr;
 }
 
-// A class indexes the names of its ancestors' properties with its own, so one look-up finds
-// any of them; the place found says which class of the chain holds it.
 const kit::PropertyInfo* TClass::FindProperty(std::string_view name) const {
-  std::size_t at = propertyIndex_.Find(name);
-  if (at == kit::NameIndex::npos) return nullptr;
-  const TClass* c = this;
-  while (at < c->firstOwn_) c = c->parent_;
-  return &c->properties_[at - c->firstOwn_];
+  const auto it = propertyIndex_.find(name);
+  return it == propertyIndex_.end() ? nullptr : it->second;
 }
 
-// A class indexes its own members (a form class has them, its ancestors rarely do); a
-// look-up hashes the name once and asks each class of the chain in turn.
-//
-// Members are mostly looked up in the order they are declared, which is the order of their
-// objects in the description (the validator and the applier walk it so): a look-up first
-// compares the name with the member after the one it found last, and hashes only another
-// name. That place is only a guess, checked before it is taken, so a look-up from anywhere
-// finds the same member whatever others asked before it.
+// A member look-up asks each class of the chain in turn, the class itself first (a form class
+// has members, its ancestors rarely do).
 const kit::MemberInfo* TClass::FindMember(std::string_view name) const {
-  const std::size_t place = MemberPlace(name);
-  return place == kit::NameIndex::npos ? nullptr : &MemberAt(place);
-}
-
-const kit::MemberInfo& TClass::MemberAt(std::size_t place) const noexcept {
-  const TClass* c = this;
-  while (place < c->firstOwnMember_) c = c->parent_;
-  return c->members_[place - c->firstOwnMember_];
-}
-
-std::size_t TClass::SearchMemberPlace(std::string_view name) const noexcept {
-  const std::uint32_t hash = kit::NameIndex::Hash(name);
   for (const TClass* c = this; c != nullptr; c = c->parent_) {
-    if (c->memberIndex_.Empty()) continue;
-    const std::size_t at = c->memberIndex_.Find(name, hash, c->MemberName());
-    if (at == kit::NameIndex::npos) continue;
-    if (c == this) nextMember_.place.store(at + 1, std::memory_order_relaxed);
-    return c->firstOwnMember_ + at;
-  }
-  return kit::NameIndex::npos;
-}
-
-const kit::MemberInfo* TClass::FindMember(std::string_view name, std::uint32_t hash) const {
-  for (const TClass* c = this; c != nullptr; c = c->parent_) {
-    if (c->memberIndex_.Empty()) continue;
-    const std::size_t at = c->memberIndex_.Find(name, hash, c->MemberName());
-    if (at != kit::NameIndex::npos) return &c->members_[at];
+    if (c->memberIndex_.empty()) continue;
+    if (const auto it = c->memberIndex_.find(name); it != c->memberIndex_.end())
+      return &c->members_[it->second];
   }
   return nullptr;
 }

@@ -4,15 +4,12 @@
 #pragma once
 // TClass: run-time description of a class: name, ancestor, how to create one, and its tables.
 
-#include "object/NameIndex.h"
-#include "object/NameSlots.h"
+#include "object/NameMap.h"
 #include "object/TypeInfo.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,19 +61,8 @@ public:
   [[nodiscard]] std::vector<const kit::PropertyInfo*> Properties() const;
   // Every published member, ancestors' first.
   [[nodiscard]] std::vector<const kit::MemberInfo*> Members() const;
-  // How many Members() lists, and the one at a place in that list.
+  // How many Members() lists.
   [[nodiscard]] std::size_t MemberCount() const noexcept { return firstOwnMember_ + members_.size(); }
-  [[nodiscard]] const kit::MemberInfo& MemberAt(std::size_t place) const noexcept;
-  // The place in Members() of the member of that name, or kit::NameIndex::npos. A name
-  // that is the member after the one found last is found at once (see TClass.cpp).
-  [[nodiscard]] std::size_t MemberPlace(std::string_view name) const noexcept {
-    const std::size_t next = nextMember_.place.load(std::memory_order_relaxed);
-    if (next < members_.size() && kit::NameIndex::Same(members_[next].name, name)) {
-      nextMember_.place.store(next + 1, std::memory_order_relaxed);
-      return firstOwnMember_ + next;
-    }
-    return SearchMemberPlace(name);
-  }
   // The names of every property and every handler, ancestors' first (for hints).
   [[nodiscard]] std::vector<std::string> PropertyNames() const;
   [[nodiscard]] std::vector<std::string> HandlerNames() const;
@@ -85,25 +71,6 @@ private:
   template <class T>
   friend class TClassBuilder;
   TClass() noexcept;
-  // What memberIndex_ compares names with: the name of the member at a place in members_.
-  [[nodiscard]] auto MemberName() const noexcept {
-    return [this](std::size_t place) -> std::string_view { return members_[place].name; };
-  }
-  // MemberPlace, by hash.
-  [[nodiscard]] std::size_t SearchMemberPlace(std::string_view name) const noexcept;
-  // FindMember, for a name whose NameIndex::Hash is known.
-  [[nodiscard]] const kit::MemberInfo* FindMember(std::string_view name, std::uint32_t hash) const;
-  // A place among members_ that a look-up tries first, copied with the class.
-  struct NextMember {
-    mutable std::atomic<std::size_t> place{0};
-    NextMember() = default;
-    NextMember(const NextMember& other) noexcept : place(other.place.load(std::memory_order_relaxed)) {}
-    NextMember& operator=(const NextMember& other) noexcept {
-      place.store(other.place.load(std::memory_order_relaxed), std::memory_order_relaxed);
-      return *this;
-    }
-    ~NextMember() = default;
-  };
 
   std::uint64_t serial_;  // kept by the class its builder hands it to
   std::string name_;
@@ -112,16 +79,14 @@ private:
   Constructor construct_ = nullptr;
   bool childRuleSet_ = false;
   const TClass* childBase_ = nullptr;
-  std::vector<kit::PropertyInfo> properties_;
-  // The names of the ancestors' properties and then its own, each at its place in that order:
-  // the ancestors' places come first (firstOwn_ of them), so a place names its class.
-  kit::NameIndex propertyIndex_;
-  std::size_t firstOwn_ = 0;
-  std::span<const kit::MemberInfo> members_;  // a compiled table's, or ownMembers_
-  std::vector<kit::MemberInfo> ownMembers_;   // members added one by one
-  std::deque<std::string> memberNames_;       // their names, at places that never move
-  kit::NameSlots memberIndex_;                // name -> place in members_, whose names it compares
-  std::size_t firstOwnMember_ = 0;            // the ancestors' members, listed before members_
-  NextMember nextMember_;                     // the place after the member last found
+  // Its own properties, at addresses that never move, and every property it publishes, its
+  // ancestors' too, by name: one look-up finds any.
+  std::deque<kit::PropertyInfo> properties_;
+  kit::NameMap<const kit::PropertyInfo*> propertyIndex_;
+  // Its own members (an ancestor's are the ancestor's), each found by its place in the list.
+  std::vector<kit::MemberInfo> members_;
+  kit::NameMap<std::size_t> memberIndex_;
+  std::deque<std::string> memberNames_;  // the names of members added one by one, never moved
+  std::size_t firstOwnMember_ = 0;       // the ancestors' members, listed before members_
   std::vector<kit::HandlerInfo> handlers_;
 };

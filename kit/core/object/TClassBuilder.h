@@ -20,7 +20,6 @@
 #include <functional>
 #include <limits>
 #include <new>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -92,7 +91,6 @@ public:
     cls_.parent_ = parent;
     if (parent != nullptr) {
       cls_.propertyIndex_ = parent->propertyIndex_;
-      cls_.firstOwn_ = parent->propertyIndex_.Size();
       cls_.firstOwnMember_ = parent->MemberCount();
     }
     if (!kit::IsIdentifier(cls_.name_)) Refuse("the class name is not an identifier");
@@ -216,34 +214,21 @@ public:
   }
 
   // Published members and handlers of a form class.
-  // A compiled class's members: a constant table of static storage (formtool class writes one),
-  // checked when it is compiled, and against the ancestors' here. The class points at it and
-  // copies nothing, unless it has members before it or gains more after it (Member): then its
-  // entries are added one by one as those are.
+  // A compiled class's members: a constant table (formtool class writes one), its names
+  // checked when it is compiled; each is added as Member adds one.
   template <std::size_t N>
   TClassBuilder& Members(const kit::MemberTable<N>& table) {
-    if (!cls_.members_.empty()) {
-      for (const kit::MemberInfo& member : table.Members()) AddMember(member);
-      return *this;
-    }
-    if (cls_.firstOwnMember_ != 0)
-      for (const kit::MemberInfo& member : table.Members())
-        if (cls_.parent_->FindMember(member.name) != nullptr)
-          Refuse("member " + std::string(member.name) + " is declared twice");
-    cls_.members_ = table.Members();
-    cls_.memberIndex_ = kit::NameSlots(table.Slots(), N);
+    cls_.members_.reserve(cls_.members_.size() + N);
+    cls_.memberIndex_.reserve(cls_.memberIndex_.size() + N);
+    for (const kit::MemberInfo& member : table.Members()) AddMember(member);
     return *this;
   }
-  template <std::size_t N>
-  TClassBuilder& Members(const kit::MemberTable<N>&& table) = delete;  // the class would outlive it
   // A class of many members added one by one (one built at run time) says how many first, so
   // that its tables grow once. After a compiled table, that many more: the table becomes a
   // list of the class's own, as the first member added after it would make it.
   TClassBuilder& ReserveMembers(std::size_t count) {
-    if (PointsAtTable()) OwnMembers();
-    cls_.ownMembers_.reserve(cls_.ownMembers_.size() + count);
-    cls_.memberIndex_.Reserve(cls_.ownMembers_.size() + count);
-    if (!cls_.ownMembers_.empty()) cls_.members_ = cls_.ownMembers_;
+    cls_.members_.reserve(cls_.members_.size() + count);
+    cls_.memberIndex_.reserve(cls_.memberIndex_.size() + count);
     return *this;
   }
   template <class V>
@@ -341,36 +326,17 @@ private:
   }
   // Adds a member after the class's others, refused when an ancestor or one of them has its name.
   void AddMember(const kit::MemberInfo& member) {
-    if (PointsAtTable()) OwnMembers();
-    const std::uint32_t hash = kit::NameIndex::Hash(member.name);
-    if ((cls_.firstOwnMember_ != 0 && cls_.parent_->FindMember(member.name, hash) != nullptr) ||
-        cls_.memberIndex_.Add(member.name, hash, cls_.MemberName()) != cls_.members_.size())
+    if ((cls_.parent_ != nullptr && cls_.parent_->FindMember(member.name) != nullptr) ||
+        !cls_.memberIndex_.try_emplace(std::string(member.name), cls_.members_.size()).second)
       Refuse("member " + std::string(member.name) + " is declared twice");
-    cls_.ownMembers_.push_back(member);
-    cls_.members_ = cls_.ownMembers_;
-  }
-  // Whether the class's members are a compiled table's, which it points at.
-  [[nodiscard]] bool PointsAtTable() const noexcept {
-    return !cls_.members_.empty() && cls_.members_.data() != cls_.ownMembers_.data();
-  }
-  // The compiled table the class points at becomes a list of its own, to add to (the names stay
-  // the table's, which outlives the class).
-  void OwnMembers() {
-    const std::span<const kit::MemberInfo> table = cls_.members_;
-    cls_.members_ = {};
-    cls_.memberIndex_ = kit::NameSlots();
-    cls_.ownMembers_.reserve(table.size() + 1);
-    for (const kit::MemberInfo& member : table) {
-      (void)cls_.memberIndex_.Add(member.name, kit::NameIndex::Hash(member.name), cls_.MemberName());
-      cls_.ownMembers_.push_back(member);
-      cls_.members_ = cls_.ownMembers_;
-    }
+    cls_.members_.push_back(member);
   }
   TClassBuilder& Add(std::string name, kit::PropertyType type) {
     CheckName("property", name);
-    if (cls_.propertyIndex_.Add(name) != cls_.firstOwn_ + cls_.properties_.size())
-      Refuse("property " + name + " is declared twice");
-    cls_.properties_.push_back(kit::PropertyInfo{std::move(name), std::move(type)});
+    if (cls_.propertyIndex_.contains(name)) Refuse("property " + name + " is declared twice");
+    const kit::PropertyInfo& property =
+        cls_.properties_.emplace_back(kit::PropertyInfo{name, std::move(type)});
+    cls_.propertyIndex_.emplace(std::move(name), &property);
     return *this;
   }
 

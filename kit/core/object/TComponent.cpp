@@ -60,7 +60,8 @@ std::unique_ptr<TComponent> TComponent::Unlink(TComponent* component) noexcept {
   ComponentRemoved(component);
   std::unique_ptr<TComponent> unlinked = std::move(*it);
   components_.erase(std::next(it).base());
-  if (!component->name_.empty()) names_.Remove(component, component->nameHash_);
+  if (const auto named = names_.find(component->name_); named != names_.end() && named->second == component)
+    names_.erase(named);
   component->owner_ = nullptr;
   return unlinked;
 }
@@ -83,11 +84,14 @@ TComponent* TComponent::Components(int index) const {
   return components_[static_cast<std::size_t>(index)].get();
 }
 
-TComponent* TComponent::FindComponent(std::string_view name) const { return names_.Find(name); }
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  const auto it = names_.find(name);
+  return it == names_.end() ? nullptr : it->second;
+}
 
 void TComponent::ReserveComponents(std::size_t count) {
   components_.reserve(components_.size() + count);
-  names_.Reserve(count);
+  names_.reserve(names_.size() + count);
 }
 
 bool TComponent::IsValidName(std::string_view name) { return kit::IsIdentifier(name); }
@@ -96,15 +100,13 @@ void TComponent::SetName(std::string name) {
   if (name == name_) return;
   if (!name.empty() && !IsValidName(name))
     throw Exception(kit::Quote(name) + " is not a valid component name");
-  const std::uint32_t hash = name.empty() ? 0 : kit::ComponentNames::Hash(name);
   if (owner_ != nullptr) {
-    if (!name.empty() && owner_->names_.Find(name, hash) != nullptr)
+    if (!name.empty() && owner_->FindComponent(name) != nullptr)
       throw Exception("a component named " + kit::Quote(name) + " already exists");
-    if (!name_.empty()) owner_->names_.Remove(this, nameHash_);
+    if (!name_.empty()) owner_->names_.erase(name_);
   }
   name_ = std::move(name);
-  nameHash_ = hash;
-  if (owner_ != nullptr && !name_.empty()) owner_->names_.Add(this, hash);
+  if (owner_ != nullptr && !name_.empty()) owner_->names_.emplace(name_, this);
 }
 
 void TComponent::SetParentComponent(TComponent* /*parent*/) {}

@@ -4,10 +4,9 @@
 #pragma once
 // TComponent: an object with a name and an owner; an owner destroys what it owns.
 
-#include "object/ComponentNames.h"
+#include "object/NameMap.h"
 #include "object/TObject.h"
 
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -77,8 +76,7 @@ private:
 
   TComponent* owner_ = nullptr;
   bool loading_ = false;
-  std::uint32_t nameHash_ = 0;  // of name_, as the owner's names index it
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
-  kit::ComponentNames names_;  // the named ones among them
+  kit::NameMap<TComponent*> names_;  // the named ones among them, by name
 };

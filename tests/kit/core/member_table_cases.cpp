@@ -18,9 +18,6 @@ public:
 #if CASE == 0
 constexpr kit::MemberTable kTable({kit::Published<&TCased::first>("First"),
                                    kit::Published<&TCased::second>("Second")});
-#elif CASE == 1
-constexpr kit::MemberTable kTable({kit::Published<&TCased::first>("First"),
-                                   kit::Published<&TCased::second>("First")});
 #elif CASE == 2
 constexpr kit::MemberTable kTable({kit::Published<&TCased::first>("First"),
                                    kit::Published<&TCased::second>("2nd")});

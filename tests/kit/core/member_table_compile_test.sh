@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The sheets developers
 # SPDX-License-Identifier: MIT
 #
-# A compiled member table is checked by the compiler: a well-formed one compiles, a name given
-# twice or a name that is no identifier does not, and the compiler's message names the rule.
+# A compiled member table is checked by the compiler: a well-formed one compiles, one with a name
+# that is no identifier does not, and the compiler's message names the rule. (A name given twice
+# is refused when the class is built: test_class_tables.cpp.)
 # usage: member_table_compile_test.sh CXX SOURCE_DIR
 set -uo pipefail
 cxx=$1
@@ -25,6 +26,5 @@ check_refused() { # check_refused <case> <what> <the rule's function>
     echo "ok: $2"
   fi
 }
-check_refused 1 "a name given twice" MemberIsDeclaredTwice
 check_refused 2 "a name that is no identifier" MemberNameIsNotAnIdentifier
 exit $((failures > 0))

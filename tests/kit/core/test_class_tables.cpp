@@ -6,7 +6,6 @@
 
 #include "object/Exception.h"
 #include "object/MemberTable.h"
-#include "object/NameIndex.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 #include "object/TComponent.h"
@@ -149,6 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
                     (void)Builder("TPlainer", &ancestor).Members(kListed).Build();
                   },
                   "class table TPlainer: member Another is declared twice"},
+        TableCase{"a compiled table naming a member twice",
+                  [] {
+                    static constexpr kit::MemberTable kTwice(
+                        {kit::Published<&TPlain::other>("Twice"), kit::Published<&TPlain::other>("Twice")});
+                    auto b = Plain();
+                    (void)b.Members(kTwice).Build();
+                  },
+                  "class table TPlain: member Twice is declared twice"},
         TableCase{"property twice among many",
                   [] {
                     auto b = Plain();
@@ -202,10 +209,11 @@ TEST(ClassTable, TakesEveryWellFormedDeclaration) {
       (void)Flags(Other(Size(b, "Size").NotStored(), "Other"), full).Handler("Poke", &TPlain::Poke).Build());
 }
 
-// A member look-up tries the member after the one it found last before it hashes: whatever
-// order the names come in (declared, backwards, skipping, absent, an ancestor's), each finds
-// the member of its name, at that member's place in Members(), as a search of the list would.
-TEST(ClassTable, FindsEveryMemberInAnyOrder) {
+// However a class's members are declared (one by one, from a compiled table, both, in either
+// order, with room reserved before or after), each name finds the member of its name, as a
+// search of Members() would, also once the class is moved (as its builder hands it over); a
+// name differing in letter case, or in any one character, finds none.
+TEST(ClassTable, FindsEveryMemberByItsName) {
   auto lead = Plain();
   for (int i = 0; i < 3; ++i) Other(lead, "Lead" + std::to_string(i));
   const TClass ancestor = lead.Build();
@@ -255,97 +263,43 @@ TEST(ClassTable, FindsEveryMemberInAnyOrder) {
          return Other(Other(builder, "Other5"), "Other6").Members(kListed).Build();
        },
        {"Other5", "Other6", "Other", "Another", "YetAnother"}},
+      {"a compiled table, then room reserved",
+       [&] {
+         return TClassBuilder<TPlain>("TPlainer", &ancestor).Members(kListed).ReserveMembers(2).Build();
+       },
+       {"Other", "Another", "YetAnother"}},
+      {"room reserved, then a compiled table",
+       [&] {
+         return TClassBuilder<TPlain>("TPlainer", &ancestor).ReserveMembers(3).Members(kListed).Build();
+       },
+       {"Other", "Another", "YetAnother"}},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     TClass cls = way.build();
     const std::vector<const kit::MemberInfo*> members = cls.Members();
     ASSERT_EQ(cls.MemberCount(), members.size());
-    const auto placeOf = [&](const std::string& name) {
-      std::size_t place = kit::NameIndex::npos;
-      for (std::size_t i = 0; i < members.size(); ++i)
-        if (members[i]->name == name) place = i;
-      return place;
+    ASSERT_EQ(members.size(), ancestor.MemberCount() + way.names.size());
+    const auto memberOf = [&](const std::string& name) -> const kit::MemberInfo* {
+      for (const kit::MemberInfo* member : members)
+        if (member->name == name) return member;
+      return nullptr;
     };
     std::vector<std::string> order = way.names;
     order.insert(order.end(), way.names.rbegin(), way.names.rend());
-    for (std::size_t i = 0; i < way.names.size(); i += 3) order.push_back(way.names[i]);
     for (const char* name : {"Lead1", "Other5", "Other6", "Lead0", "Other", "Other40", "Lead2", "Other0",
-                             "Another", "Yet", "YetAnother"})
+                             "Another", "Yet", "YetAnother", "other", "ANOTHER", "lead1", "Othe", "Other "})
       order.emplace_back(name);
-    for (const std::string& name : order) {
-      const std::size_t place = placeOf(name);
-      EXPECT_EQ(cls.MemberPlace(name), place) << name;
-      EXPECT_EQ(cls.FindMember(name), place == kit::NameIndex::npos ? nullptr : members[place]) << name;
-      if (place != kit::NameIndex::npos) {
-        EXPECT_EQ(&cls.MemberAt(place), members[place]) << name;
-      }
-    }
-    // A class moved (as its builder hands it over) keeps its members, their names and index.
+    for (const std::string& name : order) EXPECT_EQ(cls.FindMember(name), memberOf(name)) << name;
+    for (const std::string& name : way.names) EXPECT_NE(cls.FindMember(name), nullptr) << name;
     const TClass moved = std::move(cls);
-    for (const std::string& name : order) EXPECT_EQ(moved.MemberPlace(name), placeOf(name)) << name;
+    for (const std::string& name : order) EXPECT_EQ(moved.FindMember(name), memberOf(name)) << name;
     // Each member stores into its field.
     TPlain form(nullptr);
     TPlain component(nullptr);
     moved.FindMember(way.names.back())->Set(form, &component);
     EXPECT_EQ(form.other, &component);
   }
-}
-
-// The index behind the tables' look-ups: every name keeps the place it was first given, through
-// the table's growth, and a name never added is not found, however near its spelling.
-TEST(NameIndex, KeepsEveryPlaceThroughGrowth) {
-  kit::NameIndex index;
-  const int count = 5000;
-  for (int i = 0; i < count; ++i)
-    ASSERT_EQ(index.Add("Edit" + std::to_string(i)), static_cast<std::size_t>(i));
-  EXPECT_EQ(index.Add("Edit12"), 12U);  // again: nothing added
-  EXPECT_EQ(index.Size(), static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    EXPECT_EQ(index.Find("Edit" + std::to_string(i)), static_cast<std::size_t>(i));
-  for (const char* absent : {"Edit", "Edit5000", "edit1", "Edit01", "Edit1 ", ""})
-    EXPECT_EQ(index.Find(absent), kit::NameIndex::npos) << absent;
-  EXPECT_EQ(kit::NameIndex().Find("Edit1"), kit::NameIndex::npos);
-}
-
-// A compiled table's index is made with the hash computed by the compiler; a look-up computes
-// it at run time, through another path (words loaded at once): for names of every length, each
-// way of taking the last characters, both give the same.
-TEST(NameIndex, HashesAlikeWhenCompiledAndAtRunTime) {
-  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz_0123456789ABCDEFGH";
-  static constexpr auto kCompiled = [] {
-    std::array<std::uint32_t, kLetters.size() + 1> hashes{};
-    for (std::size_t n = 0; n < hashes.size(); ++n) hashes[n] = kit::NameIndex::Hash(kLetters.substr(0, n));
-    return hashes;
-  }();
-  for (std::size_t n = 0; n < kCompiled.size(); ++n) {
-    const std::string name(kLetters.substr(0, n));  // a copy, so that nothing is folded at compile time
-    EXPECT_EQ(kit::NameIndex::Hash(name), kCompiled[n]) << name;
-  }
-}
-
-// Names are hashed and compared several characters at a time: two names of any length that
-// differ in any one character are two names, and each finds its own place.
-TEST(NameIndex, TellsApartNamesThatDifferInAnyOneCharacter) {
-  kit::NameIndex index;
-  std::vector<std::string> added;
-  for (std::size_t length = 1; length <= 20; ++length) {
-    added.emplace_back(length, 'a');
-    for (std::size_t at = 0; at < length; ++at) {
-      std::string other(length, 'a');
-      other[at] = 'b';
-      EXPECT_EQ(index.Find(other), kit::NameIndex::npos) << other;
-      if (at % 2 == 0) added.push_back(other);
-    }
-    for (std::size_t i = index.Size(); i < added.size(); ++i) ASSERT_EQ(index.Add(added[i]), i) << added[i];
-  }
-  for (std::size_t i = 0; i < added.size(); ++i) EXPECT_EQ(index.Find(added[i]), i) << added[i];
-  for (std::size_t length = 1; length <= 20; ++length)
-    for (std::size_t at = 1; at < length; at += 2) {
-      std::string other(length, 'a');
-      other[at] = 'b';
-      EXPECT_EQ(index.Find(other), kit::NameIndex::npos) << other;
-    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // Comments: tokens of their own, nodes of the tree in the body they stand in, and written back
 // in place by the formatter.
 
-#include "form/CommentList.h"
 #include "form/DescriptionWriter.h"
 #include "form/EReadError.h"
 #include "form/Lexer.h"
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <memory_resource>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -225,70 +223,5 @@ TEST(CommentFaults, AFileOfOnlyCommentsHasNoRootAndABadCommentIsPlaced) {
             "T:" + EndOf(comments) + ": expected an object ('Name: Class {'), found end of text");
   const std::string bad = "A: B {\n  # \xC3\x28\n}";
   EXPECT_EQ(ErrorOf(bad), "T:" + PositionOf(bad, "\xC3") + ": invalid UTF-8 in comment");
-}
-// A body's list of comments against a vector of them: grown, copied and moved, between lists in
-// one memory and in another, it holds what the vector holds, and its memory stays its own.
-TEST(CommentList, HoldsWhatAVectorHolds) {
-  using kit::form::Comment;
-  using kit::form::CommentList;
-  std::pmr::monotonic_buffer_resource arena;
-  std::pmr::memory_resource* const heap = std::pmr::get_default_resource();
-  const auto same = [](const CommentList& list, const std::vector<Comment>& model) {
-    if (list.size() != model.size() || list.empty() != model.empty()) return false;
-    for (std::size_t i = 0; i < model.size(); ++i)
-      if (list[i].text != model[i].text || list[i].at != model[i].at) return false;
-    return std::distance(list.begin(), list.end()) == static_cast<std::ptrdiff_t>(model.size());
-  };
-  std::vector<std::string> texts;
-  texts.reserve(64);
-  const auto comment = [&texts](std::uint32_t at) {
-    texts.push_back("c" + std::to_string(at));
-    return Comment{std::string_view(texts.back()), {at + 1, 1}, at, at % 2 == 0};
-  };
-  for (std::size_t count : {0U, 1U, 4U, 5U, 9U}) {
-    CommentList inArena(&arena);
-    CommentList inHeap;
-    std::vector<Comment> model;
-    for (std::uint32_t i = 0; i < count; ++i) {
-      const Comment c = comment(i);
-      inArena.push_back(c);
-      inHeap.push_back(c);
-      model.push_back(c);
-    }
-    if (count != 0) inArena.push_back(inArena[0]);  // one of its own, while it grows
-    if (count != 0) inHeap.push_back(inHeap[0]);
-    if (count != 0) model.push_back(model[0]);
-    ASSERT_TRUE(same(inArena, model));
-    ASSERT_TRUE(same(inHeap, model));
-    EXPECT_EQ(inArena.Memory(), &arena);
-    EXPECT_EQ(inHeap.Memory(), heap);
-
-    const CommentList copy(inArena);  // a copy takes the default memory
-    EXPECT_TRUE(same(copy, model));
-    EXPECT_EQ(copy.Memory(), heap);
-    CommentList assigned(&arena);
-    assigned.push_back(comment(40));
-    assigned = inHeap;  // keeps its own memory
-    EXPECT_TRUE(same(assigned, model));
-    EXPECT_EQ(assigned.Memory(), &arena);
-
-    CommentList moved(std::move(assigned));  // takes the memory along
-    EXPECT_TRUE(same(moved, model));
-    EXPECT_EQ(moved.Memory(), &arena);
-    EXPECT_TRUE(assigned.empty());  // NOLINT(bugprone-use-after-move): left empty, in its memory
-    EXPECT_EQ(assigned.Memory(), &arena);
-    assigned.push_back(comment(41));
-    EXPECT_EQ(assigned.size(), 1U);
-
-    CommentList otherMemory;
-    otherMemory.push_back(comment(42));
-    otherMemory = std::move(moved);  // from another memory: copied into its own
-    EXPECT_TRUE(same(otherMemory, model));
-    EXPECT_EQ(otherMemory.Memory(), heap);
-    CommentList sameMemory(&arena);
-    sameMemory = std::move(inArena);  // in the same memory: taken over
-    EXPECT_TRUE(same(sameMemory, model));
-    EXPECT_TRUE(inArena.empty());  // NOLINT(bugprone-use-after-move)
-  }
 }
 }  // namespace

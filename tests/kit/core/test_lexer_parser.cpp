@@ -24,12 +24,21 @@
 #include <vector>
 
 namespace {
+// A token with its own copy of its text, which outlives the lexer.
+struct LexedToken {
+  kit::form::TokenKind kind;
+  kit::form::SourcePos pos;
+  std::string text;
+  std::int32_t integer;
+};
+
 // The tokens other than comments (test_comments.cpp has those).
-std::vector<kit::form::Token> Lex(std::string_view text) {
+std::vector<LexedToken> Lex(std::string_view text) {
   kit::form::Lexer lexer("T", text);
-  std::vector<kit::form::Token> tokens;
+  std::vector<LexedToken> tokens;
   for (kit::form::Token t = lexer.Next(); t.kind != kit::form::TokenKind::End; t = lexer.Next())
-    if (t.kind != kit::form::TokenKind::Comment) tokens.push_back(t);
+    if (t.kind != kit::form::TokenKind::Comment)
+      tokens.push_back({t.kind, t.pos, std::string(t.text), t.integer});
   return tokens;
 }
 
@@ -301,7 +310,14 @@ INSTANTIATE_TEST_SUITE_P(
         At("escape after UTF-8", "A: B { X = \"\xC3\xA9\\q\" }", "\\q", "unknown escape sequence \\q"),
         At("fault at the end of a long line", "A: B {\n" + std::string(100003, ' ') + "@ }", "@",
            "unexpected character '@'"),
-        At("control character", "A: B { X = \x01 }", "\x01", "unexpected character 0x01")),
+        At("control character", "A: B { X = \x01 }", "\x01", "unexpected character 0x01"),
+        // The lexer's loops over spaces and names stop at the NUL that ends the text: one inside
+        // it is still a character it refuses, where it stands.
+        At("NUL among spaces", std::string("A: B {\n  \0  X = 1 }", 19), std::string_view("\0", 1),
+           "unexpected character 0x00"),
+        At("NUL ending a name", std::string("A: B { X\0 = 1 }", 15), std::string_view("\0", 1),
+           "unexpected character 0x00"),
+        AtEnd("name at the end of the text", "A: B { X", "expected '=' or ':' after 'X', found end of text")),
     CaseName());
 
 TEST(Parser, BuildsTheTreeWithPlaces) {
@@ -324,32 +340,6 @@ TEST(Parser, BuildsTheTreeWithPlaces) {
   EXPECT_EQ(PlaceText(root.children[0].pos), PositionOf(text, "Child"));
   EXPECT_EQ(PlaceText(root.children[0].classPos), PositionOf(text, "TChild"));
   EXPECT_EQ(PlaceText(root.children[0].properties[0].pos), PositionOf(text, "S ="));
-}
-
-// What a listener is told: each object once, in the order of the text, its properties all
-// read and none of its children yet, with its parent and depth.
-TEST(Parser, TellsOfEachObjectOnceItsPropertiesAreRead) {
-  struct Recorder final : kit::form::ObjectListener {
-    std::vector<std::string> heard;
-    void PropertiesRead(kit::form::ObjectNode& node, const kit::form::ObjectNode* parent,
-                        int depth) override {
-      heard.push_back(std::string(node.name) + " in " +
-                      (parent != nullptr ? std::string(parent->name) : "-") + " at " + std::to_string(depth) +
-                      ": " + std::to_string(node.properties.size()) + " properties, " +
-                      std::to_string(node.children.size()) + " children");
-    }
-  } recorder;
-  const std::string text =
-      "Root: TRoot {\n  A = 1\n  B = 2\n  First: TChild {\n    Inner: TChild { C = [1, 2] }\n  }\n"
-      "  Second: TChild {}\n  Third: TChild {\n    D = { E = 1 }\n  }\n}\n";
-  (void)kit::form::Parser("T", text).ParseDescription(&recorder);
-  EXPECT_EQ(recorder.heard, (std::vector<std::string>{
-                                "Root in - at 1: 2 properties, 0 children",
-                                "First in Root at 2: 0 properties, 0 children",
-                                "Inner in First at 3: 1 properties, 0 children",
-                                "Second in Root at 2: 0 properties, 0 children",
-                                "Third in Root at 2: 1 properties, 0 children",
-                            }));
 }
 
 TEST(Parser, RefusesNestingDeeperThanItsLimit) {
