@@ -55,6 +55,8 @@ trap 'exit 143' TERM
 mkdir -p "$TMPD/runtime" "$TMPD/config" && chmod 700 "$TMPD/runtime"
 export XDG_RUNTIME_DIR=$TMPD/runtime
 export XDG_CONFIG_HOME=$TMPD/config
+# The test helpers in Python leave no compiled copies in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
       QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_QPA_PLATFORM QT_ACCESSIBILITY \
