@@ -46,7 +46,8 @@ debootstrap --variant=minbase "$release" "$root" "$mirror" >"$root.debootstrap.l
 }
 echo "in-release: root made in $((SECONDS - start)) s"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-git clone --quiet --no-hardlinks "$PWD" "$root/src"
+# (Named, the branch a clone of a detached checkout would make needs no hint.)
+git -c init.defaultBranch=main clone --quiet --no-hardlinks "$PWD" "$root/src"
 git -C "$root/src" checkout --quiet --detach "$(git rev-parse HEAD)"
 
 vars=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
@@ -56,10 +57,14 @@ done < <(env)
 
 # Inside new namespaces: mounts made private first, so that nothing bound here shows on the
 # machine, then /dev and /sys bound, then the root's own /proc for its own process namespace.
+# The root is bound onto itself first, so that inside it / is a mount point, as on a machine:
+# unshare --mount, run in there (this script proving a release from within another's root),
+# refuses to make the mounts private where / is not one.
 unshare --pid --fork --mount bash -c '
   set -e
   root=$1; shift
   mount --make-rprivate /
+  mount --rbind "$root" "$root"
   mount --rbind /dev "$root/dev"
   mount --rbind /sys "$root/sys"
   exec chroot "$root" /bin/sh -c "mount -t proc proc /proc && cd /src && exec env -i \"\$@\"" sh "$@"
