@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Helpers shared by the desktop tests (sourced, not run): result lines, the skip rule,
-# bounded waits, and starting and stopping an X server, a window manager and the program.
+# bounded waits, and starting and stopping an X server, a window manager and the program,
+# and the assistive technology (the accessibility bus, a speech server, the screen reader).
 # Every background process is recorded and stopped by its own pid in the EXIT trap.
 
 LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -186,7 +187,50 @@ ALSA
     return 1
 }
 
-# start_orca <debug-log> [<settings-dir>]: the screen reader, with its debug log (one
+# need_orca_tools [<tool...>]: what a screen reader test needs (need_a11y_tools, xprop, the
+# screen reader, the speech server and its espeak-ng module) and the given tools.
+need_orca_tools() {
+    need_a11y_tools xprop /usr/bin/orca speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng "$@"
+}
+
+# start_orca <screen> [<setting>...]: what a screen reader test runs in, each part started in
+# turn with its "ok" line, the test bailing at the first that does not start: a private HOME
+# (private_home), the accessibility desktop of that size (start_a11y_desktop), a speech
+# server, and the screen reader with its defaults but for no braille display to look for and
+# the given settings (JSON members, as '"enablePositionSpeaking": true'). Under
+# LeakSanitizer, what a screen reader makes Qt's accessibility bridge and libdbus keep to the
+# end of the process (orca_lsan.supp says what) is suppressed. Sets ORCA_LOG, the debug log
+# (launch_orca); exports what makes the program talk to the screen reader over X11.
+start_orca() {
+    local screen=$1 prefs=$TMPD/orca-prefs settings='' s
+    shift
+    for s in "$@"; do settings+="$s, "; done
+    private_home
+    start_a11y_desktop "$screen"
+    start_speech || bail "speech server starts"
+    ok "speech server starts"
+    lsan_suppressions "$LIB_DIR/orca_lsan.supp"
+    mkdir -p "$prefs"
+    cat >"$prefs/user-settings.conf" <<JSON
+{"general": {${settings}"enableBraille": false},
+ "profiles": {"default": {"profile": ["Default", "default"], ${settings}"enableBraille": false}},
+ "pronunciations": {}, "keybindings": {}}
+JSON
+    ORCA_LOG=$ART/orca-debug.log
+    if ! launch_orca "$ORCA_LOG" "$prefs"; then
+        tail -n 20 "$ART/orca.log" | sed 's/^/#   /'
+        bail "screen reader starts and says \"Screen reader on.\""
+    fi
+    ok "screen reader starts and says \"Screen reader on.\""
+    export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# note_orca_errors: a note when the screen reader reported errors of its own in its log.
+note_orca_errors() {
+    grep -q 'Traceback' "$ART/orca.log" && note "Orca reported errors (see orca.log)"
+}
+
+# launch_orca <debug-log> <settings-dir>: the screen reader, with its debug log (one
 # "SPEECH OUTPUT:" line per utterance, as it is said); waits until it says it is on.
 # Orca writes its debug file through a buffer, which would hand a step's speech over only
 # at some later step; a file that is a terminal is written line by line, so Orca runs on a
@@ -195,8 +239,8 @@ ALSA
 # Orca records before it starts: it ignores SIGTERM while idle, so that group is stopped as
 # a whole. The launcher runs through orca_start.py, which keeps it from refusing to start when
 # a screen reader of the same user runs in another session (orca_start.py says how).
-start_orca() {
-    local log=$1 prefs=${2:-$TMPD/orca-prefs} pidfile=$TMPD/orca.pid pid=
+launch_orca() {
+    local log=$1 prefs=$2 pidfile=$TMPD/orca.pid pid=
     mkdir -p "$prefs"
     : >"$log"
     rm -f "$pidfile"
@@ -222,3 +266,4 @@ private_home() {
     export XDG_CONFIG_HOME=$TMPD/config GSETTINGS_BACKEND=memory
     mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
 }
+
