@@ -3,7 +3,8 @@
 
 # Helpers shared by the desktop tests (sourced, not run): result lines, the skip rule,
 # bounded waits, and starting and stopping an X server, a window manager and the program,
-# and the assistive technology (the accessibility bus, a speech server, the screen reader).
+# the assistive technology (the accessibility bus, a speech server, the screen reader) and a
+# Wayland compositor.
 # Every background process is recorded and stopped by its own pid in the EXIT trap.
 
 LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -267,3 +268,43 @@ private_home() {
     mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
 }
 
+# ---------------------------------------------------------------------------
+# Wayland: a compositor (weston) and what the program needs to be its client.
+# ---------------------------------------------------------------------------
+
+# need_wayland_tools [<tool...>]: weston, Qt's Wayland plugin (qt6-wayland) and the given
+# tools, as need_tools.
+need_wayland_tools() {
+    need_tools weston "$@"
+    ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+        need_tools qt6-wayland   # not a command: reports the package as missing
+}
+
+# wayland_lsan_suppressions: under LeakSanitizer, Qt's Wayland plugin leaves a few objects of
+# libwayland-client (720 bytes) to the end of the process, which the project's suppressions
+# (tests/lsan.supp) hold, and Mesa's EGL driver a one-time set-up's 128 bytes, which
+# wayland_lsan.supp holds (it says why it needs the slow unwinder). A build without the
+# sanitizers ignores both settings.
+wayland_lsan_suppressions() {
+    lsan_suppressions "$LIB_DIR/wayland_lsan.supp"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+}
+
+# start_weston <log> <backend> <socket> [<option>...]: weston with that backend (x11, inside
+# the X server at DISPLAY, or headless) and the pixman renderer, its desktop shell, a 1024x768
+# output, never idle, none of the user's configuration, and the given options; waits (10 s)
+# until its socket is in XDG_RUNTIME_DIR and exports WAYLAND_DISPLAY for it. Sets WESTON_PID,
+# the leader of its process group (stop_group).
+start_weston() {
+    local log=$1 backend=$2 socket=$3
+    shift 3
+    start_group "$log" weston --no-config --backend="$backend-backend.so" --use-pixman \
+        --width=1024 --height=768 --socket="$socket" --shell=desktop-shell.so --idle-time=0 "$@"
+    WESTON_PID=$GROUP_PID
+    for _ in $(seq 1 100); do              # bounded: 10 s
+        if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then export WAYLAND_DISPLAY=$socket; return 0; fi
+        kill -0 "$WESTON_PID" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}

@@ -49,9 +49,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 . "$HERE/lib.sh"
 take_args "$@"
-need_tools weston weston-screenshooter Xvfb xdotool xdpyinfo import convert compare taskset /usr/bin/python3
-QT_PLUGIN=$(ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so 2>/dev/null | head -n 1)
-[ -n "$QT_PLUGIN" ] || need_tools qt6-wayland   # not a command: reports the package as missing
+need_wayland_tools weston-screenshooter Xvfb xdotool xdpyinfo import convert compare taskset /usr/bin/python3
 
 # The insides of the tree and the memo, in client coordinates (x y w h), as drawn on X11.
 TREE_BOX="17 25 119 159"
@@ -61,13 +59,7 @@ EDIT_BOX="170 83 119 18"
 ENTRY2="56 49"
 CLOSE_BUTTON="342 -15"
 
-# Under LeakSanitizer: Qt's Wayland plugin leaves a few objects of libwayland-client
-# (720 bytes) to the end of the process, which the project's suppressions (tests/lsan.supp)
-# hold, and Mesa's EGL driver a one-time set-up's 128 bytes, which this test's own hold
-# (wayland_lsan.supp says why it needs the slow unwinder). A build without the sanitizers
-# ignores both settings.
-lsan_suppressions "$HERE/wayland_lsan.supp"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+wayland_lsan_suppressions
 
 # boxes <png>: the white boxes of a screenshot, one "x y w h" a line.
 boxes() {
@@ -104,16 +96,6 @@ platform_noise() { # lines of a log about the platform or the connection
     grep -iE 'qt\.qpa|wayland|platform plugin|could not|failed|xdg_|broken' "$1"
 }
 
-# wait_socket <name>: the compositor's socket appears in XDG_RUNTIME_DIR (10 s).
-wait_socket() {
-    for _ in $(seq 1 100); do
-        [ -S "$XDG_RUNTIME_DIR/$1" ] && return 0
-        kill -0 "$GROUP_PID" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-
 # bordered <run> <what> <"x y w h" at scale 1> <scale> <box_borders lines>: the box is
 # found at its place times the scale (within 2 pixels), bordered on four sides, with its
 # text inside.
@@ -148,15 +130,11 @@ export QT_QPA_PLATFORM=wayland
 # headless <run> <scale>: one weston (headless backend) at that output scale, the program in
 # it; screenshot <run>.png.
 headless() {
-    local run=$1 f=$2 socket=wayland-sheets-$1 shot weston list frame
-    start_group "$ART/weston-$run.log" weston --no-config --backend=headless-backend.so --use-pixman \
-        --width=1024 --height=768 --scale="$f" --socket="$socket" --shell=desktop-shell.so \
-        --idle-time=0 --debug
-    weston=$GROUP_PID
-    wait_socket "$socket" || bail "$run: weston (headless backend, scale $f) starts"
+    local run=$1 f=$2 shot list frame
+    start_weston "$ART/weston-$run.log" headless "wayland-sheets-$run" --scale="$f" --debug ||
+        bail "$run: weston (headless backend, scale $f) starts"
     ok "$run: weston (headless backend, scale $f) starts"
 
-    export WAYLAND_DISPLAY=$socket
     start_app "$ART/sheets-$run.log"
     sleep 3
     if kill -0 "$APP_PID" 2>/dev/null; then
@@ -210,7 +188,7 @@ headless() {
     else
         not_ok "$run: program ends on SIGTERM within 10 s"
     fi
-    stop_group "$weston"
+    stop_group "$WESTON_PID"
 }
 headless wayland-headless 1
 headless wayland-headless-scale2 2
@@ -225,9 +203,7 @@ headless wayland-headless-scale2 2
 taskset -cp "$(/usr/bin/python3 -c 'import os; print(min(os.sched_getaffinity(0)))')" $$ >/dev/null
 start_xvfb 1088x800x24 || bail "X server starts"
 ok "X server starts on $DISPLAY"
-start_group "$ART/weston-x11.log" weston --no-config --backend=x11-backend.so --use-pixman \
-    --width=1024 --height=768 --socket=wayland-sheets-x11 --shell=desktop-shell.so --idle-time=0
-wait_socket wayland-sheets-x11 || bail "weston (X11 backend) starts"
+start_weston "$ART/weston-x11.log" x11 wayland-sheets-x11 || bail "weston (X11 backend) starts"
 # Its output window, on the X screen without a window manager: the output's (0,0) is at
 # the window's position, OX OY.
 OUT=
@@ -293,7 +269,6 @@ point_at() {
     return 1
 }
 
-export WAYLAND_DISPLAY=wayland-sheets-x11
 start_app "$ART/sheets-x11.log" env -u DISPLAY "$APP"
 FOUND=no
 for _ in $(seq 1 20); do                  # bounded: about 10 s
