@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: MIT
 
 # Shared by the tests that build a throwaway CMake project with the kit's CMake functions
-# (sourced, not run, after setting tool, the form checker, src, the source tree, work, a
-# folder of their own, and fails, the count of failed checks): making the project, configuring
-# it, and checking that its build fails with a given message.
+# (sourced, not run, after setting tool, the form checker, and src, the source tree): making
+# the project, configuring it, and checking that its build fails with a given message. Sets
+# work, a folder of the test's own removed on exit, and fails, the count of failed checks.
 
 # shellcheck source=positions.sh
 source "$src/tests/support/positions.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fails=0
 scratch_generator=()
 command -v ninja >/dev/null && scratch_generator=(-G Ninja)
 

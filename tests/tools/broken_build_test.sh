@@ -9,12 +9,9 @@
 set -u
 tool=$1
 src=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$src/tests/support/scratch_project.sh"
 # Each case: a sed edit of the main form's description, embedded as TFORM1 (TForm1's), and the
 # message the build must give, pointing at the file, its place a {marker} in the edited text.
-fails=0
-source "$src/tests/support/scratch_project.sh"
 build_case() { # build_case <what> <sed script> <expected line, with FILE for the description>
   scratch_project <<CMAKE
 add_executable(throwaway main.cpp)

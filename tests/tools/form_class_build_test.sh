@@ -12,9 +12,6 @@ set -u
 tool=$1
 reader=$2
 src=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fails=0
 source "$src/tests/support/scratch_project.sh"
 build_case() { # build_case <what> <sed script> [<the line a failed build says, FILE the description's, a {marker} its place>]
   scratch_project "$src/forms/Unit1.h" "$src/forms/Unit1.cpp" <<CMAKE
