@@ -104,6 +104,53 @@ lsan_suppressions() {
 }
 
 # ---------------------------------------------------------------------------
+# A client area's boxes, as box_borders.py measures them: one line a box ("box X Y W H
+# left=.. top=.. right=.. bottom=.. clear=.. ink=..") and one for the page frame ("frame ...").
+# ---------------------------------------------------------------------------
+
+# near <a> <b> <tolerance>: the two numbers differ by no more than the tolerance.
+near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'; }
+# box_field <name> <line>: the value of name= in a line of box_borders.py.
+box_field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
+
+# expect_bordered <run> <what> <x> <y> <w> <h> <size tolerance> <box lines>: a box is found
+# at (x,y) of the client area within 2 px, its size within the tolerance; it has a border line
+# on all four sides and holds its text inside. Where no box is found, what was found is
+# printed, and the rest is not checked.
+expect_bordered() {
+    local run=$1 what=$2 x=$3 y=$4 w=$5 h=$6 tol=$7 list=$8 line bx by bw bh found='' l t r b
+    while read -r line; do
+        [ "${line%% *}" = box ] || continue
+        read -r _ bx by bw bh _ <<<"$line"
+        if near "$bx" "$x" 2 && near "$by" "$y" 2 && near "$bw" "$w" "$tol" && near "$bh" "$h" "$tol"; then
+            found=$line; break
+        fi
+    done <<<"$list"
+    local place="$run: the $what's inside is drawn at ($x,$y) ${w}x${h} of the client area (within 2 px, its size within $tol)"
+    if [ -z "$found" ]; then
+        not_ok "$place"
+        sed 's/^/#   found: /' <<<"$list"
+        return
+    fi
+    ok "$place"
+    l=$(box_field left "$found"); t=$(box_field top "$found"); r=$(box_field right "$found"); b=$(box_field bottom "$found")
+    check "$run: the $what has a border line on all four sides (left $l, top $t, right $r, bottom $b px)" \
+        test "$l" -ge 1 -a "$t" -ge 1 -a "$r" -ge 1 -a "$b" -ge 1
+    check "$run: the $what holds its text inside (edges clear: $(box_field clear "$found"), ink $(box_field ink "$found") px)" \
+        test "$(box_field clear "$found")" = yes -a "$(box_field ink "$found")" -gt 20
+}
+
+# expect_frame <run> <box lines> [<client area>]: the page frame runs along all four edges
+# of the client area (named so in the check, when given).
+expect_frame() {
+    local frame
+    frame=$(grep '^frame' <<<"$2")
+    check "$1: the page frame runs along all four edges${3:+ of $3} ($frame)" \
+        eval '[ "$(box_field left "$frame")" -ge 1 ] && [ "$(box_field top "$frame")" -ge 1 ] &&
+              [ "$(box_field right "$frame")" -ge 1 ] && [ "$(box_field bottom "$frame")" -ge 1 ]'
+}
+
+# ---------------------------------------------------------------------------
 # Assistive technology: a private session bus, the accessibility bus, a speech server and
 # the screen reader. Each is started as a process group of its own and stopped by its id.
 # ---------------------------------------------------------------------------

@@ -90,8 +90,6 @@ locate() {
     done <<<"$list"
     return 1
 }
-near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }   # near <a> <b> <tolerance>
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }   # field <name> <box line>
 platform_noise() { # lines of a log about the platform or the connection
     grep -iE 'qt\.qpa|wayland|platform plugin|could not|failed|xdg_|broken' "$1"
 }
@@ -100,25 +98,9 @@ platform_noise() { # lines of a log about the platform or the connection
 # found at its place times the scale (within 2 pixels), bordered on four sides, with its
 # text inside.
 bordered() {
-    local run=$1 what=$2 f=$4 list=$5 x y w h line bx by bw bh found='' l t r b
+    local x y w h
     read -r x y w h <<<"$3"
-    while read -r line; do
-        [ "${line%% *}" = box ] || continue
-        read -r _ bx by bw bh _ <<<"$line"
-        if near "$bx" $((x * f)) 2 && near "$by" $((y * f)) 2 && near "$bw" $((w * f)) 2 &&
-           near "$bh" $((h * f)) 2; then
-            found=$line; break
-        fi
-    done <<<"$list"
-    if ! check "$run: the $what's inside is drawn at ($((x * f)),$((y * f))) $((w * f))x$((h * f)) of the client area (within 2 px)" test -n "$found"; then
-        sed 's/^/#   found: /' <<<"$list"
-        return
-    fi
-    l=$(field left "$found"); t=$(field top "$found"); r=$(field right "$found"); b=$(field bottom "$found")
-    check "$run: the $what has a border line on all four sides (left $l, top $t, right $r, bottom $b px)" \
-        test "$l" -ge 1 -a "$t" -ge 1 -a "$r" -ge 1 -a "$b" -ge 1
-    check "$run: the $what holds its text inside (edges clear: $(field clear "$found"), ink $(field ink "$found") px)" \
-        test "$(field clear "$found")" = yes -a "$(field ink "$found")" -gt 20
+    expect_bordered "$1" "$2" $((x * $4)) $((y * $4)) $((w * $4)) $((h * $4)) 2 "$5"
 }
 
 # ===========================================================================
@@ -130,7 +112,7 @@ export QT_QPA_PLATFORM=wayland
 # headless <run> <scale>: one weston (headless backend) at that output scale, the program in
 # it; screenshot <run>.png.
 headless() {
-    local run=$1 f=$2 shot list frame
+    local run=$1 f=$2 shot list
     start_weston "$ART/weston-$run.log" headless "wayland-sheets-$run" --scale="$f" --debug ||
         bail "$run: weston (headless backend, scale $f) starts"
     ok "$run: weston (headless backend, scale $f) starts"
@@ -172,10 +154,7 @@ headless() {
         list=$(timeout 60 /usr/bin/python3 "$HERE/box_borders.py" "$TMPD/client.ppm")
         bordered "$run" tree "$TREE_BOX" "$f" "$list"
         bordered "$run" memo "$MEMO_BOX" "$f" "$list"
-        frame=$(grep '^frame' <<<"$list")
-        check "$run: the page frame runs along all four edges of a $((356 * f))x$((217 * f)) client area ($frame)" \
-            eval '[ "$(field left "$frame")" -ge 1 ] && [ "$(field top "$frame")" -ge 1 ] &&
-                  [ "$(field right "$frame")" -ge 1 ] && [ "$(field bottom "$frame")" -ge 1 ]'
+        expect_frame "$run" "$list" "a $((356 * f))x$((217 * f)) client area"
     fi
     if platform_noise "$ART/sheets-$run.log" >/dev/null; then
         not_ok "$run: program prints nothing about the platform"; platform_noise "$ART/sheets-$run.log" | sed 's/^/#   /'
