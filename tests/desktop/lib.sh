@@ -48,9 +48,8 @@ take_args() {
     APP=$1
     ART=$2
     [ -x "$APP" ] || { echo "not an executable: $APP" >&2; exit 2; }
-    case $APP in /*) ;; *) APP=$PWD/$APP ;; esac
-    mkdir -p "$ART" || exit 2
-    ART=$(cd "$ART" && pwd)
+    APP=$(absolute "$APP")
+    artifact_dir "$ART"
 }
 
 # shellcheck source=../support/xserver.sh
