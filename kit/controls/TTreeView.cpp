@@ -8,8 +8,8 @@
 #include "PageNotice.h"
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
-#include "TreeEntries.h"
 #include "TreeNodeModel.h"
+#include "fixes/LateTreeFocus.h"
 #include "object/Exception.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
@@ -46,7 +46,7 @@ protected:
     QTreeView::focusInEvent(event);
     kit::Dispatch([&] {
       viewport()->update();
-      kit::qt::TreeEntries::ViewFocused(*this);
+      kit::qt::LateTreeFocus::ViewFocused(*this);
     });
   }
   // What a selection change brought forward is said with its entry while the focus stays.

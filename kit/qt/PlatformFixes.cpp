@@ -3,8 +3,8 @@
 
 #include "PlatformFixes.h"
 
-#include "DevicePixelStyle.h"
-#include "ScreenPixelAccessible.h"
+#include "fixes/FractionalScaleFrames.h"
+#include "fixes/LogicalPixelExtents.h"
 
 #include <QGuiApplication>
 #include <QThread>
@@ -13,10 +13,10 @@
 // and each found on both:
 // - accessible places and sizes in Qt's logical pixels where the screen's are due, a point
 //   finding a control hidden under another, a stack of pages told as a layered pane, a line
-//   edit's text told in empty runs: ScreenPixelAccessible, once an assistive technology listens;
-// - a text field's selection on taking the focus told before its focus: FocusSelection, with it;
-// - a tree's own focus told after its current entry's: TreeEntries, from the tree's widget;
-// - one-pixel frames lost or doubled at screen scales other than 1: DevicePixelStyle, where a
+//   edit's text told in empty runs: LogicalPixelExtents, once an assistive technology listens;
+// - a text field's selection on taking the focus told before its focus: SelectionBeforeFocus, with it;
+// - a tree's own focus told after its current entry's: LateTreeFocus, from the tree's widget;
+// - one-pixel frames lost or doubled at screen scales other than 1: FractionalScaleFrames, where a
 //   screen is scaled (at scale 1 Qt draws them whole and nothing is installed);
 // - Qt's Wayland reading thread left blocked at the toolkit's end: the pause below.
 //
@@ -37,12 +37,12 @@ constexpr unsigned long kWaylandSettleMs = 20;
 }
 
 void InstallPlatformFixes() {
-  ScreenPixelAccessible::Install();
-  DevicePixelStyle::InstallWhereNeeded();
+  LogicalPixelExtents::Install();
+  FractionalScaleFrames::InstallWhereNeeded();
 }
 
 void RemovePlatformFixes() {
-  ScreenPixelAccessible::Remove();
+  LogicalPixelExtents::Remove();
   if (QGuiApplication::platformName() == QLatin1String("wayland")) QThread::msleep(kWaylandSettleMs);
 }
 

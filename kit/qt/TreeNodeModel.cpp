@@ -8,7 +8,7 @@
 #include "TTreeNode.h"
 #include "TTreeNodes.h"
 #include "TTreeView.h"
-#include "TreeEntries.h"
+#include "fixes/LateTreeFocus.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -83,7 +83,7 @@ void TreeNodeModel::SetNote(const TTreeNode* node, const QString& note) {
 void TreeNodeModel::TellDescription(const TTreeNode* node) const {
   if (!QAccessible::isActive() || nodes_ == nullptr) return;
   auto* view = qobject_cast<QTreeView*>(nodes_->Owner().Widget());
-  QAccessibleInterface* entry = view != nullptr ? TreeEntries::Find(*view, IndexOf(node)) : nullptr;
+  QAccessibleInterface* entry = view != nullptr ? LateTreeFocus::Find(*view, IndexOf(node)) : nullptr;
   if (entry == nullptr) return;
   QAccessibleEvent event(entry, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);

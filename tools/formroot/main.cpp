@@ -15,9 +15,9 @@
 
 #include "form/EReadError.h"
 #include "form/Parser.h"
-#include "form/Quote.h"
 #include "form/Syntax.h"
-#include "object/Identifier.h"
+#include "names/Identifier.h"
+#include "names/Quote.h"
 
 #include <fstream>
 #include <iostream>
@@ -44,7 +44,7 @@ std::string RootOf(const std::string& path, const std::string& text) {
     for (const kit::form::Assignment& a : root.properties)
       if (a.name == "Name" && std::holds_alternative<kit::form::Value::String>(a.value.data))
         pos = a.value.pos;
-    throw EReadError(path, pos, "Name must be an identifier, found " + kit::form::Quote(name));
+    throw EReadError(path, pos, "Name must be an identifier, found " + kit::Quote(name));
   }
   return "set(KIT_FORM_ROOT_NAME " + name + ")\nset(KIT_FORM_ROOT_CLASS " + std::string(root.className) +
          ")\n";

@@ -10,9 +10,9 @@
 #include "form/EReadError.h"
 #include "form/FormReader.h"
 #include "form/Parser.h"
+#include "names/Quote.h"
 #include "object/ClassRegistry.h"
 #include "object/Exception.h"
-#include "object/Quote.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 

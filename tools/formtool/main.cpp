@@ -40,8 +40,8 @@
 #include "form/FormReader.h"
 #include "form/FormRoot.h"
 #include "form/Parser.h"
+#include "names/Quote.h"
 #include "object/ClassRegistry.h"
-#include "object/Quote.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"
 

@@ -4,9 +4,9 @@
 #include "form/FormRoot.h"
 
 #include "form/EReadError.h"
-#include "form/Quote.h"
+#include "names/NearestName.h"
+#include "names/Quote.h"
 #include "object/ClassRegistry.h"
-#include "object/NearestName.h"
 #include "object/TClass.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #include "form/Lexer.h"
 
 #include "form/EReadError.h"
-#include "object/Identifier.h"
+#include "names/Identifier.h"
 
 #include <cstdio>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "form/Parser.h"
 
 #include "form/EReadError.h"
-#include "form/Quote.h"
+#include "names/Quote.h"
 
 #include <utility>
 

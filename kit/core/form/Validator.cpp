@@ -4,10 +4,10 @@
 #include "form/Validator.h"
 
 #include "form/EReadError.h"
-#include "form/Quote.h"
+#include "names/Identifier.h"
+#include "names/NearestName.h"
+#include "names/Quote.h"
 #include "object/ClassRegistry.h"
-#include "object/Identifier.h"
-#include "object/NearestName.h"
 #include "object/Overloaded.h"
 #include "object/TClass.h"
 

@@ -6,7 +6,7 @@
 
 #include "form/Syntax.h"
 #include "form/ValidatedTree.h"
-#include "object/NameMap.h"
+#include "names/NameMap.h"
 #include "object/TypeInfo.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 
 #include "object/ClassRegistry.h"
 
+#include "names/NameMap.h"
 #include "object/Exception.h"
-#include "object/NameMap.h"
 #include "object/TClass.h"
 
 #include <algorithm>

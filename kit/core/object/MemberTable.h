@@ -4,7 +4,7 @@
 #pragma once
 // MemberTable: a compiled form class's published members, made at compile time.
 
-#include "object/Identifier.h"
+#include "names/Identifier.h"
 #include "object/TypeInfo.h"
 
 #include <array>

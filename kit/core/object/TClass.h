@@ -4,7 +4,7 @@
 #pragma once
 // TClass: run-time description of a class: name, ancestor, how to create one, and its tables.
 
-#include "object/NameMap.h"
+#include "names/NameMap.h"
 #include "object/TypeInfo.h"
 
 #include <cstddef>

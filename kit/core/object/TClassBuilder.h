@@ -4,10 +4,10 @@
 #pragma once
 // TClassBuilder: fills in a class's run-time description, its published properties and members.
 
+#include "names/Identifier.h"
 #include "object/BoundHandler.h"
 #include "object/EventTypeName.h"
 #include "object/Exception.h"
-#include "object/Identifier.h"
 #include "object/MemberTable.h"
 #include "object/TClass.h"
 #include "object/TComponent.h"

@@ -3,9 +3,9 @@
 
 #include "object/TComponent.h"
 
+#include "names/Identifier.h"
+#include "names/Quote.h"
 #include "object/Exception.h"
-#include "object/Identifier.h"
-#include "object/Quote.h"
 #include "object/TClass.h"
 #include "object/TClassBuilder.h"
 

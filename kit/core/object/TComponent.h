@@ -4,7 +4,7 @@
 #pragma once
 // TComponent: an object with a name and an owner; an owner destroys what it owns.
 
-#include "object/NameMap.h"
+#include "names/NameMap.h"
 #include "object/TObject.h"
 
 #include <memory>

@@ -6,11 +6,11 @@
 // loop goes on. Each case throws once from inside one kind of entry and then uses the form.
 
 #include "CaseName.h"
-#include "DevicePixelStyle.h"
 #include "ModalBoxes.h"
 #include "QtBridge.h"
-#include "ScreenPixelAccessible.h"
 #include "TestForm.h"
+#include "fixes/FractionalScaleFrames.h"
+#include "fixes/LogicalPixelExtents.h"
 #include "form/FormReader.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](TTestForm& /*form*/) {
                auto* failing = new FailingAccessible;  // the cache owns it
                const QAccessible::Id id = QAccessible::registerAccessibleInterface(failing);
-               const kit::qt::ScreenPixelAccessible wrapper(id, true);
+               const kit::qt::LogicalPixelExtents wrapper(id, true);
                EXPECT_EQ(wrapper.text(QAccessible::Name), QString());
              }},
         // The style's drawing of a frame at a screen scale of 2, where the library draws it (the
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         // to clean up).
         Case{"StyleDraw", "drawing failed",
              [](TTestForm& /*form*/) {
-               kit::qt::DevicePixelStyle style(QStringLiteral("Fusion"));
+               kit::qt::FractionalScaleFrames style(QStringLiteral("Fusion"));
                style.setBaseStyle(new FailingStyle);  // the style owns it
                QImage image(40, 40, QImage::Format_ARGB32);
                image.fill(Qt::white);

@@ -6,7 +6,7 @@
 #include "form/EReadError.h"
 #include "form/Lexer.h"
 #include "form/Parser.h"
-#include "form/Quote.h"
+#include "names/Quote.h"
 
 #include "BadCase.h"
 #include "CaseName.h"
@@ -96,8 +96,7 @@ TEST(Parser, LongTokensAreCutInMessages) {
   EXPECT_EQ(ErrorOf(text), "T:" + PositionOf(text, name) + ": property '" + std::string(60, 'n') +
                                "\u2026' after child objects; properties come first");
   // A cut never splits a UTF-8 sequence.
-  EXPECT_EQ(kit::form::Quote(std::string(59, 'a') + "\xC3\xA9" + "b"),
-            "'" + std::string(59, 'a') + "\u2026'");
+  EXPECT_EQ(kit::Quote(std::string(59, 'a') + "\xC3\xA9" + "b"), "'" + std::string(59, 'a') + "\u2026'");
 }
 
 TEST(Lexer, IntegersAtTheEdgesOf32Bits) {

@@ -5,7 +5,7 @@
 // for, over every short name of a small alphabet; and on names a million letters long, where
 // it must give the same answers without the plain count's memory.
 
-#include "object/NearestName.h"
+#include "names/NearestName.h"
 
 #include <gtest/gtest.h>
 

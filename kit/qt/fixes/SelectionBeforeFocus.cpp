@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The sheets developers
 // SPDX-License-Identifier: MIT
 
-#include "FocusSelection.h"
+#include "fixes/SelectionBeforeFocus.h"
 
 #include "Dispatch.h"
 
@@ -26,25 +26,25 @@
 namespace kit::qt {
 namespace {
 
-FocusSelection* current = nullptr;
+SelectionBeforeFocus* current = nullptr;
 bool forwarding = false;
 
 }  // namespace
 
-FocusSelection::FocusSelection() {
+SelectionBeforeFocus::SelectionBeforeFocus() {
   current = this;
   QCoreApplication::instance()->installEventFilter(this);
-  QAccessible::installUpdateHandler(&FocusSelection::Update);
+  QAccessible::installUpdateHandler(&SelectionBeforeFocus::Update);
 }
 
-FocusSelection::~FocusSelection() {
+SelectionBeforeFocus::~SelectionBeforeFocus() {
   QAccessible::installUpdateHandler(nullptr);
   current = nullptr;
 }
 
-bool FocusSelection::Forwarding() noexcept { return forwarding; }
+bool SelectionBeforeFocus::Forwarding() noexcept { return forwarding; }
 
-bool FocusSelection::eventFilter(QObject* watched, QEvent* event) {
+bool SelectionBeforeFocus::eventFilter(QObject* watched, QEvent* event) {
   Dispatch([&] {
     if (!watched->isWidgetType()) return;
     if (event->type() == QEvent::FocusIn) focusing_ = watched;
@@ -53,7 +53,7 @@ bool FocusSelection::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void FocusSelection::Update(QAccessibleEvent* event) {
+void SelectionBeforeFocus::Update(QAccessibleEvent* event) {
   Dispatch([event] {
     if (current != nullptr && current->focusing_ != nullptr && event->object() == current->focusing_) {
       if (event->type() == QAccessible::TextSelectionChanged) return;
@@ -62,7 +62,7 @@ void FocusSelection::Update(QAccessibleEvent* event) {
     forwarding = true;
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&FocusSelection::Update);
+    QAccessible::installUpdateHandler(&SelectionBeforeFocus::Update);
     forwarding = false;
   });
 }

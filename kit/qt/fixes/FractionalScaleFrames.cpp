@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The sheets developers
 // SPDX-License-Identifier: MIT
 
-#include "DevicePixelStyle.h"
+#include "fixes/FractionalScaleFrames.h"
 
 #include "DevicePixels.h"
 #include "Dispatch.h"
@@ -21,11 +21,12 @@ namespace kit::qt {
 // resolution as before. Qt 6.4.2 and 6.8.2 draw the frames alike: with this style left out,
 // desktop.scales finds 24 faults on both (at 1.25 the memo has no left or top border, at 1.5
 // neither the memo nor the tree has all four, the page frame misses edges).
-DevicePixelStyle::DevicePixelStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
+FractionalScaleFrames::FractionalScaleFrames(const QString& baseKey) : QProxyStyle(baseKey) {}
 
-void DevicePixelStyle::InstallWhereNeeded() {
+void FractionalScaleFrames::InstallWhereNeeded() {
   if (!AnyScreenScaled()) return;
-  QApplication::setStyle(new DevicePixelStyle(QApplication::style()->name()));  // the application owns it
+  QApplication::setStyle(
+      new FractionalScaleFrames(QApplication::style()->name()));  // the application owns it
 }
 
 namespace {
@@ -43,8 +44,8 @@ bool Enlarged(QStyle::PrimitiveElement element) {
 }
 }  // namespace
 
-void DevicePixelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                     const QWidget* widget) const {
+void FractionalScaleFrames::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                          QPainter* painter, const QWidget* widget) const {
   const bool drawn = Dispatch(
       [&] {
         return Enlarged(element) && option != nullptr && painter != nullptr &&
@@ -56,8 +57,8 @@ void DevicePixelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
   if (!drawn) QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void DevicePixelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                                   const QWidget* widget) const {
+void FractionalScaleFrames::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                        const QWidget* widget) const {
   const bool drawn = Dispatch(
       [&] {
         return element == CE_ShapedFrame && option != nullptr && painter != nullptr &&

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TreeEntries: a tree view's entries for assistive technology: an entry's accessible object, its focus.
+// LateTreeFocus: mends Qt telling a tree's own focus after its current entry's, so the entry is told
+// last; and finds an entry's accessible object.
 
 class QAccessibleInterface;
 class QModelIndex;
@@ -10,7 +11,7 @@ class QTreeView;
 
 namespace kit::qt {
 
-class TreeEntries {
+class LateTreeFocus {
 public:
   // The accessible object of the entry at `index` in `view`, or null.
   [[nodiscard]] static QAccessibleInterface* Find(QTreeView& view, const QModelIndex& index);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// ScreenPixelAccessible: Qt's accessible object for a widget or an entry, telling places and sizes in screen
-// pixels.
+// LogicalPixelExtents: mends Qt's accessible objects telling places and sizes in logical pixels where
+// the screen's are due (and the other accessibility faults its .cpp lists), by wrapping each one.
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -13,17 +13,17 @@ namespace kit::qt {
 // Wraps the accessible object Qt made (the inner one, known by its id) and passes every
 // question on, turning rectangles from Qt's logical pixels into the screen's pixels and
 // points back, and wrapping every object it hands out the same way.
-class ScreenPixelAccessible : public QAccessibleInterface,
-                              public QAccessibleTextInterface,
-                              public QAccessibleTableInterface,
-                              public QAccessibleTableCellInterface {
+class LogicalPixelExtents : public QAccessibleInterface,
+                            public QAccessibleTextInterface,
+                            public QAccessibleTableInterface,
+                            public QAccessibleTableCellInterface {
 public:
   // `ownsInner`: the inner object goes with this one (an object Qt made for a widget only to
   // be wrapped); an entry's inner object belongs to its view.
-  ScreenPixelAccessible(QAccessible::Id inner, bool ownsInner);
-  ~ScreenPixelAccessible() override;
-  ScreenPixelAccessible(const ScreenPixelAccessible&) = delete;
-  ScreenPixelAccessible& operator=(const ScreenPixelAccessible&) = delete;
+  LogicalPixelExtents(QAccessible::Id inner, bool ownsInner);
+  ~LogicalPixelExtents() override;
+  LogicalPixelExtents(const LogicalPixelExtents&) = delete;
+  LogicalPixelExtents& operator=(const LogicalPixelExtents&) = delete;
 
   // Installs the factory that wraps every widget's accessible object, once Qt's accessibility
   // is active (Activate); removes it.

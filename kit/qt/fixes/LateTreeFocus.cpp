@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The sheets developers
 // SPDX-License-Identifier: MIT
 
-#include "TreeEntries.h"
+#include "fixes/LateTreeFocus.h"
 
 #include "Dispatch.h"
 
@@ -23,7 +23,7 @@
 
 namespace kit::qt {
 
-QAccessibleInterface* TreeEntries::Find(QTreeView& view, const QModelIndex& index) {
+QAccessibleInterface* LateTreeFocus::Find(QTreeView& view, const QModelIndex& index) {
   if (!index.isValid()) return nullptr;
   QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&view);
   QAccessibleTableInterface* table = tree != nullptr ? tree->tableInterface() : nullptr;
@@ -33,7 +33,7 @@ QAccessibleInterface* TreeEntries::Find(QTreeView& view, const QModelIndex& inde
   return table->cellAt(row, index.column());
 }
 
-void TreeEntries::ViewFocused(QTreeView& view) {
+void LateTreeFocus::ViewFocused(QTreeView& view) {
   if (!QAccessible::isActive()) return;
   QMetaObject::invokeMethod(
       &view,

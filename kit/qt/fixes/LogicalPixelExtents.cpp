@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The sheets developers
 // SPDX-License-Identifier: MIT
 
-#include "ScreenPixelAccessible.h"
+#include "fixes/LogicalPixelExtents.h"
 
 #include "DevicePixels.h"
 #include "Dispatch.h"
-#include "FocusSelection.h"
+#include "fixes/SelectionBeforeFocus.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 #include <unordered_map>
 
 // On X11 an accessible object's extents are screen pixels, the pixels a screenshot and the
@@ -46,16 +47,16 @@ namespace {
 struct Registry {
   std::unordered_map<QAccessible::Id, QAccessible::Id> wrapperOf;
 };
-Registry* registry = nullptr;
-FocusSelection* focusSelection = nullptr;  // while the factory is installed
-bool installed = false;                    // between Install and Remove
+std::unique_ptr<Registry> registry;                          // while the factory is installed
+std::unique_ptr<SelectionBeforeFocus> selectionBeforeFocus;  // with it
+bool installed = false;                                      // between Install and Remove
 
 // Installs the factory when Qt's accessibility becomes active.
 class Activation : public QAccessible::ActivationObserver {
 public:
   void accessibilityActiveChanged(bool active) override {
     Dispatch([active] {
-      if (active) ScreenPixelAccessible::Activate();
+      if (active) LogicalPixelExtents::Activate();
     });
   }
 } activation;
@@ -117,7 +118,7 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
         Making().remove(object);
         if (inner == nullptr) return nullptr;
         Unlist(*object);
-        return new ScreenPixelAccessible(QAccessible::uniqueId(inner), true);  // the cache owns it
+        return new LogicalPixelExtents(QAccessible::uniqueId(inner), true);  // the cache owns it
       },
       nullptr);
 }
@@ -136,7 +137,7 @@ void Prune() {
 }
 
 QAccessibleInterface* Wrap(QAccessibleInterface* inner) {
-  if (inner == nullptr || dynamic_cast<ScreenPixelAccessible*>(inner) != nullptr) return inner;
+  if (inner == nullptr || dynamic_cast<LogicalPixelExtents*>(inner) != nullptr) return inner;
   if (QObject* object = inner->object()) {
     QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
     return found != nullptr ? found : inner;
@@ -148,7 +149,7 @@ QAccessibleInterface* Wrap(QAccessibleInterface* inner) {
     registry->wrapperOf.erase(it);
   }
   Prune();
-  auto* wrapper = new ScreenPixelAccessible(id, false);  // the cache owns it
+  auto* wrapper = new LogicalPixelExtents(id, false);  // the cache owns it
   registry->wrapperOf[id] = QAccessible::registerAccessibleInterface(wrapper);
   return wrapper;
 }
@@ -161,16 +162,16 @@ QList<QAccessibleInterface*> WrapAll(const QList<QAccessibleInterface*>& inner) 
 }
 
 const QAccessibleInterface* Unwrap(const QAccessibleInterface* iface) {
-  if (const auto* w = dynamic_cast<const ScreenPixelAccessible*>(iface)) return w->Inner();
+  if (const auto* w = dynamic_cast<const LogicalPixelExtents*>(iface)) return w->Inner();
   return iface;
 }
 
 }  // namespace
 
-ScreenPixelAccessible::ScreenPixelAccessible(QAccessible::Id inner, bool ownsInner)
+LogicalPixelExtents::LogicalPixelExtents(QAccessible::Id inner, bool ownsInner)
     : inner_(inner), ownsInner_(ownsInner) {}
 
-ScreenPixelAccessible::~ScreenPixelAccessible() {
+LogicalPixelExtents::~LogicalPixelExtents() {
   if (ownsInner_ && QAccessible::accessibleInterface(inner_) != nullptr)
     QAccessible::deleteAccessibleInterface(inner_);
   if (!ownsInner_ && registry != nullptr) {
@@ -186,61 +187,56 @@ ScreenPixelAccessible::~ScreenPixelAccessible() {
 // (a screen reader or another client of the accessibility bus asked), or at once if it is
 // active already. Objects Qt made before that are dropped then, so the next question about
 // their widgets makes them again, wrapped.
-void ScreenPixelAccessible::Install() {
+void LogicalPixelExtents::Install() {
   if (installed) return;
   installed = true;
   QAccessible::installActivationObserver(&activation);
   if (QAccessible::isActive()) Activate();
 }
 
-void ScreenPixelAccessible::Activate() {
+void LogicalPixelExtents::Activate() {
   if (registry != nullptr) return;
-  registry = new Registry;  // NOLINT(cppcoreguidelines-owning-memory): deleted in Remove
+  registry = std::make_unique<Registry>();
   QAccessible::installFactory(Factory);
   if (QCoreApplication::instance() != nullptr) {
-    focusSelection = new FocusSelection;  // NOLINT(cppcoreguidelines-owning-memory): deleted in Remove
+    selectionBeforeFocus = std::make_unique<SelectionBeforeFocus>();
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
       QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-      if (made != nullptr && dynamic_cast<ScreenPixelAccessible*>(made) == nullptr)
+      if (made != nullptr && dynamic_cast<LogicalPixelExtents*>(made) == nullptr)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
   }
 }
 
-void ScreenPixelAccessible::Remove() {
+void LogicalPixelExtents::Remove() {
   if (!installed) return;
   installed = false;
   QAccessible::removeActivationObserver(&activation);
   if (registry == nullptr) return;
   QAccessible::removeFactory(Factory);
-  delete focusSelection;  // NOLINT(cppcoreguidelines-owning-memory): made in Install
-  focusSelection = nullptr;
-  Registry* gone = registry;
-  registry = nullptr;
+  selectionBeforeFocus.reset();
+  const std::unique_ptr<Registry> gone = std::move(registry);
   for (const auto& [inner, wrapper] : gone->wrapperOf) QAccessible::deleteAccessibleInterface(wrapper);
-  delete gone;  // NOLINT(cppcoreguidelines-owning-memory)
 }
 
-QAccessibleInterface* ScreenPixelAccessible::Inner() const {
-  return QAccessible::accessibleInterface(inner_);
-}
+QAccessibleInterface* LogicalPixelExtents::Inner() const { return QAccessible::accessibleInterface(inner_); }
 
-QAccessibleTextInterface* ScreenPixelAccessible::Text() const {
+QAccessibleTextInterface* LogicalPixelExtents::Text() const {
   QAccessibleInterface* i = Inner();
   return i != nullptr ? i->textInterface() : nullptr;
 }
-QAccessibleTableInterface* ScreenPixelAccessible::Table() const {
+QAccessibleTableInterface* LogicalPixelExtents::Table() const {
   QAccessibleInterface* i = Inner();
   return i != nullptr ? i->tableInterface() : nullptr;
 }
-QAccessibleTableCellInterface* ScreenPixelAccessible::Cell() const {
+QAccessibleTableCellInterface* LogicalPixelExtents::Cell() const {
   QAccessibleInterface* i = Inner();
   return i != nullptr ? i->tableCellInterface() : nullptr;
 }
 
 // The screen the object is on: its window's, else its widget's, else the primary one.
-const QScreen* ScreenPixelAccessible::Screen() const {
+const QScreen* LogicalPixelExtents::Screen() const {
   if (const QWindow* w = window()) return w->screen();
   if (const auto* widget = qobject_cast<const QWidget*>(object())) return widget->screen();
   return QGuiApplication::primaryScreen();
@@ -249,7 +245,7 @@ const QScreen* ScreenPixelAccessible::Screen() const {
 // ---------------------------------------------------------------------------
 // QAccessibleInterface
 // ---------------------------------------------------------------------------
-bool ScreenPixelAccessible::isValid() const {
+bool LogicalPixelExtents::isValid() const {
   return Dispatch(
       [&]() -> bool {
         QAccessibleInterface* i = Inner();
@@ -257,7 +253,7 @@ bool ScreenPixelAccessible::isValid() const {
       },
       false);
 }
-QObject* ScreenPixelAccessible::object() const {
+QObject* LogicalPixelExtents::object() const {
   return Dispatch(
       [&]() -> QObject* {
         QAccessibleInterface* i = Inner();
@@ -265,7 +261,7 @@ QObject* ScreenPixelAccessible::object() const {
       },
       nullptr);
 }
-QWindow* ScreenPixelAccessible::window() const {
+QWindow* LogicalPixelExtents::window() const {
   return Dispatch(
       [&]() -> QWindow* {
         QAccessibleInterface* i = Inner();
@@ -273,7 +269,7 @@ QWindow* ScreenPixelAccessible::window() const {
       },
       nullptr);
 }
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> ScreenPixelAccessible::relations(
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LogicalPixelExtents::relations(
     QAccessible::Relation match) const {
   return Dispatch(
       [&]() -> QList<QPair<QAccessibleInterface*, QAccessible::Relation>> {
@@ -284,7 +280,7 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> ScreenPixelAccessible
       },
       QList<QPair<QAccessibleInterface*, QAccessible::Relation>>());
 }
-QAccessibleInterface* ScreenPixelAccessible::focusChild() const {
+QAccessibleInterface* LogicalPixelExtents::focusChild() const {
   return Dispatch(
       [&]() -> QAccessibleInterface* {
         QAccessibleInterface* i = Inner();
@@ -296,7 +292,7 @@ QAccessibleInterface* ScreenPixelAccessible::focusChild() const {
 // anything else by its children's rectangles, which are in screen pixels. Widgets later
 // among their siblings are drawn over earlier ones (the tree over the page control), so the
 // last child holding the point is the one drawn there; Qt's own objects take the first.
-QAccessibleInterface* ScreenPixelAccessible::childAt(int x, int y) const {
+QAccessibleInterface* LogicalPixelExtents::childAt(int x, int y) const {
   return Dispatch(
       [&]() -> QAccessibleInterface* {
         QAccessibleInterface* i = Inner();
@@ -313,7 +309,7 @@ QAccessibleInterface* ScreenPixelAccessible::childAt(int x, int y) const {
       },
       nullptr);
 }
-QAccessibleInterface* ScreenPixelAccessible::parent() const {
+QAccessibleInterface* LogicalPixelExtents::parent() const {
   return Dispatch(
       [&]() -> QAccessibleInterface* {
         QAccessibleInterface* i = Inner();
@@ -321,7 +317,7 @@ QAccessibleInterface* ScreenPixelAccessible::parent() const {
       },
       nullptr);
 }
-QAccessibleInterface* ScreenPixelAccessible::child(int index) const {
+QAccessibleInterface* LogicalPixelExtents::child(int index) const {
   return Dispatch(
       [&]() -> QAccessibleInterface* {
         QAccessibleInterface* i = Inner();
@@ -329,7 +325,7 @@ QAccessibleInterface* ScreenPixelAccessible::child(int index) const {
       },
       nullptr);
 }
-int ScreenPixelAccessible::childCount() const {
+int LogicalPixelExtents::childCount() const {
   return Dispatch(
       [&]() -> int {
         QAccessibleInterface* i = Inner();
@@ -337,7 +333,7 @@ int ScreenPixelAccessible::childCount() const {
       },
       0);
 }
-int ScreenPixelAccessible::indexOfChild(const QAccessibleInterface* child) const {
+int LogicalPixelExtents::indexOfChild(const QAccessibleInterface* child) const {
   return Dispatch(
       [&]() -> int {
         QAccessibleInterface* i = Inner();
@@ -345,7 +341,7 @@ int ScreenPixelAccessible::indexOfChild(const QAccessibleInterface* child) const
       },
       -1);
 }
-QString ScreenPixelAccessible::text(QAccessible::Text t) const {
+QString LogicalPixelExtents::text(QAccessible::Text t) const {
   return Dispatch(
       [&]() -> QString {
         QAccessibleInterface* i = Inner();
@@ -353,12 +349,12 @@ QString ScreenPixelAccessible::text(QAccessible::Text t) const {
       },
       QString());
 }
-void ScreenPixelAccessible::setText(QAccessible::Text t, const QString& text) {
+void LogicalPixelExtents::setText(QAccessible::Text t, const QString& text) {
   Dispatch([&] {
     if (QAccessibleInterface* i = Inner()) i->setText(t, text);
   });
 }
-QRect ScreenPixelAccessible::rect() const {
+QRect LogicalPixelExtents::rect() const {
   return Dispatch(
       [&]() -> QRect {
         QAccessibleInterface* i = Inner();
@@ -371,7 +367,7 @@ QRect ScreenPixelAccessible::rect() const {
 // a "layered pane" said each time the focus enters a page. Qt 6.4.2 and 6.8.2 both tell a
 // QStackedWidget as a layered pane; Orca 43 says "layered pane", Orca 48 "layered pane 0
 // items".
-QAccessible::Role ScreenPixelAccessible::role() const {
+QAccessible::Role LogicalPixelExtents::role() const {
   return Dispatch(
       [&]() -> QAccessible::Role {
         QAccessibleInterface* i = Inner();
@@ -381,7 +377,7 @@ QAccessible::Role ScreenPixelAccessible::role() const {
       },
       QAccessible::NoRole);
 }
-QAccessible::State ScreenPixelAccessible::state() const {
+QAccessible::State LogicalPixelExtents::state() const {
   return Dispatch(
       [&] {
         QAccessibleInterface* i = Inner();
@@ -389,7 +385,7 @@ QAccessible::State ScreenPixelAccessible::state() const {
       },
       Gone());
 }
-QColor ScreenPixelAccessible::foregroundColor() const {
+QColor LogicalPixelExtents::foregroundColor() const {
   return Dispatch(
       [&]() -> QColor {
         QAccessibleInterface* i = Inner();
@@ -397,7 +393,7 @@ QColor ScreenPixelAccessible::foregroundColor() const {
       },
       QColor());
 }
-QColor ScreenPixelAccessible::backgroundColor() const {
+QColor LogicalPixelExtents::backgroundColor() const {
   return Dispatch(
       [&]() -> QColor {
         QAccessibleInterface* i = Inner();
@@ -407,7 +403,7 @@ QColor ScreenPixelAccessible::backgroundColor() const {
 }
 // The text, table and entry interfaces are this object's own (they deal in rectangles or in
 // objects); the others (actions, values, editing) are the inner object's.
-void* ScreenPixelAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* LogicalPixelExtents::interface_cast(QAccessible::InterfaceType type) {
   return Dispatch(
       [&]() -> void* {
         QAccessibleInterface* i = Inner();
@@ -429,7 +425,7 @@ void* ScreenPixelAccessible::interface_cast(QAccessible::InterfaceType type) {
 // ---------------------------------------------------------------------------
 // QAccessibleTextInterface
 // ---------------------------------------------------------------------------
-void ScreenPixelAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+void LogicalPixelExtents::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   Dispatch([&] {
     if (QAccessibleTextInterface* t = Text()) {
       t->selection(selectionIndex, startOffset, endOffset);
@@ -438,7 +434,7 @@ void ScreenPixelAccessible::selection(int selectionIndex, int* startOffset, int*
     *startOffset = *endOffset = 0;
   });
 }
-int ScreenPixelAccessible::selectionCount() const {
+int LogicalPixelExtents::selectionCount() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Text()) return it->selectionCount();
@@ -446,22 +442,22 @@ int ScreenPixelAccessible::selectionCount() const {
       },
       0);
 }
-void ScreenPixelAccessible::addSelection(int startOffset, int endOffset) {
+void LogicalPixelExtents::addSelection(int startOffset, int endOffset) {
   Dispatch([&] {
     if (QAccessibleTextInterface* t = Text()) t->addSelection(startOffset, endOffset);
   });
 }
-void ScreenPixelAccessible::removeSelection(int selectionIndex) {
+void LogicalPixelExtents::removeSelection(int selectionIndex) {
   Dispatch([&] {
     if (QAccessibleTextInterface* t = Text()) t->removeSelection(selectionIndex);
   });
 }
-void ScreenPixelAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+void LogicalPixelExtents::setSelection(int selectionIndex, int startOffset, int endOffset) {
   Dispatch([&] {
     if (QAccessibleTextInterface* t = Text()) t->setSelection(selectionIndex, startOffset, endOffset);
   });
 }
-int ScreenPixelAccessible::cursorPosition() const {
+int LogicalPixelExtents::cursorPosition() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Text()) return it->cursorPosition();
@@ -469,12 +465,12 @@ int ScreenPixelAccessible::cursorPosition() const {
       },
       0);
 }
-void ScreenPixelAccessible::setCursorPosition(int position) {
+void LogicalPixelExtents::setCursorPosition(int position) {
   Dispatch([&] {
     if (QAccessibleTextInterface* t = Text()) t->setCursorPosition(position);
   });
 }
-QString ScreenPixelAccessible::text(int startOffset, int endOffset) const {
+QString LogicalPixelExtents::text(int startOffset, int endOffset) const {
   return Dispatch(
       [&]() -> QString {
         if (auto* it = Text()) return it->text(startOffset, endOffset);
@@ -482,8 +478,8 @@ QString ScreenPixelAccessible::text(int startOffset, int endOffset) const {
       },
       QString());
 }
-QString ScreenPixelAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                                int* startOffset, int* endOffset) const {
+QString LogicalPixelExtents::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                              int* startOffset, int* endOffset) const {
   return Dispatch(
       [&]() -> QString {
         if (QAccessibleTextInterface* t = Text())
@@ -493,8 +489,8 @@ QString ScreenPixelAccessible::textBeforeOffset(int offset, QAccessible::TextBou
       },
       QString());
 }
-QString ScreenPixelAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                               int* startOffset, int* endOffset) const {
+QString LogicalPixelExtents::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
   return Dispatch(
       [&]() -> QString {
         if (QAccessibleTextInterface* t = Text())
@@ -504,8 +500,8 @@ QString ScreenPixelAccessible::textAfterOffset(int offset, QAccessible::TextBoun
       },
       QString());
 }
-QString ScreenPixelAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
+QString LogicalPixelExtents::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int* startOffset, int* endOffset) const {
   return Dispatch(
       [&]() -> QString {
         if (QAccessibleTextInterface* t = Text())
@@ -515,7 +511,7 @@ QString ScreenPixelAccessible::textAtOffset(int offset, QAccessible::TextBoundar
       },
       QString());
 }
-int ScreenPixelAccessible::characterCount() const {
+int LogicalPixelExtents::characterCount() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Text()) return it->characterCount();
@@ -523,7 +519,7 @@ int ScreenPixelAccessible::characterCount() const {
       },
       0);
 }
-QRect ScreenPixelAccessible::characterRect(int offset) const {
+QRect LogicalPixelExtents::characterRect(int offset) const {
   return Dispatch(
       [&]() -> QRect {
         if (auto* it = Text()) return ToScreenPixels(it->characterRect(offset), Screen());
@@ -531,7 +527,7 @@ QRect ScreenPixelAccessible::characterRect(int offset) const {
       },
       QRect());
 }
-int ScreenPixelAccessible::offsetAtPoint(const QPoint& point) const {
+int LogicalPixelExtents::offsetAtPoint(const QPoint& point) const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Text()) return it->offsetAtPoint(FromScreenPixels(point, Screen()));
@@ -539,7 +535,7 @@ int ScreenPixelAccessible::offsetAtPoint(const QPoint& point) const {
       },
       -1);
 }
-void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
+void LogicalPixelExtents::scrollToSubstring(int startIndex, int endIndex) {
   Dispatch([&] {
     if (QAccessibleTextInterface* t = Text()) t->scrollToSubstring(startIndex, endIndex);
   });
@@ -549,7 +545,7 @@ void ScreenPixelAccessible::scrollToSubstring(int startIndex, int endIndex) {
 // last character. The run of a text with no attributes is the whole text. Qt 6.4.2 and 6.8.2
 // both answer the empty run; Orca 43 drops the character, Orca 48 reads the text whole either
 // way. A run Qt does give is passed on as it is.
-QString ScreenPixelAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+QString LogicalPixelExtents::attributes(int offset, int* startOffset, int* endOffset) const {
   return Dispatch(
       [&]() -> QString {
         QAccessibleTextInterface* t = Text();
@@ -570,7 +566,7 @@ QString ScreenPixelAccessible::attributes(int offset, int* startOffset, int* end
 // ---------------------------------------------------------------------------
 // QAccessibleTableInterface
 // ---------------------------------------------------------------------------
-QAccessibleInterface* ScreenPixelAccessible::caption() const {
+QAccessibleInterface* LogicalPixelExtents::caption() const {
   return Dispatch(
       [&]() -> QAccessibleInterface* {
         if (auto* it = Table()) return Wrap(it->caption());
@@ -578,7 +574,7 @@ QAccessibleInterface* ScreenPixelAccessible::caption() const {
       },
       nullptr);
 }
-QAccessibleInterface* ScreenPixelAccessible::summary() const {
+QAccessibleInterface* LogicalPixelExtents::summary() const {
   return Dispatch(
       [&]() -> QAccessibleInterface* {
         if (auto* it = Table()) return Wrap(it->summary());
@@ -586,7 +582,7 @@ QAccessibleInterface* ScreenPixelAccessible::summary() const {
       },
       nullptr);
 }
-QAccessibleInterface* ScreenPixelAccessible::cellAt(int row, int column) const {
+QAccessibleInterface* LogicalPixelExtents::cellAt(int row, int column) const {
   return Dispatch(
       [&]() -> QAccessibleInterface* {
         if (auto* it = Table()) return Wrap(it->cellAt(row, column));
@@ -594,7 +590,7 @@ QAccessibleInterface* ScreenPixelAccessible::cellAt(int row, int column) const {
       },
       nullptr);
 }
-int ScreenPixelAccessible::selectedCellCount() const {
+int LogicalPixelExtents::selectedCellCount() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Table()) return it->selectedCellCount();
@@ -602,7 +598,7 @@ int ScreenPixelAccessible::selectedCellCount() const {
       },
       0);
 }
-QList<QAccessibleInterface*> ScreenPixelAccessible::selectedCells() const {
+QList<QAccessibleInterface*> LogicalPixelExtents::selectedCells() const {
   return Dispatch(
       [&]() -> QList<QAccessibleInterface*> {
         if (auto* it = Table()) return WrapAll(it->selectedCells());
@@ -610,7 +606,7 @@ QList<QAccessibleInterface*> ScreenPixelAccessible::selectedCells() const {
       },
       QList<QAccessibleInterface*>());
 }
-QString ScreenPixelAccessible::columnDescription(int column) const {
+QString LogicalPixelExtents::columnDescription(int column) const {
   return Dispatch(
       [&]() -> QString {
         if (auto* it = Table()) return it->columnDescription(column);
@@ -618,7 +614,7 @@ QString ScreenPixelAccessible::columnDescription(int column) const {
       },
       QString());
 }
-QString ScreenPixelAccessible::rowDescription(int row) const {
+QString LogicalPixelExtents::rowDescription(int row) const {
   return Dispatch(
       [&]() -> QString {
         if (auto* it = Table()) return it->rowDescription(row);
@@ -626,7 +622,7 @@ QString ScreenPixelAccessible::rowDescription(int row) const {
       },
       QString());
 }
-int ScreenPixelAccessible::selectedColumnCount() const {
+int LogicalPixelExtents::selectedColumnCount() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Table()) return it->selectedColumnCount();
@@ -634,7 +630,7 @@ int ScreenPixelAccessible::selectedColumnCount() const {
       },
       0);
 }
-int ScreenPixelAccessible::selectedRowCount() const {
+int LogicalPixelExtents::selectedRowCount() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Table()) return it->selectedRowCount();
@@ -642,7 +638,7 @@ int ScreenPixelAccessible::selectedRowCount() const {
       },
       0);
 }
-int ScreenPixelAccessible::columnCount() const {
+int LogicalPixelExtents::columnCount() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Table()) return it->columnCount();
@@ -650,7 +646,7 @@ int ScreenPixelAccessible::columnCount() const {
       },
       0);
 }
-int ScreenPixelAccessible::rowCount() const {
+int LogicalPixelExtents::rowCount() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Table()) return it->rowCount();
@@ -658,7 +654,7 @@ int ScreenPixelAccessible::rowCount() const {
       },
       0);
 }
-QList<int> ScreenPixelAccessible::selectedColumns() const {
+QList<int> LogicalPixelExtents::selectedColumns() const {
   return Dispatch(
       [&]() -> QList<int> {
         if (auto* it = Table()) return it->selectedColumns();
@@ -666,7 +662,7 @@ QList<int> ScreenPixelAccessible::selectedColumns() const {
       },
       QList<int>());
 }
-QList<int> ScreenPixelAccessible::selectedRows() const {
+QList<int> LogicalPixelExtents::selectedRows() const {
   return Dispatch(
       [&]() -> QList<int> {
         if (auto* it = Table()) return it->selectedRows();
@@ -674,7 +670,7 @@ QList<int> ScreenPixelAccessible::selectedRows() const {
       },
       QList<int>());
 }
-bool ScreenPixelAccessible::isColumnSelected(int column) const {
+bool LogicalPixelExtents::isColumnSelected(int column) const {
   return Dispatch(
       [&]() -> bool {
         auto* it = Table();
@@ -682,7 +678,7 @@ bool ScreenPixelAccessible::isColumnSelected(int column) const {
       },
       false);
 }
-bool ScreenPixelAccessible::isRowSelected(int row) const {
+bool LogicalPixelExtents::isRowSelected(int row) const {
   return Dispatch(
       [&]() -> bool {
         auto* it = Table();
@@ -690,7 +686,7 @@ bool ScreenPixelAccessible::isRowSelected(int row) const {
       },
       false);
 }
-bool ScreenPixelAccessible::selectRow(int row) {
+bool LogicalPixelExtents::selectRow(int row) {
   return Dispatch(
       [&]() -> bool {
         auto* it = Table();
@@ -698,7 +694,7 @@ bool ScreenPixelAccessible::selectRow(int row) {
       },
       false);
 }
-bool ScreenPixelAccessible::selectColumn(int column) {
+bool LogicalPixelExtents::selectColumn(int column) {
   return Dispatch(
       [&]() -> bool {
         auto* it = Table();
@@ -706,7 +702,7 @@ bool ScreenPixelAccessible::selectColumn(int column) {
       },
       false);
 }
-bool ScreenPixelAccessible::unselectRow(int row) {
+bool LogicalPixelExtents::unselectRow(int row) {
   return Dispatch(
       [&]() -> bool {
         auto* it = Table();
@@ -714,7 +710,7 @@ bool ScreenPixelAccessible::unselectRow(int row) {
       },
       false);
 }
-bool ScreenPixelAccessible::unselectColumn(int column) {
+bool LogicalPixelExtents::unselectColumn(int column) {
   return Dispatch(
       [&]() -> bool {
         auto* it = Table();
@@ -722,10 +718,10 @@ bool ScreenPixelAccessible::unselectColumn(int column) {
       },
       false);
 }
-// Once per change: not again while the change's event is handed on (FocusSelection.cpp).
-void ScreenPixelAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
+// Once per change: not again while the change's event is handed on (SelectionBeforeFocus.cpp).
+void LogicalPixelExtents::modelChange(QAccessibleTableModelChangeEvent* event) {
   Dispatch([&] {
-    if (FocusSelection::Forwarding()) return;
+    if (SelectionBeforeFocus::Forwarding()) return;
     if (QAccessibleTableInterface* t = Table()) t->modelChange(event);
   });
 }
@@ -733,7 +729,7 @@ void ScreenPixelAccessible::modelChange(QAccessibleTableModelChangeEvent* event)
 // ---------------------------------------------------------------------------
 // QAccessibleTableCellInterface
 // ---------------------------------------------------------------------------
-bool ScreenPixelAccessible::isSelected() const {
+bool LogicalPixelExtents::isSelected() const {
   return Dispatch(
       [&]() -> bool {
         auto* it = Cell();
@@ -741,7 +737,7 @@ bool ScreenPixelAccessible::isSelected() const {
       },
       false);
 }
-QList<QAccessibleInterface*> ScreenPixelAccessible::columnHeaderCells() const {
+QList<QAccessibleInterface*> LogicalPixelExtents::columnHeaderCells() const {
   return Dispatch(
       [&]() -> QList<QAccessibleInterface*> {
         if (auto* it = Cell()) return WrapAll(it->columnHeaderCells());
@@ -749,7 +745,7 @@ QList<QAccessibleInterface*> ScreenPixelAccessible::columnHeaderCells() const {
       },
       QList<QAccessibleInterface*>());
 }
-QList<QAccessibleInterface*> ScreenPixelAccessible::rowHeaderCells() const {
+QList<QAccessibleInterface*> LogicalPixelExtents::rowHeaderCells() const {
   return Dispatch(
       [&]() -> QList<QAccessibleInterface*> {
         if (auto* it = Cell()) return WrapAll(it->rowHeaderCells());
@@ -757,7 +753,7 @@ QList<QAccessibleInterface*> ScreenPixelAccessible::rowHeaderCells() const {
       },
       QList<QAccessibleInterface*>());
 }
-int ScreenPixelAccessible::columnIndex() const {
+int LogicalPixelExtents::columnIndex() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Cell()) return it->columnIndex();
@@ -765,7 +761,7 @@ int ScreenPixelAccessible::columnIndex() const {
       },
       -1);
 }
-int ScreenPixelAccessible::rowIndex() const {
+int LogicalPixelExtents::rowIndex() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Cell()) return it->rowIndex();
@@ -773,7 +769,7 @@ int ScreenPixelAccessible::rowIndex() const {
       },
       -1);
 }
-int ScreenPixelAccessible::columnExtent() const {
+int LogicalPixelExtents::columnExtent() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Cell()) return it->columnExtent();
@@ -781,7 +777,7 @@ int ScreenPixelAccessible::columnExtent() const {
       },
       0);
 }
-int ScreenPixelAccessible::rowExtent() const {
+int LogicalPixelExtents::rowExtent() const {
   return Dispatch(
       [&]() -> int {
         if (auto* it = Cell()) return it->rowExtent();
@@ -789,7 +785,7 @@ int ScreenPixelAccessible::rowExtent() const {
       },
       0);
 }
-QAccessibleInterface* ScreenPixelAccessible::table() const {
+QAccessibleInterface* LogicalPixelExtents::table() const {
   return Dispatch(
       [&]() -> QAccessibleInterface* {
         if (auto* it = Cell()) return Wrap(it->table());

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The sheets developers
 // SPDX-License-Identifier: MIT
 
-#include "object/NearestName.h"
+#include "names/NearestName.h"
 
-#include "object/Quote.h"
+#include "names/Quote.h"
 
 #include <algorithm>
 #include <array>

@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// DevicePixelStyle: the application's style, with frames and focus frames drawn whole at every screen scale.
+// FractionalScaleFrames: mends one-pixel frames that Qt loses or doubles at screen scales other than 1,
+// as the application's style.
 
 #include <QProxyStyle>
 
 namespace kit::qt {
 
-class DevicePixelStyle : public QProxyStyle {
+class FractionalScaleFrames : public QProxyStyle {
 public:
   // Over the style named `baseKey` (the one the application would use).
-  explicit DevicePixelStyle(const QString& baseKey);
+  explicit FractionalScaleFrames(const QString& baseKey);
 
   // Installs the style as the application's when a screen's scale is not 1; at scale 1 the
   // application's style stays as it is.

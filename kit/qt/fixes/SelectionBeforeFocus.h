@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// FocusSelection: a text field's selection on taking the focus is told with its focus, not before.
+// SelectionBeforeFocus: mends Qt telling a text field's selection before its focus, as it takes the
+// focus: the selection is told with the focus.
 
 #include <QObject>
 
@@ -12,12 +13,12 @@ namespace kit::qt {
 
 // An event filter on the application and the accessibility update handler, while it lives
 // (see the .cpp). One at a time.
-class FocusSelection : public QObject {
+class SelectionBeforeFocus : public QObject {
 public:
-  FocusSelection();
-  ~FocusSelection() override;
-  FocusSelection(const FocusSelection&) = delete;
-  FocusSelection& operator=(const FocusSelection&) = delete;
+  SelectionBeforeFocus();
+  ~SelectionBeforeFocus() override;
+  SelectionBeforeFocus(const SelectionBeforeFocus&) = delete;
+  SelectionBeforeFocus& operator=(const SelectionBeforeFocus&) = delete;
 
   // True while an event let through is being handed to the platform's accessibility.
   [[nodiscard]] static bool Forwarding() noexcept;
