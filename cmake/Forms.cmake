@@ -22,8 +22,8 @@
 # The root's class and name are the reader's: at build time formroot (tools/formroot, or the
 # program KIT_FORMROOT names) reads each description into <unit>.root.cmake beside the build's
 # other files, which the registration (cmake/form_registration.cmake) and the embedding
-# (cmake/embed.cmake) read in turn. So a description is read by one parser only, and editing
-# it builds again only what it changes.
+# (cmake/embed.cmake) read in turn, each entry with kit_form_entry. So a description is read by
+# one parser only, and editing it builds again only what it changes.
 
 set(KIT_FORM_REGISTRATION_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/form_registration.cmake)
 
@@ -83,4 +83,24 @@ function(kit_form_root root cls cls_var global_var)
   endif()
   set(${cls_var} ${cls} PARENT_SCOPE)
   set(${global_var} ${KIT_FORM_ROOT_NAME} PARENT_SCOPE)
+endfunction()
+
+# The class, the name and the other fields of one form entry "ROOT|CLASS|FIELD...", as
+# kit_form_root gives the first two, in <cls_var> and <global_var>, and each further field in
+# the next <field_var> ("" where the entry has no such field). For the scripts run at build
+# time.
+function(kit_form_entry entry cls_var global_var)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(POP_FRONT parts root cls)
+  kit_form_root(${root} ${cls} cls global)
+  set(${cls_var} ${cls} PARENT_SCOPE)
+  set(${global_var} ${global} PARENT_SCOPE)
+  foreach(field_var IN LISTS ARGN)
+    set(field "")
+    list(LENGTH parts left)
+    if(left GREATER 0)
+      list(POP_FRONT parts field)
+    endif()
+    set(${field_var} "${field}" PARENT_SCOPE)
+  endforeach()
 endfunction()

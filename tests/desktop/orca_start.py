@@ -4,7 +4,7 @@
 """Starts the screen reader for a test: its own launcher (/usr/bin/orca) with its own options,
 with one check narrowed to the test's session.
 
-Run by tests/desktop/lib.sh (start_orca) with /usr/bin/python3, in the test's private session
+Run by tests/desktop/lib.sh (launch_orca) with /usr/bin/python3, in the test's private session
 (its own X server, session bus and accessibility bus), with the launcher's arguments:
 
     /usr/bin/python3 orca_start.py -u <prefs-dir> --debug-file <file>

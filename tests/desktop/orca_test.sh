@@ -27,34 +27,11 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 take_args "$@"
 
-need_a11y_tools xprop /usr/bin/orca speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng
+need_orca_tools
+# Orca with its defaults, but that it speaks positions in lists.
+start_orca 1280x1024x24 '"enablePositionSpeaking": true'
 
-private_home
-start_a11y_desktop 1280x1024x24
-start_speech || bail "speech server starts"
-ok "speech server starts"
-
-# Under LeakSanitizer, what a screen reader makes Qt's accessibility bridge and libdbus keep
-# to the end of the process (orca_lsan.supp says what) is suppressed for this test only.
-lsan_suppressions "$HERE/orca_lsan.supp"
-
-# Orca's preferences: its defaults, with positions in lists spoken.
-PREFS=$TMPD/orca-prefs
-mkdir -p "$PREFS"
-cat >"$PREFS/user-settings.conf" <<'JSON'
-{"general": {"enablePositionSpeaking": true, "enableBraille": false},
- "profiles": {"default": {"profile": ["Default", "default"], "enablePositionSpeaking": true, "enableBraille": false}},
- "pronunciations": {}, "keybindings": {}}
-JSON
-LOG=$ART/orca-debug.log
-if ! start_orca "$LOG" "$PREFS"; then
-    tail -n 20 "$ART/orca.log" | sed 's/^/#   /'
-    bail "screen reader starts and says \"Screen reader on.\""
-fi
-ok "screen reader starts and says \"Screen reader on.\""
-
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-MARK=$(stat -c %s "$LOG")
+MARK=$(stat -c %s "$ORCA_LOG")
 start_app "$ART/sheets.log"
 if ! wait_window Form1; then
     sed 's/^/#   /' "$ART/sheets.log"
@@ -62,7 +39,7 @@ if ! wait_window Form1; then
 fi
 ok "window \"Form1\" appears (id $WIN)"
 
-timeout -k 5 300 /usr/bin/python3 "$HERE/orca_walk.py" "$LOG" "$MARK" "$ART/walk.md"
+timeout -k 5 300 /usr/bin/python3 "$HERE/orca_walk.py" "$ORCA_LOG" "$MARK" "$ART/walk.md"
 rc=$?
 check "the spoken walk is as it should be (orca_walk.py, exit $rc)" test "$rc" = 0
 if wait_exit "$APP_PID" 20; then
@@ -70,7 +47,7 @@ if wait_exit "$APP_PID" 20; then
 else
     not_ok "Alt+F4 closes the window: the program ends within 20 s"
 fi
-grep -q 'Traceback' "$ART/orca.log" && note "Orca reported errors (see orca.log)"
+note_orca_errors
 
 # The entries' attributes over AT-SPI, at scales 1 and 2 (Orca may keep running: it only
 # listens).

@@ -55,8 +55,6 @@ export QT_QPA_PLATFORM=xcb
 
 winfo() { X xwininfo -id "$1" 2>/dev/null | sed -n "s/^ *$2: *\(-\{0,1\}[0-9]*\).*/\1/p" | head -n 1; }
 scaled() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%d", v * f + 0.5 }'; }
-near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'; }
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
 # client_boxes <png> <out-base>: crops the client area, prints box_borders.py's lines.
 client_boxes() {
@@ -66,34 +64,17 @@ client_boxes() {
 }
 
 # expect_box <run> <what> <"x y w h" at scale 1> <ratio> <box lines>: the box is found near
-# its place, bordered on four sides, with its text inside.
+# its place times the ratio, bordered on four sides, with its text inside.
 expect_box() {
-    local run=$1 what=$2 f=$4 list=$5 x y w h ex ey ew eh line bx by bw bh found=
+    local x y w h ex ey
     read -r x y w h <<<"$3"
-    ex=$(scaled "$x" "$f"); ey=$(scaled "$y" "$f")
-    ew=$(($(scaled $((x + w)) "$f") - ex)); eh=$(($(scaled $((y + h)) "$f") - ey))
-    while read -r line; do
-        read -r _ bx by bw bh _ <<<"$line"
-        [ "${line%% *}" = box ] || continue
-        if near "$bx" "$ex" 2 && near "$by" "$ey" 2 && near "$bw" "$ew" 3 && near "$bh" "$eh" 3; then
-            found=$line; break
-        fi
-    done <<<"$list"
-    if ! check "$run: the $what's inside is drawn at ($ex,$ey) ${ew}x${eh} (within 2 px)" test -n "$found"; then
-        sed 's/^/#   found: /' <<<"$list"
-        return
-    fi
-    local l t r b
-    l=$(field left "$found"); t=$(field top "$found"); r=$(field right "$found"); b=$(field bottom "$found")
-    check "$run: the $what has a border line on all four sides (left $l, top $t, right $r, bottom $b px)" \
-        test "$l" -ge 1 -a "$t" -ge 1 -a "$r" -ge 1 -a "$b" -ge 1
-    check "$run: the $what holds its text inside (edges clear: $(field clear "$found"), ink $(field ink "$found") px)" \
-        test "$(field clear "$found")" = yes -a "$(field ink "$found")" -gt 20
+    ex=$(scaled "$x" "$4"); ey=$(scaled "$y" "$4")
+    expect_bordered "$1" "$2" "$ex" "$ey" $(($(scaled $((x + w)) "$4") - ex)) $(($(scaled $((y + h)) "$4") - ey)) 3 "$5"
 }
 
 # run <name> <ratio> [VAR=value...]
 run() {
-    local name=$1 f=$2 list frame; shift 2
+    local name=$1 f=$2 list; shift 2
     note "run $name: ${*:-no variables}"
     start_app "$ART/sheets-$name.log" env "$@" "$APP"
     if ! wait_window Form1; then
@@ -108,10 +89,7 @@ run() {
     list=$(client_boxes "$ART/$name-screen1.png" "$ART/$name-page1")
     expect_box "$name" tree "$TREE_BOX" "$f" "$list"
     expect_box "$name" memo "$MEMO_BOX" "$f" "$list"
-    frame=$(grep '^frame' <<<"$list")
-    check "$name: the page frame runs along all four edges ($frame)" \
-        eval '[ "$(field left "$frame")" -ge 1 ] && [ "$(field top "$frame")" -ge 1 ] &&
-              [ "$(field right "$frame")" -ge 1 ] && [ "$(field bottom "$frame")" -ge 1 ]'
+    expect_frame "$name" "$list"
     local ex ey
     read -r ex ey <<<"$ENTRY2"
     X xdotool mousemove "$((CX + $(scaled "$ex" "$f")))" "$((CY + $(scaled "$ey" "$f")))" click 1

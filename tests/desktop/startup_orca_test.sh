@@ -12,9 +12,9 @@
 #
 #   bash tests/desktop/startup_orca_test.sh <path-to-startup-program> <artifact-dir>
 #
-# Starts as orca_test.sh does, each stopped by its own id at the end: Xvfb, a private session
-# bus, the accessibility bus, openbox, speech-dispatcher with espeak-ng (sound into nothing),
-# Orca, and the program with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; the program is closed with
+# Starts as orca_test.sh does (lib.sh's start_orca), each stopped by its own id at the end:
+# Xvfb, a private session bus, the accessibility bus, openbox, speech-dispatcher with
+# espeak-ng (sound into nothing), Orca, and the program with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; the program is closed with
 # wmctrl, as a user closes its windows.
 #
 # Needs: Xvfb, openbox, xdotool, wmctrl, x11-utils, dbus, at-spi2-core, python3-pyatspi, orca,
@@ -27,30 +27,10 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 take_args "$@"
 
-need_a11y_tools xprop /usr/bin/orca speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng
+need_orca_tools
+start_orca 1024x768x24
 
-private_home
-start_a11y_desktop 1024x768x24
-start_speech || bail "speech server starts"
-ok "speech server starts"
-lsan_suppressions "$HERE/orca_lsan.supp"
-
-PREFS=$TMPD/orca-prefs
-mkdir -p "$PREFS"
-cat >"$PREFS/user-settings.conf" <<'JSON'
-{"general": {"enableBraille": false},
- "profiles": {"default": {"profile": ["Default", "default"], "enableBraille": false}},
- "pronunciations": {}, "keybindings": {}}
-JSON
-LOG=$ART/orca-debug.log
-if ! start_orca "$LOG" "$PREFS"; then
-    tail -n 20 "$ART/orca.log" | sed 's/^/#   /'
-    bail "screen reader starts and says \"Screen reader on.\""
-fi
-ok "screen reader starts and says \"Screen reader on.\""
-
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-MARK=$(stat -c %s "$LOG")
+MARK=$(stat -c %s "$ORCA_LOG")
 start_app "$ART/program.log"
 wait_window Main || bail "window \"Main\" appears"
 MAIN=$WIN
@@ -59,7 +39,7 @@ ok "windows \"Main\" and \"Second\" appear"
 
 # spoken: the utterances since the program started, one a line.
 spoken() {
-    tail -c +"$((MARK + 1))" "$LOG" | tr -d '\r' |
+    tail -c +"$((MARK + 1))" "$ORCA_LOG" | tr -d '\r' |
         sed -nE "s/.*SPEECH OUTPUT: '(.*)' *(\{.*\})? *\$/\1/p"
 }
 # Until the main form is named and nothing new has been said for 2 s (bounded: 30 s).
@@ -88,5 +68,5 @@ if wait_exit "$APP_PID" 20; then
 else
     not_ok "closing the main form ends the program within 20 s"
 fi
-grep -q 'Traceback' "$ART/orca.log" && note "Orca reported errors (see orca.log)"
+note_orca_errors
 finish

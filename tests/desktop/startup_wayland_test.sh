@@ -31,26 +31,12 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 . "$HERE/lib.sh"
 take_args "$@"
-need_tools weston Xvfb dbus-daemon dbus-send "$A11Y_LAUNCHER" /usr/bin/python3
-QT_PLUGIN=$(ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so 2>/dev/null | head -n 1)
-[ -n "$QT_PLUGIN" ] || need_tools qt6-wayland   # not a command: reports the package as missing
+need_wayland_tools Xvfb dbus-daemon dbus-send "$A11Y_LAUNCHER" /usr/bin/python3
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || need_tools python3-pyatspi
 
-# As in wayland_test.sh: Qt's Wayland plugin and Mesa's EGL driver leave a few objects to the
-# end of the process (wayland_lsan.supp says which and why the slow unwinder).
-lsan_suppressions "$HERE/wayland_lsan.supp"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+wayland_lsan_suppressions
 NAME=$(basename "$APP")
 
-# wait_socket <name>: the compositor's socket appears in XDG_RUNTIME_DIR (10 s).
-wait_socket() {
-    for _ in $(seq 1 100); do
-        [ -S "$XDG_RUNTIME_DIR/$1" ] && return 0
-        kill -0 "$GROUP_PID" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
 # wait_a11y_bus: the accessibility bus answers on the session bus (org.a11y.Bus), where the
 # program and pyatspi look for it without an X server (10 s).
 wait_a11y_bus() {
@@ -91,24 +77,17 @@ start_group "$ART/at-spi.log" "$A11Y_LAUNCHER" --launch-immediately
 wait_a11y_bus || bail "accessibility bus starts"
 ok "accessibility bus starts"
 
+# in_weston <backend> <Backend> <mode>: weston with that backend (<Backend> as the checks name
+# it), the program in it (run, in that mode), then weston stopped.
+in_weston() {
+    start_weston "$ART/weston-$1.log" "$1" "wayland-startup-$1" || bail "weston ($2 backend) starts"
+    ok "weston ($2 backend) starts"
+    run "weston $1" "$3"
+    stop_group "$WESTON_PID"
+}
 # 1. weston's X11 backend: a seat with a keyboard.
-start_group "$ART/weston-x11.log" weston --no-config --backend=x11-backend.so --use-pixman \
-    --width=1024 --height=768 --socket=wayland-startup-x11 --shell=desktop-shell.so --idle-time=0
-weston=$GROUP_PID
-wait_socket wayland-startup-x11 || bail "weston (X11 backend) starts"
-ok "weston (X11 backend) starts"
-export WAYLAND_DISPLAY=wayland-startup-x11
-run "weston x11" check
-stop_group "$weston"
-
+in_weston x11 X11 check
 # 2. weston's headless backend: no seat; measured only.
-start_group "$ART/weston-headless.log" weston --no-config --backend=headless-backend.so --use-pixman \
-    --width=1024 --height=768 --socket=wayland-startup-headless --shell=desktop-shell.so --idle-time=0
-weston=$GROUP_PID
-wait_socket wayland-startup-headless || bail "weston (headless backend) starts"
-ok "weston (headless backend) starts"
-export WAYLAND_DISPLAY=wayland-startup-headless
-run "weston headless" measure
+in_weston headless headless measure
 note "weston headless: no input devices, so no seat and no keyboard focus: weston activates no window there"
-stop_group "$weston"
 finish

@@ -49,9 +49,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 . "$HERE/lib.sh"
 take_args "$@"
-need_tools weston weston-screenshooter Xvfb xdotool xdpyinfo import convert compare taskset /usr/bin/python3
-QT_PLUGIN=$(ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so 2>/dev/null | head -n 1)
-[ -n "$QT_PLUGIN" ] || need_tools qt6-wayland   # not a command: reports the package as missing
+need_wayland_tools weston-screenshooter Xvfb xdotool xdpyinfo import convert compare taskset /usr/bin/python3
 
 # The insides of the tree and the memo, in client coordinates (x y w h), as drawn on X11.
 TREE_BOX="17 25 119 159"
@@ -61,13 +59,7 @@ EDIT_BOX="170 83 119 18"
 ENTRY2="56 49"
 CLOSE_BUTTON="342 -15"
 
-# Under LeakSanitizer: Qt's Wayland plugin leaves a few objects of libwayland-client
-# (720 bytes) to the end of the process, which the project's suppressions (tests/lsan.supp)
-# hold, and Mesa's EGL driver a one-time set-up's 128 bytes, which this test's own hold
-# (wayland_lsan.supp says why it needs the slow unwinder). A build without the sanitizers
-# ignores both settings.
-lsan_suppressions "$HERE/wayland_lsan.supp"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+wayland_lsan_suppressions
 
 # boxes <png>: the white boxes of a screenshot, one "x y w h" a line.
 boxes() {
@@ -98,45 +90,17 @@ locate() {
     done <<<"$list"
     return 1
 }
-near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }   # near <a> <b> <tolerance>
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }   # field <name> <box line>
 platform_noise() { # lines of a log about the platform or the connection
     grep -iE 'qt\.qpa|wayland|platform plugin|could not|failed|xdg_|broken' "$1"
-}
-
-# wait_socket <name>: the compositor's socket appears in XDG_RUNTIME_DIR (10 s).
-wait_socket() {
-    for _ in $(seq 1 100); do
-        [ -S "$XDG_RUNTIME_DIR/$1" ] && return 0
-        kill -0 "$GROUP_PID" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
 }
 
 # bordered <run> <what> <"x y w h" at scale 1> <scale> <box_borders lines>: the box is
 # found at its place times the scale (within 2 pixels), bordered on four sides, with its
 # text inside.
 bordered() {
-    local run=$1 what=$2 f=$4 list=$5 x y w h line bx by bw bh found='' l t r b
+    local x y w h
     read -r x y w h <<<"$3"
-    while read -r line; do
-        [ "${line%% *}" = box ] || continue
-        read -r _ bx by bw bh _ <<<"$line"
-        if near "$bx" $((x * f)) 2 && near "$by" $((y * f)) 2 && near "$bw" $((w * f)) 2 &&
-           near "$bh" $((h * f)) 2; then
-            found=$line; break
-        fi
-    done <<<"$list"
-    if ! check "$run: the $what's inside is drawn at ($((x * f)),$((y * f))) $((w * f))x$((h * f)) of the client area (within 2 px)" test -n "$found"; then
-        sed 's/^/#   found: /' <<<"$list"
-        return
-    fi
-    l=$(field left "$found"); t=$(field top "$found"); r=$(field right "$found"); b=$(field bottom "$found")
-    check "$run: the $what has a border line on all four sides (left $l, top $t, right $r, bottom $b px)" \
-        test "$l" -ge 1 -a "$t" -ge 1 -a "$r" -ge 1 -a "$b" -ge 1
-    check "$run: the $what holds its text inside (edges clear: $(field clear "$found"), ink $(field ink "$found") px)" \
-        test "$(field clear "$found")" = yes -a "$(field ink "$found")" -gt 20
+    expect_bordered "$1" "$2" $((x * $4)) $((y * $4)) $((w * $4)) $((h * $4)) 2 "$5"
 }
 
 # ===========================================================================
@@ -148,15 +112,11 @@ export QT_QPA_PLATFORM=wayland
 # headless <run> <scale>: one weston (headless backend) at that output scale, the program in
 # it; screenshot <run>.png.
 headless() {
-    local run=$1 f=$2 socket=wayland-sheets-$1 shot weston list frame
-    start_group "$ART/weston-$run.log" weston --no-config --backend=headless-backend.so --use-pixman \
-        --width=1024 --height=768 --scale="$f" --socket="$socket" --shell=desktop-shell.so \
-        --idle-time=0 --debug
-    weston=$GROUP_PID
-    wait_socket "$socket" || bail "$run: weston (headless backend, scale $f) starts"
+    local run=$1 f=$2 shot list
+    start_weston "$ART/weston-$run.log" headless "wayland-sheets-$run" --scale="$f" --debug ||
+        bail "$run: weston (headless backend, scale $f) starts"
     ok "$run: weston (headless backend, scale $f) starts"
 
-    export WAYLAND_DISPLAY=$socket
     start_app "$ART/sheets-$run.log"
     sleep 3
     if kill -0 "$APP_PID" 2>/dev/null; then
@@ -194,10 +154,7 @@ headless() {
         list=$(timeout 60 /usr/bin/python3 "$HERE/box_borders.py" "$TMPD/client.ppm")
         bordered "$run" tree "$TREE_BOX" "$f" "$list"
         bordered "$run" memo "$MEMO_BOX" "$f" "$list"
-        frame=$(grep '^frame' <<<"$list")
-        check "$run: the page frame runs along all four edges of a $((356 * f))x$((217 * f)) client area ($frame)" \
-            eval '[ "$(field left "$frame")" -ge 1 ] && [ "$(field top "$frame")" -ge 1 ] &&
-                  [ "$(field right "$frame")" -ge 1 ] && [ "$(field bottom "$frame")" -ge 1 ]'
+        expect_frame "$run" "$list" "a $((356 * f))x$((217 * f)) client area"
     fi
     if platform_noise "$ART/sheets-$run.log" >/dev/null; then
         not_ok "$run: program prints nothing about the platform"; platform_noise "$ART/sheets-$run.log" | sed 's/^/#   /'
@@ -210,7 +167,7 @@ headless() {
     else
         not_ok "$run: program ends on SIGTERM within 10 s"
     fi
-    stop_group "$weston"
+    stop_group "$WESTON_PID"
 }
 headless wayland-headless 1
 headless wayland-headless-scale2 2
@@ -225,9 +182,7 @@ headless wayland-headless-scale2 2
 taskset -cp "$(/usr/bin/python3 -c 'import os; print(min(os.sched_getaffinity(0)))')" $$ >/dev/null
 start_xvfb 1088x800x24 || bail "X server starts"
 ok "X server starts on $DISPLAY"
-start_group "$ART/weston-x11.log" weston --no-config --backend=x11-backend.so --use-pixman \
-    --width=1024 --height=768 --socket=wayland-sheets-x11 --shell=desktop-shell.so --idle-time=0
-wait_socket wayland-sheets-x11 || bail "weston (X11 backend) starts"
+start_weston "$ART/weston-x11.log" x11 wayland-sheets-x11 || bail "weston (X11 backend) starts"
 # Its output window, on the X screen without a window manager: the output's (0,0) is at
 # the window's position, OX OY.
 OUT=
@@ -293,7 +248,6 @@ point_at() {
     return 1
 }
 
-export WAYLAND_DISPLAY=wayland-sheets-x11
 start_app "$ART/sheets-x11.log" env -u DISPLAY "$APP"
 FOUND=no
 for _ in $(seq 1 20); do                  # bounded: about 10 s

@@ -11,19 +11,16 @@
 # Prints one line per check ("ok - ..." / "not ok - ...") and exits non-zero when any fails.
 
 set -u
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 if [ $# -ne 3 ]; then
     echo "usage: $0 <path-to-formtool> <description> <artifact-dir>" >&2
     exit 2
 fi
-TOOL=$1
+TOOL=$(absolute "$1")
 FORM_SRC=$2
-ART=$3
-case $TOOL in /*) ;; *) TOOL=$PWD/$TOOL ;; esac
-for tool in Xvfb openbox xdotool wmctrl xwininfo import convert; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool" >&2; exit 2; }
-done
-mkdir -p "$ART" || exit 2
-ART=$(cd "$ART" && pwd)
+need_commands Xvfb openbox xdotool wmctrl xwininfo import convert
+artifact_dir "$3"
 
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/../support/positions.sh"  # pos_of: a place computed from the text

@@ -13,18 +13,15 @@
 # Prints one line per check ("ok - ..." / "not ok - ...") and exits non-zero when any fails.
 
 set -u
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 if [ $# -ne 2 ]; then
     echo "usage: $0 <path-to-program> <artifact-dir>" >&2
     exit 2
 fi
-APP=$1
-ART=$2
-case $APP in /*) ;; *) APP=$PWD/$APP ;; esac
-for tool in Xvfb openbox xdotool wmctrl xwininfo xprop import; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool" >&2; exit 2; }
-done
-mkdir -p "$ART" || exit 2
-ART=$(cd "$ART" && pwd)
+APP=$(absolute "$1")
+need_commands Xvfb openbox xdotool wmctrl xwininfo xprop import
+artifact_dir "$2"
 
 source "$(dirname "$0")/xsession.sh"
 

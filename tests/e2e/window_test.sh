@@ -18,6 +18,8 @@
 # when any check fails. Screenshots and logs land in <artifact-dir>.
 
 set -u
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
     echo "usage: $0 <path-to-sheets> <artifact-dir> [basic|full]" >&2
@@ -25,7 +27,6 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
 fi
 
 APP=$1
-ART=$2
 MODE=${3:-full}
 case $MODE in
     basic|full) ;;
@@ -36,17 +37,9 @@ if [ ! -x "$APP" ]; then
     echo "not an executable: $APP" >&2
     exit 2
 fi
-case $APP in /*) ;; *) APP=$PWD/$APP ;; esac
-
-for tool in Xvfb openbox xdotool import convert compare wmctrl xwininfo xdpyinfo xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "missing tool: $tool" >&2
-        exit 2
-    fi
-done
-
-mkdir -p "$ART" || exit 2
-ART=$(cd "$ART" && pwd)
+APP=$(absolute "$APP")
+need_commands Xvfb openbox xdotool import convert compare wmctrl xwininfo xdpyinfo xprop
+artifact_dir "$2"
 
 # Expected layout, in client coordinates of the main window.
 EXP_FRAME_X=320

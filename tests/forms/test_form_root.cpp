@@ -9,6 +9,7 @@
 #include "CaseName.h"
 #include "FixtureSecond.h"
 #include "PositionOf.h"
+#include "ReadFile.h"
 #include "TApplication.h"
 #include "TMemo.h"
 #include "TTreeNodes.h"
@@ -19,19 +20,10 @@
 #include <gtest/gtest.h>
 #include <QWidget>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::string> Messages(const std::vector<EReadError>& errors) {
   std::vector<std::string> messages;
   messages.reserve(errors.size());

@@ -12,6 +12,7 @@
 #include "form/EReadError.h"
 
 #include "PositionOf.h"
+#include "ReadFile.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>
@@ -20,18 +21,10 @@
 #include <QWidget>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class MainFormTest : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -5,6 +5,7 @@
 // builds the same form, on the main form's description and on every description of the
 // fuzzer's seed corpus that checks out against the registered classes.
 
+#include "ReadFile.h"
 #include "TApplication.h"
 #include "TestForm.h"
 #include "Unit1.h"
@@ -23,20 +24,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::filesystem::path> Descriptions() {
   std::vector<std::filesystem::path> files{SHEETS_SOURCE_DIR "/forms/Unit1.form"};
   std::vector<std::filesystem::path> corpus;

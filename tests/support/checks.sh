@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Shared by the shell tests (sourced, not run): result lines in TAP style, bounded tool
-# calls, a number comparison, and stopping a background process by its own pid.
+# calls, a number comparison, stopping a background process by its own pid, and taking a
+# test's arguments: the tools it needs, absolute paths, its artifact folder.
 
 FAILS=0
 CHECKS=0
@@ -31,4 +32,20 @@ stop_pid() { # stop_pid <pid>: TERM, wait up to 3 s, then KILL
     kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     return 0
+}
+
+# need_commands <tool...>: a tool missing from PATH ends the test with status 2, naming it.
+need_commands() {
+    local t
+    for t in "$@"; do
+        command -v "$t" >/dev/null 2>&1 || { echo "missing tool: $t" >&2; exit 2; }
+    done
+}
+# absolute <path>: the path, from the current folder where it is relative.
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
+# artifact_dir <dir>: makes the folder and sets ART to its absolute path; ends the test with
+# status 2 where it cannot.
+artifact_dir() {
+    mkdir -p "$1" || exit 2
+    ART=$(cd "$1" && pwd)
 }

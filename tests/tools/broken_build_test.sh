@@ -9,35 +9,18 @@
 set -u
 tool=$1
 src=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$src/tests/support/positions.sh"
+source "$src/tests/support/scratch_project.sh"
 # Each case: a sed edit of the main form's description, embedded as TFORM1 (TForm1's), and the
 # message the build must give, pointing at the file, its place a {marker} in the edited text.
-fails=0
 build_case() { # build_case <what> <sed script> <expected line, with FILE for the description>
-  rm -rf "$work/project" "$work/build"
-  mkdir -p "$work/project"
-  sed "$2" "$src/forms/Unit1.form" > "$work/project/Broken.form"
-  echo 'int main() { return 0; }' > "$work/project/main.cpp"
-  cat > "$work/project/CMakeLists.txt" <<CMAKE
-cmake_minimum_required(VERSION 3.25)
-project(throwaway LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
-include($src/cmake/EmbedResources.cmake)
-set(KIT_FORMTOOL $tool)
+  scratch_project <<CMAKE
 add_executable(throwaway main.cpp)
 target_include_directories(throwaway PRIVATE $src/kit/core)
 kit_embed_resources(throwaway RCDATA TFORM1 \${CMAKE_CURRENT_SOURCE_DIR}/Broken.form)
 CMAKE
-  cmake -S "$work/project" -B "$work/build" >/dev/null 2>&1 || { echo "not ok - $1: the throwaway project configures"; fails=$((fails + 1)); return; }
-  local out status expected
-  expected=$(placed "$work/project/Broken.form" "${3//FILE/$work/project/Broken.form}") ||
-    { echo "not ok - $1: the place it expects is in the edited text"; fails=$((fails + 1)); return; }
-  out=$(cmake --build "$work/build" 2>&1)
-  status=$?
-  if [ $status -ne 0 ] && grep -qxF "$expected" <<<"$out"; then echo "ok - $1: the build fails, saying $expected"; else
-    echo "not ok - $1: the build fails, saying $expected"; echo "$out" | tail -5; fails=$((fails + 1)); fi
+  sed "$2" "$src/forms/Unit1.form" > "$work/project/Broken.form"
+  scratch_configure "$1" || return
+  scratch_build_fails "$1" "$work/project/Broken.form" "$3"
 }
 build_case "a faulty value" 's/Height = 89/Height = "tall"/' "FILE:{Height = ^\"tall\"}: Height needs an integer, found a string"
 build_case "a misspelt root class" 's/Form1: TForm1/Form1: TFrom1/' \

@@ -12,31 +12,11 @@ set -u
 tool=$1
 reader=$2
 src=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$src/tests/support/positions.sh"
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-fails=0
+source "$src/tests/support/scratch_project.sh"
 build_case() { # build_case <what> <sed script> [<the line a failed build says, FILE the description's, a {marker} its place>]
-  rm -rf "$work/project" "$work/build"
-  mkdir -p "$work/project"
-  cp "$src/forms/Unit1.h" "$src/forms/Unit1.cpp" "$work/project/"
-  sed "$2" "$src/forms/Unit1.form" > "$work/project/Unit1.form"
-  if cmp -s "$src/forms/Unit1.form" "$work/project/Unit1.form"; then
-    echo "not ok - $1: the edit changes the description (the main form's first lines moved?)"
-    fails=$((fails + 1))
-    return
-  fi
-  echo 'int main() { return 0; }' > "$work/project/main.cpp"
-  cat > "$work/project/CMakeLists.txt" <<CMAKE
-cmake_minimum_required(VERSION 3.25)
-project(throwaway LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
-include($src/cmake/EmbedResources.cmake)
+  scratch_project "$src/forms/Unit1.h" "$src/forms/Unit1.cpp" <<CMAKE
 include($src/cmake/Forms.cmake)
 set(KIT_FORMROOT $reader)
-set(KIT_FORMTOOL $tool)
 kit_form_library(throwaway_forms)
 target_include_directories(throwaway_forms PUBLIC $src/forms $src/kit/core $src/kit/controls)
 kit_add_form(throwaway_forms Unit1)
@@ -45,18 +25,18 @@ add_library(throwaway OBJECT main.cpp)
 target_link_libraries(throwaway PRIVATE throwaway_forms)
 kit_embed_resources(throwaway)
 CMAKE
-  cmake "${generator[@]}" -S "$work/project" -B "$work/build" >/dev/null 2>&1 ||
-    { echo "not ok - $1: the throwaway project configures"; fails=$((fails + 1)); return; }
-  local out expected
-  if [ $# -gt 2 ]; then
-    expected=$(placed "$work/project/Unit1.form" "${3//FILE/$work/project/Unit1.form}") || expected="(no place)"
-    if out=$(cmake --build "$work/build" 2>&1) || ! grep -qxF "$expected" <<<"$out"; then
-      echo "not ok - $1: the build fails, saying $expected"; echo "$out" | tail -5; fails=$((fails + 1))
-    else
-      echo "ok - $1: the build fails, saying $expected"
-    fi
+  sed "$2" "$src/forms/Unit1.form" > "$work/project/Unit1.form"
+  if cmp -s "$src/forms/Unit1.form" "$work/project/Unit1.form"; then
+    echo "not ok - $1: the edit changes the description (the main form's first lines moved?)"
+    fails=$((fails + 1))
     return
   fi
+  scratch_configure "$1" || return
+  if [ $# -gt 2 ]; then
+    scratch_build_fails "$1" "$work/project/Unit1.form" "$3"
+    return
+  fi
+  local out
   if ! out=$(cmake --build "$work/build" 2>&1); then
     echo "not ok - $1: the build passes"; echo "$out" | tail -5; fails=$((fails + 1)); return
   fi

@@ -26,18 +26,27 @@ agree() { # agree <file>: check exits 0 exactly when dump does
   [ $((c == 0)) -eq $((d == 0)) ]
 }
 
+# expect_check <what> <file> <exit status> <expected stderr (lines joined by |)> [<option>...]:
+# formtool check with the options on the file exits with that status and says those lines,
+# their places {marker}s in the file's text and their paths within the work folder.
+expect_check() {
+  local what=$1 file=$2 status=$3 expected out rc
+  shift 3
+  expected=$(placed "$file" "$1") || { not_ok "$what: the places it expects are in the edited text"; return; }
+  shift
+  out=$("$tool" check "$@" "$file" 2>&1 >/dev/null)
+  rc=$?
+  out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
+  expect "$what" "$rc:$out" "$status:$expected"
+}
+
 # --- check: a table of descriptions, each beside what check says of it -------------------
 # Each case is a sed edit of the project's description and the messages it must give, their
 # places as {marker}s in the edited text.
 check_case() { # check_case <what> <sed script> <expected stderr (lines joined by |)>
   local file="$work/case.form"
   sed "$2" "$src/forms/Unit1.form" > "$file"
-  local out status expected
-  expected=$(placed "$file" "$3") || { not_ok "check: $1: the places it expects are in the edited text"; return; }
-  out=$("$tool" check "$file" 2>&1 >/dev/null)
-  status=$?
-  out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
-  if [ -z "$3" ]; then expect "check: $1 (exit 0)" "$status:$out" "0:"; else expect "check: $1" "$status:$out" "1:$expected"; fi
+  if [ -z "$3" ]; then expect_check "check: $1 (exit 0)" "$file" 0 ''; else expect_check "check: $1" "$file" 1 "$3"; fi
   agree "$file" && ok "check agrees with dump: $1" || not_ok "check agrees with dump: $1"
 }
 check_case "the project's description is valid" '' ''
@@ -77,12 +86,7 @@ check_case "a root that is no form class" 's/Form1: TForm1/Form1: TMemo/' \
 # --- the generic form: a root naming TForm or an unknown class, checked before its class exists
 generic_case() { # generic_case <what> <root class> <expected stderr (lines joined by |)>
   sed "s/Form1: TForm1/Form1: $2/" "$src/forms/Unit1.form" > "$work/generic.form"
-  local out status expected
-  expected=$(placed "$work/generic.form" "$3") || { not_ok "check: $1: the places it expects are in the edited text"; return; }
-  out=$("$tool" check "$work/generic.form" 2>&1 >/dev/null)
-  status=$?
-  out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
-  expect "check: $1" "$status:$out" "0:$expected"
+  expect_check "check: $1" "$work/generic.form" 0 "$3"
 }
 unbound="generic.form:{PageControl1: TPageControl}: note: 'PageControl1' would be a published member (TPageControl* PageControl1) of CLASS|generic.form:{TabSheet1: TTabSheet}: note: 'TabSheet1' would be a published member (TTabSheet* TabSheet1) of CLASS|generic.form:{Memo1: TMemo}: note: 'Memo1' would be a published member (TMemo* Memo1) of CLASS|generic.form:{TabSheet2: TTabSheet}: note: 'TabSheet2' would be a published member (TTabSheet* TabSheet2) of CLASS|generic.form:{Edit1: TEdit}: note: 'Edit1' would be a published member (TEdit* Edit1) of CLASS|generic.form:{TreeView1: TTreeView}: note: 'TreeView1' would be a published member (TTreeView* TreeView1) of CLASS|generic.form:{OnChange = ^TreeView1Change}: note: OnChange would call handler 'TreeView1Change' (TTVChangedEvent) of CLASS"
 for root in TForm TForm9; do
@@ -95,12 +99,8 @@ done
 # --- the build's check: a description against the class whose resource it is ---------------
 resource_case() { # resource_case <what> <resource> <sed script> <expected stderr (lines joined by |)>
   sed "$3" "$src/forms/Unit1.form" > "$work/case.form"
-  local out status expected
-  expected=$(placed "$work/case.form" "$4") || { not_ok "check --resource: $1: the places it expects are in the edited text"; return; }
-  out=$("$tool" check --resource "$2" "$work/case.form" 2>&1 >/dev/null)
-  status=$?
-  out=$(sed "s#^$work/##" <<<"$out" | paste -sd'|' -)
-  if [ -z "$4" ]; then expect "check --resource: $1 (exit 0)" "$status:$out" "0:"; else expect "check --resource: $1" "$status:$out" "1:$expected"; fi
+  if [ -z "$4" ]; then expect_check "check --resource: $1 (exit 0)" "$work/case.form" 0 '' --resource "$2"
+  else expect_check "check --resource: $1" "$work/case.form" 1 "$4" --resource "$2"; fi
 }
 resource_case "the project's description is TForm1's" TFORM1 '' ''
 resource_case "a misspelt root class" TFORM1 's/Form1: TForm1/Form1: TFrom1/' \
