@@ -29,9 +29,10 @@ namespace kit::form {
 // opening brace or bracket is consumed and hands it back to its container before its closing
 // one is.
 
-Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
+Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text), current_(lexer_.Current()) {}
 
-Parser::Parser(std::string source, std::string&& text) : lexer_(std::move(source), std::move(text)) {}
+Parser::Parser(std::string source, std::string&& text)
+    : lexer_(std::move(source), std::move(text)), current_(lexer_.Current()) {}
 
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
@@ -44,11 +45,13 @@ void Parser::Unexpected(std::string_view expected) const {
 }
 
 void Parser::Shift() {
-  current_ = lexer_.Next();
-  while (current_.kind == TokenKind::Comment) {
+  if (lexer_.Next().kind == TokenKind::Comment) KeepComments();
+}
+
+void Parser::KeepComments() {
+  do
     place_.comments->push_back(Comment{current_.text, current_.pos, place_.at, current_.trailing});
-    current_ = lexer_.Next();
-  }
+  while (lexer_.Next().kind == TokenKind::Comment);
 }
 
 Token Parser::Expect(TokenKind kind, std::string_view expected) {

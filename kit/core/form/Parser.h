@@ -36,6 +36,7 @@ private:
   [[noreturn]] void Unexpected(std::string_view expected) const;
   // Reads the next token that is no comment into current_, the comments before it into place_.
   void Shift();
+  void KeepComments();  // Shift's part for the comments, which are few
   Token Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
 
@@ -46,7 +47,7 @@ private:
   void ParseRecord(Value& value);  // its closing brace not consumed
 
   Lexer lexer_;
-  Token current_;
+  const Token& current_;  // the lexer's token, the one the parser is at
   int depth_ = 0;
   Place place_{nullptr, 0};
 };
