@@ -6,6 +6,8 @@
 #include "form/EReadError.h"
 #include "form/Quote.h"
 
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace kit::form {
@@ -92,6 +94,7 @@ void Parser::ParseObject(ObjectNode& node, const Token& name, Place after) {
   place_ = {&node.comments, 0};
   Shift();
   std::uint32_t members = 0;
+  const std::size_t first = pending_.size();
   while (current_.kind == TokenKind::Identifier) {
     const Place next{&node.comments, ++members};
     const Token item = current_;
@@ -103,9 +106,10 @@ void Parser::ParseObject(ObjectNode& node, const Token& name, Place after) {
     if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(item.text));
     if (!node.children.empty())
       Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
-    ParseAssignment(node.properties.emplace_back(), item, next);
+    ParseAssignment(pending_.emplace_back(), item, next);
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
+  TakeAssignments(node.properties, first);
   place_ = after;
   Shift();
   --depth_;
@@ -117,6 +121,12 @@ void Parser::ParseAssignment(Assignment& assignment, const Token& name, Place af
   assignment.name = name.text;
   assignment.pos = name.pos;
   ParseValue(assignment.value, after);
+}
+
+void Parser::TakeAssignments(Assignments& properties, std::size_t first) {
+  const auto begin = pending_.begin() + static_cast<std::ptrdiff_t>(first);
+  properties.assign(std::make_move_iterator(begin), std::make_move_iterator(pending_.end()));
+  pending_.erase(begin, pending_.end());
 }
 
 void Parser::ParseValue(Value& value, Place after) {
