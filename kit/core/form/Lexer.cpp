@@ -226,7 +226,8 @@ void Lexer::ReadString() {
       case '\\': decoded += '\\'; break;
       case 'n': decoded += '\n'; break;
       case 't': decoded += '\t'; break;
-      default: Fail(Here(), "unknown escape sequence \\", std::string_view(p_ + 1, 1));  // e, or the NUL at the end
+      default:  // e itself, or the NUL that ends the store's string after the text
+        Fail(Here(), "unknown escape sequence \\", std::string_view(p_ + 1, 1));
       }
       escaped = true;
       p_ += 2;

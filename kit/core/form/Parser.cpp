@@ -31,7 +31,8 @@ namespace kit::form {
 // opening brace or bracket is consumed and hands it back to its container before its closing
 // one is.
 
-Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text), current_(lexer_.Current()) {}
+Parser::Parser(std::string source, std::string_view text)
+    : lexer_(std::move(source), text), current_(lexer_.Current()) {}
 
 Parser::Parser(std::string source, std::string&& text)
     : lexer_(std::move(source), std::move(text)), current_(lexer_.Current()) {}
@@ -51,9 +52,9 @@ void Parser::Shift() {
 }
 
 void Parser::KeepComments() {
-  do
+  do {
     place_.comments->push_back(Comment{current_.text, current_.pos, place_.at, current_.trailing});
-  while (lexer_.Next().kind == TokenKind::Comment);
+  } while (lexer_.Next().kind == TokenKind::Comment);
 }
 
 Token Parser::Expect(TokenKind kind, std::string_view expected) {

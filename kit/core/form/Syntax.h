@@ -91,8 +91,8 @@ struct ObjectNode {
   SourcePos classPos;
   Assignments properties;
   std::vector<ObjectNode> children;
-  Comments comments;            // in the braces, placed among the properties, then the children
-  const TClass* cls = nullptr;  // filled in by validation
+  Comments comments;                   // in the braces, placed among the properties, then the children
+  const TClass* cls = nullptr;         // filled in by validation
   const MemberInfo* member = nullptr;  // the form's published member it fills, found by validation
 };
 

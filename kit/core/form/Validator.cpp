@@ -376,8 +376,8 @@ struct Validator::ValueCheck {
       Fail(value.pos, "no published handler " + Quote(ident->name) + " in " + formClass.Name() +
                           DidYouMean(ident->name, formClass.HandlerNames()));
     if (handler->signature != p.signature)
-      Fail(value.pos, "handler " + Quote(ident->name) + " of " + formClass.Name() + " does not fit " + a.name +
-                          " (" + p.typeName + ")");
+      Fail(value.pos, "handler " + Quote(ident->name) + " of " + formClass.Name() + " does not fit " +
+                          a.name + " (" + p.typeName + ")");
   }
 };
 
