@@ -66,13 +66,10 @@ void Applier::Build(const ObjectNode& tree) {
   root_.ReserveComponents(count);
   created_.reserve(count);
   CreateChildren(tree, root_);
-  const TClass& formClass = root_.ClassType();
-  if (formClass.MemberCount() != 0)  // the generic form publishes none
-    for (TComponent* c : created_)
-      if (const MemberInfo* member = formClass.FindMember(c->Name())) {
-        member->Set(root_, c);
-        filled_.push_back(member);
-      }
+  for (const auto& [member, c] : members_) {
+    member->Set(root_, c);
+    filled_.push_back(member);
+  }
   ResolveFixups();
   for (TComponent* c : created_) c->SetLoading(false);
   root_.SetLoading(false);
@@ -85,6 +82,7 @@ void Applier::CreateChildren(const ObjectNode& node, TComponent& parent) {
   for (const ObjectNode& child : node.children) {
     TComponent* component = child.cls->Create(&root_);
     created_.push_back(component);
+    if (child.member != nullptr) members_.emplace_back(child.member, component);
     component->SetLoading(true);
     Name(*component, child);
     try {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class EReadError;
@@ -64,8 +65,9 @@ class Applier {
 
   std::string source_;
   TComponent& root_;
-  std::vector<TComponent*> created_;       // in order of creation
-  std::vector<const MemberInfo*> filled_;  // the root's members this read filled
+  std::vector<TComponent*> created_;                                // in order of creation
+  std::vector<std::pair<const MemberInfo*, TComponent*>> members_;  // to fill, in order of creation
+  std::vector<const MemberInfo*> filled_;                           // the root's members this read filled
   // What the root was before this read: its name, whether it was loading, and how to put back
   // each value the description sets, in the order set.
   std::string rootName_;

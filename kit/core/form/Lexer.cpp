@@ -21,6 +21,18 @@ namespace kit::form {
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// A character a string holds as it stands: printable ASCII but the quote and the backslash.
+bool IsPlain(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+}
+// The value of a hexadecimal digit, or 16 for a character that is none.
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 16;
+}
 
 std::string Printable(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -61,7 +73,14 @@ Lexer::Lexer(std::string source, std::string&& text)
   end_ = kept.data() + kept.size();
 }
 
-void Lexer::Fail(SourcePos pos, const std::string& what) const { throw EReadError(source_, pos, what); }
+// The messages are put together here, away from the loops, which so build no string of their own.
+void Lexer::Fail(SourcePos pos, std::string_view what, std::string_view more) const {
+  throw EReadError(source_, pos, std::string(what).append(more));
+}
+
+void Lexer::FailOn(char c, std::string_view what, std::string_view more) const {
+  Fail(Here(), std::string(what) + Printable(c), more);
+}
 
 SourcePos Lexer::Here() const noexcept { return {line_, static_cast<std::uint32_t>(p_ - columnBase_) + 1}; }
 
@@ -88,49 +107,49 @@ void Lexer::SkipSpace() noexcept {
   p_ = p;
 }
 
-Token Lexer::Next() {
+const Token& Lexer::Next() {
   SkipSpace();
-  Token token;
-  token.pos = Here();
-  if (p_ == end_) return token;  // End
+  token_ = Token{};
+  token_.pos = Here();
+  if (p_ == end_) return token_;  // End
   const char c = *p_;
   if (IsIdentifierStart(c)) {
     const char* start = p_;
     const char* p = p_ + 1;
     while (kIdentifierChars[static_cast<unsigned char>(*p)]) ++p;
     p_ = p;
-    token.kind = TokenKind::Identifier;
-    token.text = std::string_view(start, static_cast<std::size_t>(p - start));
-    return token;
+    token_.kind = TokenKind::Identifier;
+    token_.text = std::string_view(start, static_cast<std::size_t>(p - start));
+    return token_;
   }
   if (IsDigit(c) || c == '-') {
-    ReadInteger(token);
-    return token;
+    ReadInteger();
+    return token_;
   }
   switch (c) {
-  case '"': ReadString(token); return token;
-  case '#': ReadComment(token); return token;
-  case ':': token.kind = TokenKind::Colon; break;
-  case '=': token.kind = TokenKind::Equals; break;
-  case ',': token.kind = TokenKind::Comma; break;
-  case '{': token.kind = TokenKind::LeftBrace; break;
-  case '}': token.kind = TokenKind::RightBrace; break;
-  case '[': token.kind = TokenKind::LeftBracket; break;
-  case ']': token.kind = TokenKind::RightBracket; break;
-  default: Fail(token.pos, "unexpected character " + Printable(c));
+  case '"': ReadString(); return token_;
+  case '#': ReadComment(); return token_;
+  case ':': token_.kind = TokenKind::Colon; break;
+  case '=': token_.kind = TokenKind::Equals; break;
+  case ',': token_.kind = TokenKind::Comma; break;
+  case '{': token_.kind = TokenKind::LeftBrace; break;
+  case '}': token_.kind = TokenKind::RightBrace; break;
+  case '[': token_.kind = TokenKind::LeftBracket; break;
+  case ']': token_.kind = TokenKind::RightBracket; break;
+  default: FailOn(c, "unexpected character ");
   }
   ++p_;
-  return token;
+  return token_;
 }
 
 // Comments are tokens of their own, for tools that write descriptions back out. A comment runs
 // to the end of its line, so only the first comment after a token can share its line: that one
 // is trailing, found by looking back along its line. Its text loses the spaces and carriage
 // returns it ends with.
-void Lexer::ReadComment(Token& token) {
-  token.kind = TokenKind::Comment;
-  for (const char* before = p_; before != begin_ && before[-1] != '\n' && !token.trailing; --before)
-    token.trailing = !IsSpace(before[-1]);
+void Lexer::ReadComment() {
+  token_.kind = TokenKind::Comment;
+  for (const char* before = p_; before != begin_ && before[-1] != '\n' && !token_.trailing; --before)
+    token_.trailing = !IsSpace(before[-1]);
   const char* start = ++p_;  // past '#'
   while (p_ != end_ && *p_ != '\n') {
     if (static_cast<unsigned char>(*p_) < 0x80)
@@ -140,17 +159,17 @@ void Lexer::ReadComment(Token& token) {
   }
   const char* last = p_;
   while (last != start && (last[-1] == '\r' || last[-1] == ' ')) --last;
-  token.text = std::string_view(start, static_cast<std::size_t>(last - start));
+  token_.text = std::string_view(start, static_cast<std::size_t>(last - start));
 }
 
 // Decimal, or hexadecimal after `0x`, with an optional '-'; it must fit in 32 bits.
-void Lexer::ReadInteger(Token& token) {
-  token.kind = TokenKind::Integer;
+void Lexer::ReadInteger() {
+  token_.kind = TokenKind::Integer;
   const char* start = p_;
   const bool negative = *p_ == '-';
   if (negative) {
     ++p_;
-    if (!IsDigit(Peek(0))) Fail(token.pos, "unexpected character '-'");
+    if (!IsDigit(Peek(0))) Fail(token_.pos, "unexpected character '-'");
   }
   int base = 10;
   if (Peek(0) == '0' && (Peek(1) == 'x' || Peek(1) == 'X')) {
@@ -161,50 +180,44 @@ void Lexer::ReadInteger(Token& token) {
   const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
                                       : std::numeric_limits<std::int32_t>::max();
   std::int64_t magnitude = 0;
-  int digits = 0;
   bool overflow = false;
-  for (; p_ != end_; ++p_) {
-    const char c = *p_;
-    int digit = -1;
-    if (IsDigit(c))
-      digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F')
-      digit = c - 'A' + 10;
-    if (digit < 0) break;
+  const char* p = p_;
+  for (int digit = 0; p != end_ && (digit = DigitValue(*p)) < base; ++p) {
     if (!overflow) {
       magnitude = magnitude * base + digit;
       overflow = magnitude > limit;
     }
-    ++digits;
   }
-  if (digits == 0) Fail(token.pos, "hexadecimal number without digits");
-  if (IsIdentifierChar(Peek(0))) Fail(Here(), "unexpected character " + Printable(*p_) + " in number");
-  if (overflow) Fail(token.pos, "integer out of range (32 bits)");
-  token.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
-  token.integer = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  if (p == p_) Fail(token_.pos, "hexadecimal number without digits");
+  p_ = p;
+  if (IsIdentifierChar(Peek(0))) FailOn(*p_, "unexpected character ", " in number");
+  if (overflow) Fail(token_.pos, "integer out of range (32 bits)");
+  token_.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
+  token_.integer = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
 // A string without escapes is viewed where it stands; one with escapes is decoded and kept in
-// the store.
-void Lexer::ReadString(Token& token) {
-  token.kind = TokenKind::String;
+// the store. Each turn steps over a run of plain characters, then reads what ends it.
+void Lexer::ReadString() {
+  token_.kind = TokenKind::String;
   const char* start = ++p_;  // past the opening quote
   std::string decoded;
   bool escaped = false;
   for (;;) {
-    if (p_ == end_) Fail(token.pos, "unterminated string");
+    const char* run = p_;
+    while (p_ != end_ && IsPlain(*p_)) ++p_;
+    if (escaped) decoded.append(run, p_);
+    if (p_ == end_) Fail(token_.pos, "unterminated string");
     const char c = *p_;
     if (c == '"') {
       if (escaped)
-        token.text = store_->Keep(decoded);
+        token_.text = store_->Keep(decoded);
       else
-        token.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        token_.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
       ++p_;
       return;
     }
-    if (c == '\n') Fail(token.pos, "unterminated string (a string ends on its line; use \\n)");
+    if (c == '\n') Fail(token_.pos, "unterminated string (a string ends on its line; use \\n)");
     if (c == '\\') {
       if (!escaped) decoded.assign(start, p_);
       const char e = Peek(1);
@@ -213,15 +226,13 @@ void Lexer::ReadString(Token& token) {
       case '\\': decoded += '\\'; break;
       case 'n': decoded += '\n'; break;
       case 't': decoded += '\t'; break;
-      default: Fail(Here(), "unknown escape sequence \\" + std::string(1, e));
+      default:  // e itself, or the NUL that ends the store's string after the text
+        Fail(Here(), "unknown escape sequence \\", std::string_view(p_ + 1, 1));
       }
       escaped = true;
       p_ += 2;
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      Fail(Here(), "control character " + Printable(c) + " in string");
-    } else if (static_cast<unsigned char>(c) < 0x80) {
-      if (escaped) decoded += c;
-      ++p_;
+      FailOn(c, "control character ", " in string");
     } else {
       const char* sequence = p_;
       SkipUtf8Sequence("string");
@@ -231,7 +242,7 @@ void Lexer::ReadString(Token& token) {
 }
 
 // Checks the sequence that starts at p_ and steps over it, one column.
-void Lexer::SkipUtf8Sequence(const char* where) {
+void Lexer::SkipUtf8Sequence(std::string_view where) {
   const auto lead = static_cast<unsigned char>(*p_);
   std::size_t length = 0;
   std::uint32_t code = 0;
@@ -245,16 +256,16 @@ void Lexer::SkipUtf8Sequence(const char* where) {
     length = 4;
     code = lead & 0x07u;
   } else {
-    Fail(Here(), std::string("invalid UTF-8 in ") + where);
+    Fail(Here(), "invalid UTF-8 in ", where);
   }
   for (std::size_t i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(Peek(i));
-    if ((byte & 0xC0) != 0x80) Fail(Here(), std::string("invalid UTF-8 in ") + where);
+    if ((byte & 0xC0) != 0x80) Fail(Here(), "invalid UTF-8 in ", where);
     code = (code << 6) | (byte & 0x3Fu);
   }
   const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
   const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) Fail(Here(), std::string("invalid UTF-8 in ") + where);
+  if (overlong || surrogate || code > 0x10FFFF) Fail(Here(), "invalid UTF-8 in ", where);
   p_ += length;
   columnBase_ += length - 1;
 }

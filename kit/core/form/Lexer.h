@@ -49,24 +49,29 @@ public:
   Lexer(std::string source, std::string_view text);
   Lexer(std::string source, std::string&& text);
 
-  // The next token, comments included; End for ever once the text is used up. Raises
-  // EReadError on bad input.
-  Token Next();
+  // Reads the next token, comments included; End for ever once the text is used up. Raises
+  // EReadError on bad input. What it returns is the lexer's own token, until the next call.
+  const Token& Next();
   [[nodiscard]] const std::string& Source() const noexcept { return source_; }
+  // The token Next returned last (End before the first call).
+  [[nodiscard]] const Token& Current() const noexcept { return token_; }
   // What the tokens' texts view: it outlives the lexer when shared.
   [[nodiscard]] const std::shared_ptr<TextStore>& Store() const noexcept { return store_; }
   // Bytes read so far (after a byte-order mark): just past the last token returned.
   [[nodiscard]] std::size_t Offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
 
 private:
-  [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
+  // Raises EReadError at `pos` saying `what`, then `more`.
+  [[noreturn]] void Fail(SourcePos pos, std::string_view what, std::string_view more = {}) const;
+  // The same here, with the character `c` shown between them.
+  [[noreturn]] void FailOn(char c, std::string_view what, std::string_view more = {}) const;
   [[nodiscard]] SourcePos Here() const noexcept;
   [[nodiscard]] char Peek(std::size_t ahead) const noexcept;
   void SkipSpace() noexcept;
-  void ReadComment(Token& token);
-  void ReadInteger(Token& token);
-  void ReadString(Token& token);
-  void SkipUtf8Sequence(const char* where);
+  void ReadComment();
+  void ReadInteger();
+  void ReadString();
+  void SkipUtf8Sequence(std::string_view where);
 
   std::string source_;
   std::shared_ptr<TextStore> store_;
@@ -77,6 +82,7 @@ private:
   // so far: a byte's column is its distance from here, plus one.
   const char* columnBase_ = nullptr;
   std::uint32_t line_ = 1;
+  Token token_;  // the one read last
 };
 
 }  // namespace kit::form

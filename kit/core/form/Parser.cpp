@@ -6,6 +6,8 @@
 #include "form/EReadError.h"
 #include "names/Quote.h"
 
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace kit::form {
@@ -29,9 +31,11 @@ namespace kit::form {
 // opening brace or bracket is consumed and hands it back to its container before its closing
 // one is.
 
-Parser::Parser(std::string source, std::string_view text) : lexer_(std::move(source), text) {}
+Parser::Parser(std::string source, std::string_view text)
+    : lexer_(std::move(source), text), current_(lexer_.Current()) {}
 
-Parser::Parser(std::string source, std::string&& text) : lexer_(std::move(source), std::move(text)) {}
+Parser::Parser(std::string source, std::string&& text)
+    : lexer_(std::move(source), std::move(text)), current_(lexer_.Current()) {}
 
 void Parser::Fail(SourcePos pos, const std::string& what) const {
   throw EReadError(lexer_.Source(), pos, what);
@@ -44,11 +48,13 @@ void Parser::Unexpected(std::string_view expected) const {
 }
 
 void Parser::Shift() {
-  current_ = lexer_.Next();
-  while (current_.kind == TokenKind::Comment) {
+  if (lexer_.Next().kind == TokenKind::Comment) KeepComments();
+}
+
+void Parser::KeepComments() {
+  do {
     place_.comments->push_back(Comment{current_.text, current_.pos, place_.at, current_.trailing});
-    current_ = lexer_.Next();
-  }
+  } while (lexer_.Next().kind == TokenKind::Comment);
 }
 
 Token Parser::Expect(TokenKind kind, std::string_view expected) {
@@ -89,6 +95,7 @@ void Parser::ParseObject(ObjectNode& node, const Token& name, Place after) {
   place_ = {&node.comments, 0};
   Shift();
   std::uint32_t members = 0;
+  const std::size_t first = pending_.size();
   while (current_.kind == TokenKind::Identifier) {
     const Place next{&node.comments, ++members};
     const Token item = current_;
@@ -100,9 +107,10 @@ void Parser::ParseObject(ObjectNode& node, const Token& name, Place after) {
     if (current_.kind != TokenKind::Equals) Unexpected("'=' or ':' after " + Quote(item.text));
     if (!node.children.empty())
       Fail(item.pos, "property " + Quote(item.text) + " after child objects; properties come first");
-    ParseAssignment(node.properties.emplace_back(), item, next);
+    ParseAssignment(pending_.emplace_back(), item, next);
   }
   if (current_.kind != TokenKind::RightBrace) Unexpected("a property, a child object or '}'");
+  TakeAssignments(node.properties, first);
   place_ = after;
   Shift();
   --depth_;
@@ -114,6 +122,12 @@ void Parser::ParseAssignment(Assignment& assignment, const Token& name, Place af
   assignment.name = name.text;
   assignment.pos = name.pos;
   ParseValue(assignment.value, after);
+}
+
+void Parser::TakeAssignments(Assignments& properties, std::size_t first) {
+  const auto begin = pending_.begin() + static_cast<std::ptrdiff_t>(first);
+  properties.assign(std::make_move_iterator(begin), std::make_move_iterator(pending_.end()));
+  pending_.erase(begin, pending_.end());
 }
 
 void Parser::ParseValue(Value& value, Place after) {

@@ -36,19 +36,26 @@ private:
   [[noreturn]] void Unexpected(std::string_view expected) const;
   // Reads the next token that is no comment into current_, the comments before it into place_.
   void Shift();
+  void KeepComments();  // Shift's part for the comments, which are few
   Token Expect(TokenKind kind, std::string_view expected);
   void Enter(SourcePos pos);
 
   void ParseObject(ObjectNode& node, const Token& name, Place after);
   void ParseAssignment(Assignment& assignment, const Token& name, Place after);
+  // Moves the properties an object put onto pending_, from `first` on, into its own vector.
+  void TakeAssignments(Assignments& properties, std::size_t first);
   void ParseValue(Value& value, Place after);
   void ParseList(Value& value);    // its closing bracket not consumed
   void ParseRecord(Value& value);  // its closing brace not consumed
 
   Lexer lexer_;
-  Token current_;
+  const Token& current_;  // the lexer's token, the one the parser is at
   int depth_ = 0;
   Place place_{nullptr, 0};
+  // The properties of the objects being read, the innermost last: an object's are read here and
+  // moved into its vector when it ends, which so gets the size it needs at once. Only objects
+  // add here, and a value holds none, so the property being read stays put while it is read.
+  Assignments pending_;
 };
 
 }  // namespace kit::form

@@ -16,6 +16,7 @@
 class TClass;
 
 namespace kit {
+struct MemberInfo;
 struct PropertyInfo;
 }  // namespace kit
 
@@ -90,8 +91,9 @@ struct ObjectNode {
   SourcePos classPos;
   Assignments properties;
   std::vector<ObjectNode> children;
-  Comments comments;            // in the braces, placed among the properties, then the children
-  const TClass* cls = nullptr;  // filled in by validation
+  Comments comments;                   // in the braces, placed among the properties, then the children
+  const TClass* cls = nullptr;         // filled in by validation
+  const MemberInfo* member = nullptr;  // the form's published member it fills, found by validation
 };
 
 // The name an object takes: the string its `Name` property gives (the component's own name,

@@ -8,7 +8,6 @@
 #include "names/NearestName.h"
 #include "names/Quote.h"
 #include "object/ClassRegistry.h"
-#include "object/Overloaded.h"
 #include "object/TClass.h"
 
 #include <algorithm>
@@ -209,7 +208,7 @@ void Validator::CheckChildClass(const ObjectNode& node, const ObjectNode& parent
 
 // A component the class lacks is most often one just added to the description: the message
 // says how to declare it, after the nearest published name in case it is a misspelling.
-void Validator::CheckMember(const ObjectNode& node, const Named& named) const {
+void Validator::CheckMember(ObjectNode& node, const Named& named) {
   const TextView name = named.name;
   const MemberInfo* member = formClass_.FindMember(name);
   if (member == nullptr) {
@@ -224,12 +223,17 @@ void Validator::CheckMember(const ObjectNode& node, const Named& named) const {
                         (hint.empty() ? "; declare " : hint + " Or declare ") + declare +
                         " (formtool class writes both)");
   }
+  if (named.indexed) ++membersFound_;
   if (!node.cls->InheritsFrom(member->type()))
     Fail(node.classPos, "published member " + Quote(name) + " of " + formClass_.Name() + " is a " +
                             member->type().Name() + ", not a " + node.cls->Name());
+  node.member = member;
 }
 
+// CheckMember counts the members found by the first objects of their names, each a different
+// one: when that is all of them, every member has its object, and none is looked up again.
 void Validator::CheckMembersFound(const ObjectNode& root) {
+  if (membersFound_ == formClass_.MemberCount()) return;
   for (const MemberInfo* member : formClass_.Members())
     Recover([&] {
       const Named* object = FindObject(member->name);
@@ -261,119 +265,124 @@ void Validator::CheckAssignments(Assignments& assignments, const TClass& cls) {
   if (notes_ != nullptr) EraseEvents(assignments);
 }
 
-void Validator::CheckValue(const Assignment& a, Value& value) {
-  const auto wrongKind = [&](const std::string& wanted) {
+// One visitor holding what every kind of property needs, where an overload set of lambdas
+// would store each lambda's own captures again for every value.
+struct Validator::ValueCheck {
+  Validator& self;
+  const Assignment& a;
+  Value& value;
+  const Value::Identifier* ident;
+
+  [[noreturn]] void Fail(SourcePos pos, const std::string& what) const { self.Fail(pos, what); }
+  [[noreturn]] void WrongKind(const std::string& wanted) const {
     Fail(value.pos, a.name + " needs " + wanted + ", found " + KindOf(value));
-  };
-  const auto* ident = std::get_if<Value::Identifier>(&value.data);
-  std::visit(
-      Overloaded{
-          [&](const IntegerProperty& p) {
-            std::int32_t n = 0;
-            if (const auto* i = IntegerOf(value)) {
-              n = *i;
-            } else if (ident != nullptr && p.constants != nullptr) {
-              const auto c = p.constants->Find(ident->name);
-              if (!c)
-                Fail(value.pos, "unknown constant " + Quote(ident->name) + " for " + a.name +
-                                    DidYouMean(ident->name, ConstantNames(*p.constants)));
-              return;
-            } else {
-              wrongKind("an integer");
-            }
-            if (n < p.min || n > p.max)
-              Fail(value.pos, a.name + " must lie in " + std::to_string(p.min) + ".." +
-                                  std::to_string(p.max) + ", found " + std::to_string(n));
-          },
-          [&](const StringProperty&) {
-            if (!std::holds_alternative<Value::String>(value.data)) wrongKind("a string");
-          },
-          [&](const BooleanProperty&) {
-            if (ident == nullptr || (ident->name != "true" && ident->name != "false"))
-              Fail(value.pos,
-                   a.name + " needs true or false, found " + KindOf(value) +
-                       (ident != nullptr ? DidYouMean(ident->name, {"true", "false"}) : std::string()));
-          },
-          [&](const EnumProperty& p) {
-            if (ident == nullptr) wrongKind("a " + p.type->name + " identifier");
-            if (!p.type->Ordinal(ident->name))
-              Fail(value.pos, Quote(ident->name) + " is not a " + p.type->name + " value" +
-                                  DidYouMean(ident->name, p.type->values));
-          },
-          [&](const SetProperty& p) {
-            const auto* list = std::get_if<Value::List>(&value.data);
-            if (list == nullptr) wrongKind("a list of " + p.elementType->name + " identifiers");
-            std::uint32_t elements = 0;  // a set type has at most 32 values
-            for (const Value& element : *list) {
-              const auto* e = std::get_if<Value::Identifier>(&element.data);
-              const std::optional<int> ordinal =
-                  e != nullptr ? p.elementType->Ordinal(e->name) : std::nullopt;
-              if (!ordinal)
-                Fail(element.pos,
-                     "set element of " + a.name + " must be a " + p.elementType->name + " value" +
-                         (e != nullptr ? DidYouMean(e->name, p.elementType->values) : std::string()));
-              const std::uint32_t bit = 1U << static_cast<unsigned>(*ordinal);
-              if ((elements & bit) != 0) Fail(element.pos, Quote(e->name) + " appears twice in " + a.name);
-              elements |= bit;
-            }
-          },
-          [&](const StringsProperty&) {
-            const auto* list = std::get_if<Value::List>(&value.data);
-            if (list == nullptr) wrongKind("a list of strings");
-            for (const Value& line : *list)
-              if (!std::holds_alternative<Value::String>(line.data))
-                Fail(line.pos, a.name + " holds only strings, found " + KindOf(line));
-          },
-          [&](const ReferenceProperty& p) {
-            if (ident == nullptr) wrongKind("the name of a " + p.type().Name());
-            const Named* found = FindObject(ident->name);
-            if (found == nullptr)
-              Fail(value.pos, "no object named " + Quote(ident->name) + " in the description" +
-                                  DidYouMean(ident->name, ObjectNames()));
-            const Named& target = *found;
-            // A target not checked yet (one later in the description) is taken by its class's name.
-            const TClass* targetClass = target.cls != nullptr ? target.cls : FindClass(target.className);
-            if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
-              Fail(value.pos, a.name + " needs a " + p.type().Name() + ", " + Quote(ident->name) + " is a " +
-                                  Cut(target.className));
-            if (p.childrenOnly && target.parent != currentPlace_)
-              Fail(value.pos, a.name + " needs an object inside " + Quote(ObjectName(*current_)) + ", " +
-                                  Quote(ident->name) + " is not one");
-          },
-          [&](const ObjectProperty& p) {
-            auto* record = std::get_if<Value::Record>(&value.data);
-            if (record == nullptr) wrongKind("a record '{ ... }' of " + p.type().Name() + " properties");
-            CheckAssignments(*record, p.type());
-          },
-          [&](const CollectionProperty& p) {
-            auto* list = std::get_if<Value::List>(&value.data);
-            if (list == nullptr) wrongKind("a list of " + p.itemType().Name() + " records");
-            for (Value& item : *list) {
-              auto* record = std::get_if<Value::Record>(&item.data);
-              if (record == nullptr)
-                Fail(item.pos,
-                     a.name + " holds only " + p.itemType().Name() + " records, found " + KindOf(item));
-              CheckAssignments(*record, p.itemType());
-            }
-          },
-          [&](const EventProperty& p) {
-            if (ident == nullptr) wrongKind("the name of a handler");
-            if (notes_ != nullptr) {
-              notes_->emplace_back(source_, value.pos,
-                                   "note: " + a.name + " would call handler " + Quote(ident->name) + " (" +
-                                       p.typeName + ") of " + Cut(rootClass_));
-              return;
-            }
-            const HandlerInfo* handler = formClass_.FindHandler(ident->name);
-            if (handler == nullptr)
-              Fail(value.pos, "no published handler " + Quote(ident->name) + " in " + formClass_.Name() +
-                                  DidYouMean(ident->name, formClass_.HandlerNames()));
-            if (handler->signature != p.signature)
-              Fail(value.pos, "handler " + Quote(ident->name) + " of " + formClass_.Name() +
-                                  " does not fit " + a.name + " (" + p.typeName + ")");
-          },
-      },
-      a.property->type);
+  }
+
+  void operator()(const IntegerProperty& p) const {
+    std::int32_t n = 0;
+    if (const auto* i = IntegerOf(value)) {
+      n = *i;
+    } else if (ident != nullptr && p.constants != nullptr) {
+      const auto c = p.constants->Find(ident->name);
+      if (!c)
+        Fail(value.pos, "unknown constant " + Quote(ident->name) + " for " + a.name +
+                            DidYouMean(ident->name, ConstantNames(*p.constants)));
+      return;
+    } else {
+      WrongKind("an integer");
+    }
+    if (n < p.min || n > p.max)
+      Fail(value.pos, a.name + " must lie in " + std::to_string(p.min) + ".." + std::to_string(p.max) +
+                          ", found " + std::to_string(n));
+  }
+  void operator()(const StringProperty&) const {
+    if (!std::holds_alternative<Value::String>(value.data)) WrongKind("a string");
+  }
+  void operator()(const BooleanProperty&) const {
+    if (ident == nullptr || (ident->name != "true" && ident->name != "false"))
+      Fail(value.pos, a.name + " needs true or false, found " + KindOf(value) +
+                          (ident != nullptr ? DidYouMean(ident->name, {"true", "false"}) : std::string()));
+  }
+  void operator()(const EnumProperty& p) const {
+    if (ident == nullptr) WrongKind("a " + p.type->name + " identifier");
+    if (!p.type->Ordinal(ident->name))
+      Fail(value.pos, Quote(ident->name) + " is not a " + p.type->name + " value" +
+                          DidYouMean(ident->name, p.type->values));
+  }
+  void operator()(const SetProperty& p) const {
+    const auto* list = std::get_if<Value::List>(&value.data);
+    if (list == nullptr) WrongKind("a list of " + p.elementType->name + " identifiers");
+    std::uint32_t elements = 0;  // a set type has at most 32 values
+    for (const Value& element : *list) {
+      const auto* e = std::get_if<Value::Identifier>(&element.data);
+      const std::optional<int> ordinal = e != nullptr ? p.elementType->Ordinal(e->name) : std::nullopt;
+      if (!ordinal)
+        Fail(element.pos, "set element of " + a.name + " must be a " + p.elementType->name + " value" +
+                              (e != nullptr ? DidYouMean(e->name, p.elementType->values) : std::string()));
+      const std::uint32_t bit = 1U << static_cast<unsigned>(*ordinal);
+      if ((elements & bit) != 0) Fail(element.pos, Quote(e->name) + " appears twice in " + a.name);
+      elements |= bit;
+    }
+  }
+  void operator()(const StringsProperty&) const {
+    const auto* list = std::get_if<Value::List>(&value.data);
+    if (list == nullptr) WrongKind("a list of strings");
+    for (const Value& line : *list)
+      if (!std::holds_alternative<Value::String>(line.data))
+        Fail(line.pos, a.name + " holds only strings, found " + KindOf(line));
+  }
+  void operator()(const ReferenceProperty& p) const {
+    if (ident == nullptr) WrongKind("the name of a " + p.type().Name());
+    const Named* found = self.FindObject(ident->name);
+    if (found == nullptr)
+      Fail(value.pos, "no object named " + Quote(ident->name) + " in the description" +
+                          DidYouMean(ident->name, self.ObjectNames()));
+    const Named& target = *found;
+    // A target not checked yet (one later in the description) is taken by its class's name.
+    const TClass* targetClass = target.cls != nullptr ? target.cls : FindClass(target.className);
+    if (targetClass == nullptr || !targetClass->InheritsFrom(p.type()))
+      Fail(value.pos, a.name + " needs a " + p.type().Name() + ", " + Quote(ident->name) + " is a " +
+                          Cut(target.className));
+    if (p.childrenOnly && target.parent != self.currentPlace_)
+      Fail(value.pos, a.name + " needs an object inside " + Quote(ObjectName(*self.current_)) + ", " +
+                          Quote(ident->name) + " is not one");
+  }
+  void operator()(const ObjectProperty& p) const {
+    auto* record = std::get_if<Value::Record>(&value.data);
+    if (record == nullptr) WrongKind("a record '{ ... }' of " + p.type().Name() + " properties");
+    self.CheckAssignments(*record, p.type());
+  }
+  void operator()(const CollectionProperty& p) const {
+    auto* list = std::get_if<Value::List>(&value.data);
+    if (list == nullptr) WrongKind("a list of " + p.itemType().Name() + " records");
+    for (Value& item : *list) {
+      auto* record = std::get_if<Value::Record>(&item.data);
+      if (record == nullptr)
+        Fail(item.pos, a.name + " holds only " + p.itemType().Name() + " records, found " + KindOf(item));
+      self.CheckAssignments(*record, p.itemType());
+    }
+  }
+  void operator()(const EventProperty& p) const {
+    if (ident == nullptr) WrongKind("the name of a handler");
+    const TClass& formClass = self.formClass_;
+    if (self.notes_ != nullptr) {
+      self.notes_->emplace_back(self.source_, value.pos,
+                                "note: " + a.name + " would call handler " + Quote(ident->name) + " (" +
+                                    p.typeName + ") of " + Cut(self.rootClass_));
+      return;
+    }
+    const HandlerInfo* handler = formClass.FindHandler(ident->name);
+    if (handler == nullptr)
+      Fail(value.pos, "no published handler " + Quote(ident->name) + " in " + formClass.Name() +
+                          DidYouMean(ident->name, formClass.HandlerNames()));
+    if (handler->signature != p.signature)
+      Fail(value.pos, "handler " + Quote(ident->name) + " of " + formClass.Name() + " does not fit " +
+                          a.name + " (" + p.typeName + ")");
+  }
+};
+
+void Validator::CheckValue(const Assignment& a, Value& value) {
+  std::visit(ValueCheck{*this, a, value, std::get_if<Value::Identifier>(&value.data)}, a.property->type);
 }
 
 }  // namespace kit::form

@@ -53,6 +53,7 @@ private:
     bool indexed = false;         // the first object of its name
   };
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  struct ValueCheck;  // CheckValue's visitor
 
   [[noreturn]] void Fail(SourcePos pos, const std::string& what) const;
   // Runs one check; in collecting mode a fault it raises is kept and the caller goes on.
@@ -64,7 +65,7 @@ private:
   // Finds the class `node` names and checks it usable (registered, a component, creatable).
   [[nodiscard]] bool CheckClass(ObjectNode& node);
   void CheckChildClass(const ObjectNode& node, const ObjectNode& parent) const;
-  void CheckMember(const ObjectNode& node, const Named& named) const;
+  void CheckMember(ObjectNode& node, const Named& named);
   void CheckMembersFound(const ObjectNode& root);
   void CheckAssignments(Assignments& assignments, const TClass& cls);
   void CheckValue(const Assignment& assignment, Value& value);
@@ -84,6 +85,7 @@ private:
   std::size_t visited_ = 0;              // objects CheckObject reached or skipped, in that order
   const ObjectNode* current_ = nullptr;  // the object whose properties are being checked
   std::size_t currentPlace_ = 0;         // its place among objects_
+  std::size_t membersFound_ = 0;         // by CheckMember, for the first objects of their names
 };
 
 }  // namespace kit::form
