@@ -200,7 +200,11 @@ void TPageControl::ControlRemoved(TControl& control) {
   UpdateTabs();
 }
 
+// A page's widget goes into the stack as soon as it is made, before the widgets of its controls
+// (TTabSheet::InitWidget): the stack shows a page it brings forward, and Qt polishes a widget
+// it shows, with everything in it, even in a window not shown yet. Once in, it stays.
 void TPageControl::AttachWidget(TControl& control) {
+  if (View().Stack().indexOf(control.Widget()) >= 0) return;
   View().AddPage(control.Widget());
   ShowActivePage();
   UpdateTabs();
