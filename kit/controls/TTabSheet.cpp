@@ -32,8 +32,8 @@ std::unique_ptr<QWidget> TTabSheet::CreateWidget(QWidget* parent) {
 void TTabSheet::InitWidget() {
   TWinControl::InitWidget();
   Widget()->setAutoFillBackground(false);
-  if (TPageControl* pages = PageControl(); pages != nullptr && Widget()->parentWidget() == pages->ClientWidget())
-    pages->AttachWidget(*this);
+  TPageControl* pages = PageControl();
+  if (pages != nullptr && Widget()->parentWidget() == pages->ClientWidget()) pages->AttachWidget(*this);
 }
 
 // Leaves the page control while still a whole page, so that the page control can tell which
