@@ -17,14 +17,13 @@
 #include <algorithm>
 
 // The widget: a tab strip over a framed stack of pages. The strip is made when a first tab is
-// needed and hidden while there is none; the stack shows the active page. The stack's first
-// widget is an empty placeholder that shows while there is no page. Every page is given the
-// page area at once, shown or not, so its size is always known.
+// needed and hidden while there is none; the stack shows the active page, and its frame alone
+// while it holds no page. Every page is given the page area at once, shown or not, so its size
+// is always known.
 class PageControlWidget : public QWidget {
 public:
   explicit PageControlWidget(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
     stack_->setFrameShape(QFrame::StyledPanel);
-    stack_->addWidget(new QWidget(stack_));
   }
 
   [[nodiscard]] QStackedWidget& Stack() const { return *stack_; }
@@ -36,23 +35,32 @@ public:
     }
     return *tabs_;
   }
-  // Shows `page`, or the placeholder for none; a page brought forward is noted for assistive
-  // technology. A page out of sight takes no updates: the stack turns updates off and on again
-  // over all it holds on each switch, which otherwise walks every widget of every page, and a
-  // form's page shows would cost the square of its size.
-  void ShowPage(QWidget* page) {
-    QWidget* next = page != nullptr ? page : stack_->widget(0);
+  // Shows `page`; a page brought forward is noted for assistive technology. A page out of
+  // sight takes no updates: the stack turns updates off and on again over all it holds on each
+  // switch, which otherwise walks every widget of every page, and a form's page shows would
+  // cost the square of its size.
+  void ShowPage(QWidget& page) {
     QWidget* current = stack_->currentWidget();
-    next->setUpdatesEnabled(true);  // also when the stack chose it itself, as a page left
-    if (next == current) return;
-    stack_->setCurrentWidget(next);
+    page.setUpdatesEnabled(true);  // also when the stack chose it itself, as a page left
+    if (&page == current) return;
+    stack_->setCurrentWidget(&page);
     if (current != nullptr) current->setUpdatesEnabled(false);
-    if (page != nullptr) kit::qt::PageNotice::PageShown(*page);
+    kit::qt::PageNotice::PageShown(page);
   }
-  // A page joins the stack out of sight.
+  // A page joins the stack out of sight, unless the stack held none: the stack brings its
+  // first page forward by itself.
   void AddPage(QWidget* page) {
-    if (stack_->currentWidget() != page) page->setUpdatesEnabled(false);
+    const bool first = stack_->count() == 0;
+    if (!first) page->setUpdatesEnabled(false);
     stack_->addWidget(page);
+    if (first) kit::qt::PageNotice::PageShown(*page);
+  }
+  // Takes every page out, the one shown last, so that the stack brings none forward.
+  void RemovePages() {
+    QWidget* shown = stack_->currentWidget();
+    for (int i = stack_->count() - 1; i >= 0; --i)
+      if (stack_->widget(i) != shown) stack_->removeWidget(stack_->widget(i));
+    if (shown != nullptr) stack_->removeWidget(shown);
   }
 
   // Places the strip and the stack, and gives every page the page area, which it returns.
@@ -176,12 +184,9 @@ void TPageControl::ControlRemoved(TControl& control) {
   const auto index = it - pages_.begin();
   pages_.erase(it);
   if (Closing()) {
-    // The window is going: the stack first shows its empty placeholder, so that it does not
-    // bring forward each next page as the pages leave one by one.
-    if (HasWidget()) {
-      View().ShowPage(nullptr);
-      if (page->HasWidget()) View().Stack().removeWidget(page->Widget());
-    }
+    // The window is going: every page leaves the stack with the first, so that the stack does
+    // not bring forward each next page as the pages leave one by one.
+    if (HasWidget()) View().RemovePages();
     if (activePage_ == page) activePage_ = nullptr;
     return;
   }
@@ -200,7 +205,11 @@ void TPageControl::ControlRemoved(TControl& control) {
   UpdateTabs();
 }
 
+// A page's widget goes into the stack as soon as it is made, before the widgets of its controls
+// (TTabSheet::InitWidget): the stack shows a page it brings forward, and Qt polishes a widget
+// it shows, with everything in it, even in a window not shown yet. Once in, it stays.
 void TPageControl::AttachWidget(TControl& control) {
+  if (View().Stack().indexOf(control.Widget()) >= 0) return;
   View().AddPage(control.Widget());
   ShowActivePage();
   UpdateTabs();
@@ -218,13 +227,11 @@ void TPageControl::SetActivePage(TTabSheet* page) {
 }
 
 // A page whose widget is not in the stack yet (a page just moved here) shows once it is
-// (AttachWidget).
+// (AttachWidget). With no active page there is no page in the stack either.
 void TPageControl::ShowActivePage() {
-  if (!HasWidget()) return;
-  if (activePage_ == nullptr)
-    View().ShowPage(nullptr);
-  else if (activePage_->HasWidget() && View().Stack().indexOf(activePage_->Widget()) >= 0)
-    View().ShowPage(activePage_->Widget());
+  if (HasWidget() && activePage_ != nullptr && activePage_->HasWidget() &&
+      View().Stack().indexOf(activePage_->Widget()) >= 0)
+    View().ShowPage(*activePage_->Widget());
 }
 
 void TPageControl::SelectNextPage(bool forward) {

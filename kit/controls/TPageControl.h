@@ -61,6 +61,8 @@ private:
   void LayOutPages();
   void ShowActivePage();
 
+  friend class TTabSheet;  // puts its widget in the stack as soon as it is made (AttachWidget)
+
   std::vector<TTabSheet*> pages_;     // non-owning, in page order
   std::vector<TTabSheet*> tabPages_;  // the page of each tab in the strip
   TTabSheet* activePage_ = nullptr;

@@ -27,9 +27,13 @@ std::unique_ptr<QWidget> TTabSheet::CreateWidget(QWidget* parent) {
   return std::make_unique<QWidget>(parent);
 }
 
+// The page joins its page control's stack before its controls get their widgets (see
+// TPageControl::AttachWidget).
 void TTabSheet::InitWidget() {
   TWinControl::InitWidget();
   Widget()->setAutoFillBackground(false);
+  TPageControl* pages = PageControl();
+  if (pages != nullptr && Widget()->parentWidget() == pages->ClientWidget()) pages->AttachWidget(*this);
 }
 
 // Leaves the page control while still a whole page, so that the page control can tell which

@@ -154,7 +154,7 @@ TEST(PageStack, OnlyTheShowingPageTakesUpdates) {
 }
 
 // A window closing after every page has shown: its pages leave the stack with at most one
-// switch (to its empty placeholder), not one page brought forward after another.
+// switch (the page shown leaving last), not one page brought forward after another.
 TEST(PageStack, ClosingWindowSwitchesTheStackAtMostOnce) {
   auto form = std::make_unique<TOrderForm>(nullptr);
   kit::form::ReadComponent(*form, OrderDescription(true), "TORDERFORM");

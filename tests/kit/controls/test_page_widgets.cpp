@@ -59,6 +59,19 @@ TEST(PageWidgets, PageNeverShownMakesItsControlsWidgetsWhenItFirstShows) {
   EXPECT_TRUE(early->isVisible());
 }
 
+// A window read and not shown yet has polished no widget of its pages' controls: its active
+// page came forward before it held them, and Qt polishes what it shows, with all it holds.
+TEST(PageWidgets, WindowNotShownYetHasPolishedNoControlOfItsPages) {
+  TTestForm form(nullptr);
+  kit::form::ReadComponent(form, TestDescription(), "TTESTFORM");
+  ASSERT_TRUE(form.Memo->HasWidget());
+  EXPECT_EQ(static_cast<QStackedWidget*>(form.Pages->ClientWidget())->currentWidget(), form.Sheet1->Widget());
+  EXPECT_FALSE(form.Memo->Widget()->testAttribute(Qt::WA_WState_Polished));
+  form.Show();
+  EXPECT_TRUE(form.Memo->Widget()->testAttribute(Qt::WA_WState_Polished));
+  EXPECT_TRUE(form.Memo->Showing());
+}
+
 // The page a description makes active is the one whose controls get widgets: the first page,
 // active until ActivePage is read, was never shown.
 TEST(PageWidgets, OnlyThePageADescriptionMakesActiveGetsItsControlsWidgets) {
